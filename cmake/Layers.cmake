@@ -1,0 +1,37 @@
+# Sets `result` to the C++ files that lie directly in the current folder.
+function(outland_sources result)
+    file(GLOB sources CONFIGURE_DEPENDS *.h *.cpp)
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# outland_add_layer(<name> [PUBLIC <libraries>...] [PRIVATE <libraries>...])
+#
+# Makes the current folder the static library outland::<name>. A layer links only the layers beneath it.
+function(outland_add_layer name)
+    outland_sources(sources)
+    add_library(outland_${name} STATIC ${sources})
+    add_library(outland::${name} ALIAS outland_${name})
+    set_target_properties(outland_${name} PROPERTIES AUTOMOC ON)
+    target_include_directories(outland_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(outland_${name} ${ARGN})
+endfunction()
+
+# outland_add_tests(<folder> LIBRARIES <libraries>... [LABEL <label>])
+#
+# Makes tests/<folder> one test program. It links nothing above the layer it tests, so a call upward fails to link.
+function(outland_add_tests folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" LABEL LIBRARIES)
+    if(NOT arg_LABEL)
+        set(arg_LABEL windowless)
+    endif()
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.h ${folder}/*.cpp)
+    add_executable(${folder}-tests ${sources})
+    set_target_properties(${folder}-tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    target_link_libraries(${folder}-tests PRIVATE ${arg_LIBRARIES} GTest::gmock)
+    gtest_discover_tests(${folder}-tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         NO_PRETTY_VALUES PROPERTIES LABELS ${arg_LABEL} TIMEOUT 300)
+    if(arg_LABEL STREQUAL windowless)
+        target_link_libraries(${folder}-tests PRIVATE outland_test_main)
+        add_dependencies(windowless-tests ${folder}-tests)
+    endif()
+endfunction()

@@ -1,0 +1,273 @@
+#pragma once
+
+#include "core/GameDataType.h"
+#include "core/TerrainState.h"
+#include "core/TerrainType.h"
+#include "core/UnitState.h"
+#include "core/UnitType.h"
+#include "core/UserType.h"
+
+#include <QByteArray>
+#include <QPointF>
+#include <QString>
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+// Everything that members of a room tell each other, one struct for each action. Field names are the wire's.
+// The room relays a record to every member, so a sender applies its own records when they come back.
+
+namespace outland {
+
+/// The `targetUser` of a record meant for everybody.
+inline const QString kAllUsers = QStringLiteral("allUsers");
+
+/// The most cells that one record's `listOfUpdatedTrees` carries.
+inline constexpr std::size_t kMaxCellsPerRecord = 1000;
+
+/// How fire, water and retardant stand on one cell.
+struct CellStatus {
+    int i = 0;
+    int j = 0;
+    TerrainState state = TerrainState::NORMAL;
+    int waterCount = 0;
+    bool hasRetardant = false;
+    int layerID = 0;
+    double burnTime1 = 0;
+    double burnTime2 = 0;
+};
+
+/// One cell as the map editor left it.
+struct CellEdit {
+    int i = 0;
+    int j = 0;
+    std::optional<TerrainState> state; ///< Sent with a stroke, not to a newcomer.
+    double elevation = 0;
+    TerrainType type = TerrainType::TREE;
+    int layerID = 0;
+};
+
+/// The commander's ignitions of the last second.
+struct TerrainNewBlits {
+    static constexpr auto action = GameDataType::TERRAIN_NEWBLITS;
+    QString targetUser = kAllUsers;
+    std::vector<CellStatus> listOfUpdatedTrees;
+};
+
+/// A unit's whole path and motion, from which every member goes on simulating it. Which of the optional fields are
+/// there depends on the unit's class.
+struct UnitUpdate {
+    static constexpr auto action = GameDataType::UNIT_NEWLINEPATHPOINTS;
+    QString userID;
+    QString playerName;
+    QString id;
+    UnitType type = UnitType::BOMBER;
+    std::vector<QPointF> points;
+    double speed = 0;
+    double speedOnPath = 0; ///< Possibly not finite; receivers compute it anew.
+    double progress = 0;
+    double oldLength = 0;
+    double oldProgress = 0;
+    double x = 0;
+    double y = 0;
+    double rotation = 0;
+    double targetPointRotation = 0;
+    QString pointName;
+    std::optional<UnitState> state;
+    std::optional<double> speedVariantBasedOnTerrain;
+    std::optional<bool> isSmokejumperBacker;
+    std::optional<double> bucketScaleX;
+    std::optional<double> alphaTargetPoint;
+    std::optional<bool> isClearPumpZoneEnabled;
+    std::optional<bool> isNewLinepath;
+};
+
+struct WindUpdate {
+    static constexpr auto action = GameDataType::WIND_UPDATE;
+    double windSpeed = 0;
+    double windDirection = 0;  ///< Degrees.
+    double minFireChance = 0;  ///< Percent.
+    double baseFireChance = 0; ///< Percent.
+};
+
+/// Has every member load another map.
+struct MapName {
+    static constexpr auto action = GameDataType::MAP_NAME;
+    QString targetUser = kAllUsers;
+    QString mapName;
+};
+
+/// A voice message: big-endian 32-bit float samples at 11,025 Hz.
+struct WalkieTalkie {
+    static constexpr auto action = GameDataType::WALKIE_TALKIE;
+    QByteArray recordedBytes;
+    QString user;
+};
+
+/// Somebody began to record a voice message.
+struct WalkieTalkieLock {
+    static constexpr auto action = GameDataType::WALKIE_TALKIE_LOCK;
+    QString user;
+};
+
+/// The launch of an ember.
+struct FireJump {
+    static constexpr auto action = GameDataType::FIRE_JUMP;
+    int fromTerrain_i = 0;
+    int fromTerrain_j = 0;
+    int toTerrain_i = 0;
+    int toTerrain_j = 0;
+};
+
+/// A newcomer asks every owner to send its units again.
+struct RequestUnitList {
+    static constexpr auto action = GameDataType::REQUEST_UNIT_LIST;
+};
+
+struct VoteGameReset {
+    static constexpr auto action = GameDataType::VOTE_GAME_RESET;
+    QString playerName;
+};
+
+struct VoteYesGameReset {
+    static constexpr auto action = GameDataType::VOTE_YES_GAME_RESET;
+    QString requestedBy;
+};
+
+struct VoteNoGameReset {
+    static constexpr auto action = GameDataType::VOTE_NO_GAME_RESET;
+    QString requestedBy;
+};
+
+/// A vote failed; the reset vote's panel closes.
+struct CancelResetGame {
+    static constexpr auto action = GameDataType::CANCEL_RESET_GAME;
+    QString gameMasterID; ///< The sender's id, whoever commands. Nobody reads it.
+};
+
+struct ResetUnitsByUserID {
+    static constexpr auto action = GameDataType::RESET_UNITS_BY_USERID;
+    QString userID;
+};
+
+/// Cells of one editor stroke, or of all the strokes so far for a newcomer.
+struct DrawTerrain {
+    static constexpr auto action = GameDataType::DRAW_TERRAIN;
+    std::optional<QString> userID; ///< Only with a stroke.
+    QString targetUser = kAllUsers;
+    std::vector<CellEdit> listOfUpdatedTrees;
+    bool isLastChunk = false;
+};
+
+/// A newcomer asks everybody's name.
+struct RequestUsername {
+    static constexpr auto action = GameDataType::REQUEST_USERNAME;
+    QString requestedUserID; ///< The asker.
+};
+
+struct Username {
+    static constexpr auto action = GameDataType::USERNAME;
+    QString playerName;
+    QString userID;
+    std::optional<UserType> userType; ///< Guests have none.
+    QString requestedUserID;
+};
+
+/// A newcomer asks the commander how the game stands.
+struct RequestMapData {
+    static constexpr auto action = GameDataType::REQUEST_MAP_DATA;
+    QString userID;
+};
+
+/// Announced but never applied: night falls on the commander's screen alone.
+struct NightMode {
+    static constexpr auto action = GameDataType::NIGHT_MODE;
+    QString userID;
+    bool isNight = false;
+};
+
+/// The cells changed since the map was loaded, for a newcomer.
+struct TerrainNewUser {
+    static constexpr auto action = GameDataType::TERRAIN_NEW_USER;
+    QString targetUser = kAllUsers;
+    std::vector<CellStatus> listOfUpdatedTrees;
+    bool lastChunk = false;
+};
+
+/// The line tool's dots. A colour that is absent stays as it is.
+struct DrawPoints {
+    static constexpr auto action = GameDataType::DRAW_POINTS;
+    QString targetUser = kAllUsers;
+    QString userID;
+    std::optional<std::vector<QPointF>> drawYellowPoints;
+    std::optional<std::vector<QPointF>> drawBluePoints;
+    std::optional<std::vector<QPointF>> drawPurplePoints;
+};
+
+struct AddUnit {
+    static constexpr auto action = GameDataType::ADD_UNIT;
+    QString userID;
+    QString playerName;
+    double xPlacement = 0; ///< Map pixels; 0 stands for the middle of the receiver's view.
+    double yPlacement = 0;
+    UnitType type = UnitType::BOMBER;
+    QString unitID;
+    std::optional<bool> isSmokejumperBacker;
+};
+
+struct GameSpeed {
+    static constexpr auto action = GameDataType::GAME_SPEED;
+    double gameSpeed = 100; ///< Percent.
+    QString userID;
+};
+
+struct VoteKickPlayer {
+    static constexpr auto action = GameDataType::VOTE_KICK_PLAYER;
+    QString kickPlayerName;
+    QString playerName;
+};
+
+struct VoteYesKickPlayer {
+    static constexpr auto action = GameDataType::VOTE_YES_KICK_PLAYER;
+    QString kickPlayerName;
+    QString requestedBy;
+};
+
+struct VoteNoKickPlayer {
+    static constexpr auto action = GameDataType::VOTE_NO_KICK_PLAYER;
+    QString kickPlayerName;
+    QString requestedBy;
+};
+
+struct KickPlayer {
+    static constexpr auto action = GameDataType::KICK_PLAYER;
+    QString kickPlayerName;
+};
+
+/// The sender takes over from a commander who left.
+struct NewIC {
+    static constexpr auto action = GameDataType::NEW_IC;
+    QString userID;
+};
+
+/// An action that has a code, but that nobody sends and nobody acts on.
+template <GameDataType Code>
+struct Reserved {
+    static constexpr auto action = Code;
+};
+
+/// One record of any action. The index of each alternative is its action code.
+using GameData =
+    std::variant<TerrainNewBlits, UnitUpdate, WindUpdate, MapName, Reserved<GameDataType::GLOBAL_TIME_SCALE>,
+                 WalkieTalkie, WalkieTalkieLock, Reserved<GameDataType::WALKIE_TALKIE_UNLOCK>, FireJump,
+                 RequestUnitList, VoteGameReset, VoteYesGameReset, VoteNoGameReset, Reserved<GameDataType::RESET_GAME>,
+                 CancelResetGame, ResetUnitsByUserID, DrawTerrain, RequestUsername, Username, RequestMapData, NightMode,
+                 TerrainNewUser, Reserved<GameDataType::DONE_SENDING_NEW_TERRAIN>, DrawPoints, AddUnit, GameSpeed,
+                 VoteKickPlayer, VoteYesKickPlayer, VoteNoKickPlayer, KickPlayer, NewIC>;
+
+inline GameDataType actionOf(const GameData& record) {
+    return static_cast<GameDataType>(record.index());
+}
+
+} // namespace outland

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/GameData.h"
+
+#include <QObject>
+
+#include <type_traits>
+
+namespace outland {
+
+/// Who this player is, and on what terms the present room plays.
+struct Membership {
+    QString playerName;
+    bool isRegistered = false;
+    bool isOfflineMode = false;
+    QString myUserID;     ///< Empty outside a room and offline.
+    QString gameMasterID; ///< The Incident Commander's id; empty while the room has none.
+    double maxUnits = 5;  ///< Each player's budget.
+    int maxPlayers = 5;
+};
+
+/// The rules' door to the other players: who am I, am I the commander, send this record, tell me of that one.
+class Room : public QObject {
+    Q_OBJECT
+
+public:
+    const QString& playerName() const { return membership_.playerName; }
+    bool isRegistered() const { return membership_.isRegistered; }
+    bool isOfflineMode() const { return membership_.isOfflineMode; }
+    const QString& myUserID() const { return membership_.myUserID; }
+    const QString& gameMasterID() const { return membership_.gameMasterID; }
+    double maxUnits() const { return membership_.maxUnits; }
+    int maxPlayers() const { return membership_.maxPlayers; }
+
+    /// Whether this player is the Incident Commander, as one always is offline.
+    bool isGameMaster() const { return isOfflineMode() || (!myUserID().isEmpty() && myUserID() == gameMasterID()); }
+
+    bool isTarget(const QString& targetUser) const { return targetUser == kAllUsers || targetUser == myUserID(); }
+
+    /// Sends a record to every member, this one included. Offline it is applied before the call returns.
+    virtual void sendDataToServer(GameData record) = 0;
+
+    /// Calls `handler(action)` or `handler(action, senderID)` for each record of one action, while `context` lives.
+    /// The record is well-formed and its sender may send it; whether it fits the map is for the handler to check.
+    template <typename Action, typename Handler>
+    void on(const QObject* context, Handler handler) {
+        connect(this, &Room::received, context, [handler](const GameData& record, const QString& senderID) {
+            const auto* action = std::get_if<Action>(&record);
+            if (!action)
+                return;
+            if constexpr (std::is_invocable_v<Handler, const Action&>)
+                handler(*action);
+            else
+                handler(*action, senderID);
+        });
+    }
+
+signals:
+    /// A record was accepted. Offline the sender's id is empty, like one's own.
+    void received(const outland::GameData& record, const QString& senderID);
+
+protected:
+    Membership membership_;
+};
+
+} // namespace outland

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Timeline.h"
+
+#include <QDateTime>
+#include <QObject>
+
+#include <optional>
+
+namespace outland {
+
+/// All the time there is in a game. The window advances it with each displayed frame, a test as fast as it likes.
+class Clock : public QObject {
+    Q_OBJECT
+
+public:
+    /// Game frames are of one length on every display, because some rules count them.
+    static constexpr double kFrameSeconds = 1.0 / 30;
+
+    /// A clock whose date is the system's.
+    Clock() = default;
+
+    /// A clock whose date begins at `start` and moves only when it is advanced.
+    explicit Clock(const QDateTime& start) : start_(start) {}
+
+    /// For whatever must go on while the game is paused or after it was left.
+    Timeline& realTime() { return realTime_; }
+
+    /// Game time. Its global time scale is the game speed; leaving or resetting a game cancels everything on it.
+    Timeline& tweenClock() { return tweenClock_; }
+
+    double gameSpeed() const { return tweenClock_.globalTimeScale(); }
+
+    QDateTime now() const;
+
+    /// How far time has come from the last game frame to the next, 0 to 1; the view interpolates by it.
+    double frameFraction() const { return sinceFrame_ / kFrameSeconds; }
+
+    void advance(double seconds);
+
+signals:
+    /// Thirty times a second of real time, whatever the game speed.
+    void frame();
+
+private:
+    Timeline realTime_;
+    Timeline tweenClock_;
+    std::optional<QDateTime> start_;
+    double sinceFrame_ = 0;
+};
+
+} // namespace outland

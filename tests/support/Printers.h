@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+
+#include <ostream>
+
+// How failed expectations show Qt's value types.
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QPointF& point, std::ostream* out) {
+    *out << '(' << point.x() << ", " << point.y() << ')';
+}
