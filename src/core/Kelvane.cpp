@@ -2,6 +2,12 @@
 
 namespace outland {
 
+Kelvane::Kelvane(SoundLibrary& sounds, LocalStores& stores, Credentials& credentials)
+    : sounds_(sounds), settings_(stores, credentials),
+      listOfOriginalMaps_(stores, QStringLiteral("QuellcrestOutlandOriginalMapList")),
+      listOfPublicMaps_(stores, QStringLiteral("QuellcrestOutlandPublicMapList")),
+      listOfPersonalMaps_(stores, QStringLiteral("QuellcrestOutlandPersonalMapList")) {}
+
 void Kelvane::setActive(bool isActive) {
     isActive_ = isActive;
     if (!isActive)

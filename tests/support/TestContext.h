@@ -6,6 +6,7 @@
 #include "core/Room.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "support/FakeStorage.h"
 #include "support/Printers.h"
 
 #include <QStringList>
@@ -92,7 +93,9 @@ struct TestContext {
     Clock clock{QDateTime(QDate(2024, 7, 1), QTime(12, 0))};
     Random random;
     FakeSounds sounds;
-    Kelvane kelvane{sounds};
+    MemoryStores stores;
+    FakeCredentials credentials;
+    Kelvane kelvane{sounds, stores, credentials};
     FakeRoom room;
     FakeNotices notices;
     GameContext context;
