@@ -5,7 +5,7 @@
 #include "core/TerrainType.h"
 #include "core/UnitState.h"
 #include "core/UnitType.h"
-#include "core/UserType.h"
+#include "service/UserType.h"
 
 #include <QByteArray>
 #include <QPointF>

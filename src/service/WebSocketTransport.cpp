@@ -1,0 +1,28 @@
+#include "service/WebSocketTransport.h"
+
+#include "service/WebSocketLink.h"
+
+#include <QNetworkProxy>
+#include <QWebSocket>
+
+namespace outland {
+
+std::unique_ptr<Link> WebSocketTransport::open() {
+    auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, &sockets_);
+    auto link = std::make_unique<WebSocketLink>(socket);
+    // A proxy would carry what is meant for this machine off it.
+    if (isLoopback())
+        socket->setProxy(QNetworkProxy::NoProxy);
+    socket->open(url_);
+    return link;
+}
+
+bool WebSocketTransport::isConfidential() const {
+    return url_.scheme() == QLatin1String("wss") || isLoopback();
+}
+
+bool WebSocketTransport::isLoopback() const {
+    return url_.host() == QLatin1String("localhost") || QHostAddress(url_.host()).isLoopback();
+}
+
+} // namespace outland
