@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Config.h"
+#include "core/OsType.h"
+
+#include <cstdint>
+
+namespace outland {
+
+class Assets;
+class Clock;
+class Credentials;
+class FileDialogs;
+class Links;
+class LocalStores;
+class SoundLibrary;
+class Transport;
+class Web;
+
+/// Everything that a game takes from the world outside it. All of it outlives the game.
+struct Environment {
+    Clock& clock;
+    std::uint64_t seed;
+    OsType osType;
+    Config config;
+    const Assets& assets;
+    SoundLibrary& sounds;
+    LocalStores& stores;
+    Credentials& credentials;
+    FileDialogs& dialogs;
+    Web& web;
+    Links& links;
+    Transport& transport;
+};
+
+} // namespace outland

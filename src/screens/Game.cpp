@@ -1,0 +1,28 @@
+#include "screens/Game.h"
+
+#include "platform/Clock.h"
+
+namespace outland {
+namespace {
+
+constexpr double kSplashSeconds = 2;
+
+} // namespace
+
+Game::Game(Environment environment)
+    : environment_(std::move(environment)), random_(environment_.seed),
+      kelvane_(environment_.sounds, environment_.stores, environment_.credentials), splash_(random_),
+      mapScreen_(environment_.clock, random_), schedule_(environment_.clock.realTime()) {}
+
+void Game::start() {
+    splash_.setShown(true);
+    schedule_.after(kSplashSeconds, [this] { startMultiplayer(); });
+}
+
+void Game::startMultiplayer() {
+    splash_.hide();
+    mapScreen_.fadeIn();
+    kelvane_.playMusic();
+}
+
+} // namespace outland

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/Kelvane.h"
+#include "panels/NoticeBoard.h"
+#include "platform/Random.h"
+#include "screens/Environment.h"
+#include "screens/MapScreen.h"
+#include "screens/Splash.h"
+
+namespace outland {
+
+/// One whole game, rules and panels, put together. It needs no window; a `GameWindow` shows it.
+class Game : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(outland::NoticeBoard* notices READ notices CONSTANT)
+    Q_PROPERTY(outland::Splash* splash READ splash CONSTANT)
+    Q_PROPERTY(outland::MapScreen* mapScreen READ mapScreen CONSTANT)
+
+public:
+    explicit Game(Environment environment);
+
+    /// Shows the logo and a hint for a moment, and goes on to the sign-in screen.
+    void start();
+
+    const Environment& environment() const { return environment_; }
+    Kelvane& kelvane() { return kelvane_; }
+
+    NoticeBoard* notices() { return &notices_; }
+    Splash* splash() { return &splash_; }
+    MapScreen* mapScreen() { return &mapScreen_; }
+
+private:
+    void startMultiplayer();
+
+    Environment environment_;
+    Random random_;
+    Kelvane kelvane_;
+    NoticeBoard notices_;
+    Splash splash_;
+    MapScreen mapScreen_;
+    Schedule schedule_;
+};
+
+} // namespace outland

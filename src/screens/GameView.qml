@@ -1,0 +1,40 @@
+import QtQuick
+import Outland.Panels
+import Outland.Screens
+import Outland.Theme
+
+// Everything in the window, from the back to the front.
+Item {
+    id: root
+
+    required property Game game
+
+    Image {
+        objectName: "background"
+        anchors.fill: parent
+        visible: root.game.mapScreen.shown
+        opacity: root.game.mapScreen.opacity
+        source: "image://texture/" + root.game.mapScreen.background
+        fillMode: Image.PreserveAspectCrop
+    }
+
+    // The map is drawn in the window's own pixels; all that follows is scaled to suit the screen.
+
+    Stage {
+        // The HUD.
+
+        // The sign-in screen and the lobby.
+
+        // The panels of a running game.
+
+        SplashView {
+            anchors.fill: parent
+            splash: root.game.splash
+        }
+
+        NoticeBoardView {
+            anchors.fill: parent
+            notices: root.game.notices
+        }
+    }
+}

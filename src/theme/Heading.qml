@@ -1,0 +1,6 @@
+import QtQuick
+
+Label {
+    font.pixelSize: Theme.fontHeading
+    font.weight: Font.Bold
+}

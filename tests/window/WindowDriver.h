@@ -1,0 +1,51 @@
+#pragma once
+
+#include "screens/GameWindow.h"
+#include "support/Printers.h"
+
+#include <QQuickItem>
+
+#include <functional>
+
+namespace outland::test {
+
+/// Works a game's real window as a player would. The game's time passes only in `advance` and `waitUntil`.
+///
+/// Items are named by their `objectName`, their text or their prompt; "outer/inner" looks within another item.
+class WindowDriver {
+public:
+    explicit WindowDriver(Game& game, QSize size = {1280, 720});
+
+    GameWindow& window() { return window_; }
+    void resize(QSize size);
+
+    /// The front-most visible item of that name; null if there is none.
+    QQuickItem* find(const QString& name);
+    bool shows(const QString& name) { return find(name) != nullptr; }
+
+    /// Where an item is in the window. Fails the test if it is not shown.
+    QRectF rectOf(const QString& name);
+
+    void click(const QString& name);
+    void click(QPointF point);
+    void drag(QPointF from, QPointF to);
+    void type(const QString& text);
+    void press(Qt::Key key);
+
+    void advance(double seconds);
+
+    /// Lets game time and real events, such as a socket's, run until the condition holds. False if it never does.
+    [[nodiscard]] bool waitUntil(const std::function<bool()>& condition);
+    [[nodiscard]] bool waitFor(const QString& name);
+
+    /// Draws the window, and leaves the picture in build/screenshots for people to look at.
+    QImage screenshot(const QString& name);
+
+private:
+    void settle();
+
+    Game& game_;
+    GameWindow window_;
+};
+
+} // namespace outland::test
