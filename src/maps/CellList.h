@@ -1,0 +1,29 @@
+#pragma once
+
+#include "maps/TerrainGrid.h"
+
+#include <vector>
+
+namespace outland {
+
+/// Cells of one grid, each at most once, in the order in which they were first added.
+class CellList {
+public:
+    explicit CellList(const TerrainGrid& grid) : grid_(grid) {}
+
+    void add(TerrainCell& cell);
+    bool contains(const TerrainCell& cell) const;
+    void clear();
+
+    bool isEmpty() const { return cells_.empty(); }
+    std::size_t size() const { return cells_.size(); }
+    auto begin() const { return cells_.begin(); }
+    auto end() const { return cells_.end(); }
+
+private:
+    const TerrainGrid& grid_;
+    std::vector<TerrainCell*> cells_;
+    std::vector<bool> isListed_;
+};
+
+} // namespace outland

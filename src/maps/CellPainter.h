@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/GameContext.h"
+#include "maps/CellLook.h"
+#include "platform/Timeline.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace outland {
+
+class Assets;
+class CellBrush;
+class Relief;
+class TerrainGrid;
+class TileGrid;
+struct TerrainCell;
+
+/// Draws cells into their tiles. What is drawn reaches the screen with the tiles' next upload.
+class CellPainter : public QObject {
+    Q_OBJECT
+
+public:
+    CellPainter(const GameContext& context, const Assets& assets, TerrainGrid& grid, TileGrid& tiles,
+                const Relief& relief);
+    ~CellPainter() override;
+
+    /// Draws a cell, which costs little if its look has not changed, and makes its fire burn down faster for each
+    /// water hit on it.
+    void blitIt(TerrainCell& cell);
+
+    /// Draws the cells at column and row offsets -2 to +1.
+    void blitAround(const TerrainCell& cell);
+
+    void refreshTerrain();
+
+    /// The first drawing of a map: a few columns with each advance of real time, under a status that counts along.
+    void drawMap(std::function<void()> onDrawn);
+    void cancelDrawMap() { drawing_.cancel(); }
+
+    /// The three setters redraw the map. Offline both overlays show whatever is set here.
+    bool isNight() const { return isNight_; }
+    void setNight(bool isNight);
+    bool showElevationLines() const { return showElevationLines_; }
+    void setShowElevationLines(bool isShown);
+    bool showImpassableTerrain() const { return showImpassableTerrain_; }
+    void setShowImpassableTerrain(bool isShown);
+
+signals:
+    void nightChanged(bool isNight);
+
+private:
+    CellLook lookOf(const TerrainCell& cell) const;
+    void addContour(const TerrainCell& cell, CellLook& look) const;
+    void hastenBurning(TerrainCell& cell);
+    void drawColumnsFrom(int first, const std::function<void()>& onDrawn);
+
+    GameContext context_;
+    TerrainGrid& grid_;
+    TileGrid& tiles_;
+    const Relief& relief_;
+    std::unique_ptr<CellBrush> brush_;
+    std::vector<CellLook> drawnLooks_; ///< What the tiles show of each cell.
+    Schedule drawing_;
+    bool isNight_ = false;
+    bool showElevationLines_ = false;
+    bool showImpassableTerrain_ = false;
+};
+
+} // namespace outland

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/GameContext.h"
+#include "maps/BurningList.h"
+#include "maps/Crackle.h"
+#include "maps/Embers.h"
+#include "maps/MapDetails.h"
+#include "maps/TerrainCell.h"
+
+#include <QObject>
+#include <QString>
+
+namespace outland {
+
+class CellPainter;
+class ResetWindow;
+class TerrainGrid;
+class TileGrid;
+class Wind;
+struct ChangedCells;
+struct FireJump;
+
+/// How cells catch fire, pass it on and burn out.
+///
+/// Only the commander's client tests for ignition. Every client scorches and burns out its own cells, on the burn
+/// times that the commander announced.
+class FireSimulation : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString labelTotalTreesOnFire READ labelTotalTreesOnFire NOTIFY labelChanged)
+
+public:
+    FireSimulation(const GameContext& context, TerrainGrid& grid, TileGrid& tiles, CellPainter& painter,
+                   ChangedCells& changed, const Wind& wind, const ResetWindow& resetWindow);
+
+    /// The one way to change a cell's state, which keeps the burning list right. It draws nothing and starts no timer.
+    void setState(TerrainCell& cell, TerrainState state);
+
+    /// Tests whether a cell catches fire from `source`, which may be the cell itself. For the commander to call.
+    void treeCatchOnFire(TerrainCell& cell, const TerrainCell& source, double chance);
+
+    /// Sets a cell burning on its `burnTime1` and `burnTime2`, and scorches its neighbours.
+    void initTreeOnFire(TerrainCell& cell);
+
+    /// Puts a cell out for good.
+    void killTree(TerrainCell& cell);
+
+    /// Lights the four cells around the grid corner nearest a map point.
+    void drawFire(QPointF point);
+
+    /// Has every burning cell spread at once, so that a fire outlives the commander who was steering it.
+    void takeOver();
+
+    const BurningList& treesOnFire() const { return treesOnFire_; }
+    const Embers& embers() const { return embers_; }
+
+    /// Refreshes the label, and congratulates the commander when the last fire has gone out.
+    void countTreesOnFire();
+
+    /// Empty until the first count after a load or a reset.
+    const QString& labelTotalTreesOnFire() const { return label_; }
+
+    /// Forgets every fire, timer and ember. The cells are about to be dropped or restored.
+    void clear();
+
+signals:
+    void labelChanged();
+
+private:
+    bool passesIgnitionTest(TerrainCell& cell, const TerrainCell& source, double chance);
+    void chooseBurnTimes(TerrainCell& cell, const TerrainCell& source);
+    void treeBurnt(const TerrainCell& cell);
+    void treeCatchOnFireNearby(TerrainCell& cell);
+    void throwEmber(const TerrainCell& cell);
+    void fireJump(const FireJump& jump);
+    void setLabel(const QString& label);
+
+    GameContext context_;
+    TerrainGrid& grid_;
+    TileGrid& tiles_;
+    CellPainter& painter_;
+    ChangedCells& changed_;
+    const Wind& wind_;
+    const ResetWindow& resetWindow_;
+    MapDetails levelDetails_;
+    BurningList treesOnFire_;
+    Embers embers_;
+    Crackle crackle_;
+    Schedule timers_;
+    QString label_;
+    bool allFiresHaveBeenExtinguished_ = true;
+};
+
+} // namespace outland

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/GameContext.h"
+#include "maps/CellPainter.h"
+#include "maps/ChangedCells.h"
+#include "maps/Drops.h"
+#include "maps/FireSimulation.h"
+#include "maps/Relief.h"
+#include "maps/ResetWindow.h"
+#include "maps/StoredGrid.h"
+#include "maps/TerrainGrid.h"
+#include "maps/TerrainSync.h"
+#include "maps/TileGrid.h"
+#include "maps/Wind.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace outland {
+
+/// The world in which the game is played. There is one for the whole run; maps are loaded into it and cleared away.
+class Map : public QObject {
+    Q_OBJECT
+
+public:
+    Map(const GameContext& context, const Assets& assets);
+
+    /// Clears whatever was here, makes the stored cells playable and draws them over the next advances of real time.
+    /// `onDrawn` then runs, unless the map was cleared or loaded again first. The first column must hold a cell.
+    void mapDataLoaded(StoredGrid stored, std::function<void()> onDrawn = {});
+
+    /// Drops the cells and the tiles, and stops all that ran on them, a load included. The names and the wind stay.
+    void clear();
+
+    /// Puts every cell back as it was loaded, except for its height, and opens the reset window. The commander's wind
+    /// starts to shift anew, so whoever cancels the tween clock does that first.
+    void reset();
+
+    TerrainGrid& grid() { return grid_; }
+    const TerrainGrid& grid() const { return grid_; }
+    TileGrid& tiles() { return tiles_; }
+    Relief& relief() { return relief_; }
+    CellPainter& painter() { return painter_; }
+    ChangedCells& changedCells() { return changedCells_; }
+    ResetWindow& resetWindow() { return resetWindow_; }
+    Wind& wind() { return wind_; }
+    FireSimulation& fire() { return fire_; }
+    Drops& drops() { return drops_; }
+    TerrainSync& sync() { return sync_; }
+
+    /// The key under which the map is stored, and the name that players read.
+    QString mapName;
+    QString mapFullName;
+
+signals:
+    /// The grid is about to go: whoever points at its cells lets go of them now.
+    void aboutToClear();
+    void cleared();
+
+    /// A new grid is playable, and its drawing begins.
+    void gridLoaded();
+
+    /// The drawing is complete. The load's callback runs next.
+    void drawn();
+
+    void wasReset();
+
+private:
+    void updateMap();
+    void restoreCells();
+
+    GameContext context_;
+    TerrainGrid grid_;
+    TileGrid tiles_;
+    Relief relief_;
+    CellPainter painter_;
+    ChangedCells changedCells_;
+    ResetWindow resetWindow_;
+    Wind wind_;
+    FireSimulation fire_;
+    Drops drops_;
+    TerrainSync sync_;
+    Schedule timerUpdateMap_;
+};
+
+} // namespace outland

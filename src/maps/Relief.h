@@ -1,0 +1,31 @@
+#pragma once
+
+namespace outland {
+
+class TerrainGrid;
+struct TerrainCell;
+
+/// Works out from the heights how steep each cell is and how it is shaded.
+class Relief {
+public:
+    explicit Relief(TerrainGrid& grid) : grid_(grid) {}
+
+    /// Takes the range of heights anew and computes every cell.
+    void drawMapRelief();
+
+    /// Computes one cell after its height or type changed. Its neighbours keep what they have.
+    void drawMapRelief(TerrainCell& cell);
+
+    /// The range only widens during a game.
+    double lowestElevation() const { return lowestElevation_; }
+    double highestElevation() const { return highestElevation_; }
+
+private:
+    void widenRange(double height);
+
+    TerrainGrid& grid_;
+    double lowestElevation_ = 0;
+    double highestElevation_ = 0;
+};
+
+} // namespace outland

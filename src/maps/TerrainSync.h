@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/GameContext.h"
+#include "core/GameData.h"
+#include "platform/Timeline.h"
+
+#include <QObject>
+
+namespace outland {
+
+class CellPainter;
+class FireSimulation;
+class Relief;
+class ResetWindow;
+class TerrainGrid;
+struct ChangedCells;
+struct TerrainCell;
+
+/// Keeps the players' grids in step: sends lists of cells in paced chunks, and applies those that arrive.
+class TerrainSync : public QObject {
+    Q_OBJECT
+
+public:
+    TerrainSync(const GameContext& context, TerrainGrid& grid, Relief& relief, CellPainter& painter,
+                FireSimulation& fire, ChangedCells& changed, const ResetWindow& resetWindow);
+
+    /// Broadcasts the ignitions since the last call, if there were any.
+    void sendNewTreesToServer();
+
+    /// Broadcasts the editor's stroke, even an empty one.
+    void sendNewDrawTreesToServer();
+
+    /// Sends a newcomer the edited cells and then the changed ones; the first chunk leaves after 0.2 s. Once it has
+    /// painted the last, the newcomer asks for the units.
+    void sendTerrainTo(const QString& userID);
+
+    /// Drops the chunks that have not left yet.
+    void clear();
+
+private:
+    template <typename Record>
+    int sendChunks(std::vector<Record> chunks, int step);
+
+    void receive(const TerrainNewBlits& record);
+    void receive(const DrawTerrain& record);
+    void receive(const TerrainNewUser& record);
+    void apply(const CellStatus& status, TerrainCell& cell);
+    void finishJoining();
+
+    GameContext context_;
+    TerrainGrid& grid_;
+    Relief& relief_;
+    CellPainter& painter_;
+    FireSimulation& fire_;
+    ChangedCells& changed_;
+    const ResetWindow& resetWindow_;
+    Schedule chunks_;
+    Schedule joining_;
+};
+
+} // namespace outland

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/TerrainType.h"
+
+#include <array>
+
+namespace outland {
+
+/// How one type of terrain takes fire, water and light.
+struct TerrainTraits {
+    double flammability = 0; ///< Factor on the chance to ignite.
+    int minBurnSeconds = 0;
+    int maxBurnSeconds = 0;
+    int emberWeight = 1;    ///< Roughly how many of a thousand hot cells throw an ember in still air.
+    double waterFactor = 0; ///< How well water and retardant work on it.
+    int reliefOffset = 0;   ///< How far it stands above the ground, for shading and steepness.
+};
+
+/// In the order of `TerrainType`.
+// clang-format off
+inline constexpr std::array<TerrainTraits, kTerrainTypeCount> kTerrainTraits{{
+    // burns   seconds  embers  water  relief
+    {  1.2,    12, 18,  30,     0.35,   7}, // TREE
+    {  1.1,     7, 10,  20,     0.8,    4}, // BUSH
+    {  1,       4,  7,   5,     3,      2}, // GRASS
+    {  0.9,    15, 20,   1,     0.9,   -3}, // MARSH
+    {  1,      15, 20,  15,     0.5,   10}, // BUILDING
+    {  0.3,     5, 10,   1,     1,      0}, // GRAVEL
+    {  0.1,     5, 10,   1,     1,      0}, // LAWN
+    {  0.3,     5, 10,   1,     1,      0}, // ROAD
+    {  0,       0,  0,   1,     0,      1}, // SAND
+    {  0,       0,  0,   1,     0,     -5}, // WATER_SHALLOW
+    {  0,       0,  0,   1,     0,     -5}, // WATER_DEEP
+    {  0,       0,  0,   1,     0,      0}, // CLIFF
+    {  1.1,     6,  8,  20,     0.8,    4}, // CHAPARRAL
+}};
+// clang-format on
+
+/// An imported map can carry codes without a name. They are as inert as rock.
+constexpr const TerrainTraits& traitsOf(TerrainType type) {
+    const auto code = static_cast<std::size_t>(type);
+    return kTerrainTraits[code < kTerrainTraits.size() ? code : static_cast<std::size_t>(TerrainType::CLIFF)];
+}
+
+constexpr bool isWater(TerrainType type) {
+    return type == TerrainType::WATER_SHALLOW || type == TerrainType::WATER_DEEP;
+}
+
+constexpr bool isRoadOrGravel(TerrainType type) {
+    return type == TerrainType::ROAD || type == TerrainType::GRAVEL;
+}
+
+} // namespace outland
