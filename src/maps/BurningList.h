@@ -14,7 +14,6 @@ public:
 
     /// The cell must be on the list.
     void remove(const TerrainCell& cell);
-    void clear() { entries_.clear(); }
 
     bool isEmpty() const { return entries_.empty(); }
     std::size_t size() const { return entries_.size(); }

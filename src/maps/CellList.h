@@ -7,12 +7,13 @@
 namespace outland {
 
 /// Cells of one grid, each at most once, in the order in which they were first added.
+///
+/// It must be cleared before the grid is.
 class CellList {
 public:
     explicit CellList(const TerrainGrid& grid) : grid_(grid) {}
 
     void add(TerrainCell& cell);
-    bool contains(const TerrainCell& cell) const;
     void clear();
 
     bool isEmpty() const { return cells_.empty(); }

@@ -32,6 +32,7 @@ struct CellLook {
     std::uint8_t flags = 0;
 
     bool has(Flag flag) const { return flags & flag; }
+    void addIf(bool isWanted, Flag flag) { flags |= isWanted ? flag : 0; }
     bool operator==(const CellLook&) const = default;
 };
 

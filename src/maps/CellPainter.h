@@ -38,8 +38,8 @@ public:
     void refreshTerrain();
 
     /// The first drawing of a map: a few columns with each advance of real time, under a status that counts along.
-    void drawMap(std::function<void()> onDrawn);
-    void cancelDrawMap() { drawing_.cancel(); }
+    /// It ends unfinished if the tiles are replaced.
+    void drawMap(std::function<void()> onDrawn, int firstColumn = 0);
 
     /// The three setters redraw the map. Offline both overlays show whatever is set here.
     bool isNight() const { return isNight_; }
@@ -56,7 +56,7 @@ private:
     CellLook lookOf(const TerrainCell& cell) const;
     void addContour(const TerrainCell& cell, CellLook& look) const;
     void hastenBurning(TerrainCell& cell);
-    void drawColumnsFrom(int first, const std::function<void()>& onDrawn);
+    bool setOption(bool& option, bool value);
 
     GameContext context_;
     TerrainGrid& grid_;

@@ -41,7 +41,7 @@ public:
     /// Sets a cell burning on its `burnTime1` and `burnTime2`, and scorches its neighbours.
     void initTreeOnFire(TerrainCell& cell);
 
-    /// Puts a cell out for good.
+    /// Ends a cell's fire for good, whether it burnt out or was put out.
     void killTree(TerrainCell& cell);
 
     /// Lights the four cells around the grid corner nearest a map point.

@@ -30,7 +30,8 @@ public:
     /// `onDrawn` then runs, unless the map was cleared or loaded again first. The first column must hold a cell.
     void mapDataLoaded(StoredGrid stored, std::function<void()> onDrawn = {});
 
-    /// Drops the cells and the tiles, and stops all that ran on them, a load included. The names and the wind stay.
+    /// Drops the cells and the tiles, stops all that ran on them, a load included, and ends the night. The names and
+    /// the wind stay.
     void clear();
 
     /// Puts every cell back as it was loaded, except for its height, and opens the reset window. The commander's wind
@@ -54,7 +55,7 @@ public:
     QString mapFullName;
 
 signals:
-    /// The grid is about to go: whoever points at its cells lets go of them now.
+    /// The grid is about to be dropped or replaced: whoever points at its cells lets go of them now.
     void aboutToClear();
     void cleared();
 
@@ -68,6 +69,7 @@ signals:
 
 private:
     void updateMap();
+    void dropCells();
     void restoreCells();
 
     GameContext context_;

@@ -56,4 +56,8 @@ struct TerrainCell {
 
 static_assert(sizeof(TerrainCell) <= 80, "a large map has millions of cells");
 
+inline bool isOnFire(const TerrainCell& cell) {
+    return cell.state == TerrainState::FIRE;
+}
+
 } // namespace outland

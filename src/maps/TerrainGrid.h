@@ -22,6 +22,11 @@ inline QPoint nearestCellPosition(QPointF point) {
     return {roundToInt(point.x() / kBlitSize), roundToInt(point.y() / kBlitSize)};
 }
 
+/// How many cells a square or a disc of `width` map pixels reaches from its middle.
+inline int reachOf(double width) {
+    return roundToInt(width / 2 / kBlitSize);
+}
+
 /// The cells of the map, column by column. Columns may differ in length; between maps there are none.
 class TerrainGrid {
 public:

@@ -1,0 +1,89 @@
+#include "maps/Drops.h"
+
+#include "maps/CellPainter.h"
+#include "maps/ChangedCells.h"
+#include "maps/FireSimulation.h"
+#include "maps/TerrainTraits.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+
+namespace outland {
+namespace {
+
+constexpr double kWaterEvaporationSeconds = 7;
+
+/// The chance that a hit puts a cell out, and what it takes off the cell's `wetMultiplier`.
+double effectOf(double intensity, const TerrainCell& cell) {
+    return intensity * traitsOf(cell.type).waterFactor;
+}
+
+void addWater(TerrainCell& cell, double intensity) {
+    ++cell.waterCount;
+    cell.wetMultiplier = (1 - effectOf(intensity, cell)) / cell.waterCount;
+}
+
+// The commander's broadcast may have overwritten the count since the hit landed.
+void removeWater(TerrainCell& cell) {
+    cell.waterCount = std::max(0, cell.waterCount - 1);
+}
+
+template <typename Hit>
+void forEachInDisc(TerrainGrid& grid, QPointF point, double width, Hit hit) {
+    const QPoint centre(floorToInt(point.x() / kBlitSize), floorToInt(point.y() / kBlitSize));
+    const int reach = reachOf(width);
+    grid.forEachAround(centre, -reach, reach - 1, [&](TerrainCell& cell) {
+        if (kBlitSize * distance(centre, cell.position()) < width / 2)
+            hit(cell);
+    });
+}
+
+} // namespace
+
+Drops::Drops(const GameContext& context, TerrainGrid& grid, CellPainter& painter, FireSimulation& fire,
+             ChangedCells& changed)
+    : context_(context), grid_(grid), painter_(painter), fire_(fire), changed_(changed),
+      evaporation_(context.clock.tweenClock()) {}
+
+void Drops::dropWater(QPointF point, double width, double intensity) {
+    forEachInDisc(grid_, point, width, [&](TerrainCell& cell) {
+        addWater(cell, intensity);
+        douse(cell, intensity);
+        evaporation_.after(kWaterEvaporationSeconds, [this, &cell] { reblitIt(cell); });
+    });
+}
+
+void Drops::dropRetardant(QPointF point, double width, double intensity) {
+    forEachInDisc(grid_, point, width, [&](TerrainCell& cell) {
+        cell.hasRetardant = true;
+        cell.wetMultiplier = 1 - effectOf(intensity, cell);
+        changed_.addToTreesThatAreUpdated(cell);
+        douse(cell, intensity);
+    });
+}
+
+void Drops::spray(TerrainCell& cell, double intensity) {
+    addWater(cell, intensity);
+    painter_.blitIt(cell);
+}
+
+void Drops::release(TerrainCell& cell) {
+    removeWater(cell);
+    painter_.blitIt(cell);
+}
+
+void Drops::douse(TerrainCell& cell, double intensity) {
+    if (isOnFire(cell) && context_.random.uniform() < effectOf(intensity, cell))
+        fire_.killTree(cell);
+    else
+        painter_.blitIt(cell);
+}
+
+void Drops::reblitIt(TerrainCell& cell) {
+    removeWater(cell);
+    if (cell.waterCount == 0) {
+        cell.wetMultiplier = 1;
+        painter_.blitIt(cell);
+    }
+}
+
+} // namespace outland

@@ -1,0 +1,212 @@
+#include "maps/FireSimulation.h"
+
+#include "core/Notices.h"
+#include "core/Room.h"
+#include "maps/CellPainter.h"
+#include "maps/ChangedCells.h"
+#include "maps/ResetWindow.h"
+#include "maps/TerrainTraits.h"
+#include "maps/TileGrid.h"
+#include "maps/Wind.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+
+namespace outland {
+namespace {
+
+constexpr QPoint kNeighbours[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+
+// Chances are not capped at 1: these two get through retardant and through all but a thorough soaking.
+constexpr double kChanceByHand = 1000;
+constexpr double kChanceByEmber = 500;
+
+constexpr double kChanceOnACliff = 0.001;
+constexpr double kChancePerHeightUnit = 0.3 / 100;
+constexpr double kRetardantFactor = 0.2;
+
+constexpr double kFireSpeedRatio = 0.8;
+constexpr double kSmoulderChance = 0.2;
+constexpr double kWetBurnOutSpeed = 5;
+constexpr double kEmberSecondsPerCellAtWind1 = 20;
+
+/// The factor on burn times: fire runs uphill up to three times as fast, and creeps down as much slower.
+double slopeFactorOf(double descent) {
+    const double factor = 1 + std::min(4.0, std::abs(descent) / 30) / 2;
+    return descent >= 0 ? factor : 1 / factor;
+}
+
+/// What the wind adds to the chance of spreading to a neighbour.
+double windBonusOf(QPoint way, QPointF wind) {
+    return QPointF::dotProduct(way, wind) / way.manhattanLength();
+}
+
+} // namespace
+
+FireSimulation::FireSimulation(const GameContext& context, TerrainGrid& grid, TileGrid& tiles, CellPainter& painter,
+                               ChangedCells& changed, const Wind& wind, const ResetWindow& resetWindow)
+    : context_(context), grid_(grid), tiles_(tiles), painter_(painter), changed_(changed), wind_(wind),
+      resetWindow_(resetWindow), levelDetails_(context.random), embers_(context.clock.tweenClock()), crackle_(context),
+      timers_(context.clock.tweenClock()) {
+    context.room.on<FireJump>(this, [this](const FireJump& jump) { fireJump(jump); });
+}
+
+void FireSimulation::setState(TerrainCell& cell, TerrainState state) {
+    if (cell.state == state)
+        return;
+    if (isOnFire(cell))
+        treesOnFire_.remove(cell);
+    cell.state = state;
+    if (isOnFire(cell)) {
+        treesOnFire_.add(cell);
+        changed_.addToTreesThatAreUpdated(cell);
+    }
+}
+
+void FireSimulation::treeCatchOnFire(TerrainCell& cell, const TerrainCell& source, double chance) {
+    if (!passesIgnitionTest(cell, source, chance))
+        return;
+    chooseBurnTimes(cell, source);
+    initTreeOnFire(cell);
+    // Not drawn here: the commander sees the flames when the broadcast comes back, as everybody does.
+    if (context_.room.isGameMaster())
+        changed_.newTreesThatAreUpdated.add(cell);
+}
+
+bool FireSimulation::passesIgnitionTest(TerrainCell& cell, const TerrainCell& source, double chance) {
+    if (cell.state != TerrainState::NORMAL && cell.state != TerrainState::BURNT)
+        return false;
+
+    chance = std::max(chance, wind_.minFireChance()) + kChancePerHeightUnit * (cell.elevation - source.elevation);
+    if (cell.impassableTerrainType == 3)
+        chance = kChanceOnACliff;
+    else if (cell.impassableTerrainType == 2)
+        chance /= 2;
+
+    // Soaked ground far downhill must not burn because its two negative factors cancel.
+    const double fuel = std::max(0.0, cell.wetMultiplier) * traitsOf(cell.type).flammability;
+    if (!(levelDetails_.nextChance() < chance * fuel * (cell.hasRetardant ? kRetardantFactor : 1)))
+        return false;
+
+    cell.isHandLit = chance == kChanceByHand;
+    cell.hasRetardant = false;
+    allFiresHaveBeenExtinguished_ = false;
+    return true;
+}
+
+void FireSimulation::chooseBurnTimes(TerrainCell& cell, const TerrainCell& source) {
+    Random& random = context_.random;
+    const double seconds = levelDetails_.nextBurnTime(cell.type) * wind_.windPower();
+    if (cell.isHandLit) {
+        cell.burnTime1 = random.randomizeNumber(1.0, seconds) * kFireSpeedRatio;
+        cell.burnTime2 = cell.burnTime1 + 0.1;
+        return;
+    }
+    const double base = seconds * kFireSpeedRatio * slopeFactorOf(source.elevation - cell.elevation);
+    const bool smoulders = random.uniform() < kSmoulderChance;
+    cell.burnTime1 = smoulders ? base * random.randomizeNumber(3, 10) : base;
+    cell.burnTime2 = cell.burnTime1 + kFireSpeedRatio * (cell.waterCount > 0 ? 1 : base);
+}
+
+void FireSimulation::initTreeOnFire(TerrainCell& cell) {
+    setState(cell, TerrainState::FIRE);
+    cell.burnTween1 = timers_.after(cell.burnTime1, [this, &cell] { treeCatchOnFireNearby(cell); });
+    treeBurnt(cell);
+}
+
+void FireSimulation::treeBurnt(const TerrainCell& cell) {
+    for (const QPoint way : kNeighbours) {
+        TerrainCell* neighbour = grid_.cell(cell.position() + way);
+        if (neighbour && neighbour->state == TerrainState::NORMAL) {
+            setState(*neighbour, TerrainState::BURNT);
+            painter_.blitIt(*neighbour);
+            changed_.addToTreesThatAreUpdated(*neighbour);
+        }
+    }
+}
+
+void FireSimulation::treeCatchOnFireNearby(TerrainCell& cell) {
+    const double seconds = cell.burnTime2 / (cell.waterCount > 0 ? kWetBurnOutSpeed : 1);
+    cell.burnTween2 = timers_.after(seconds, [this, &cell] { killTree(cell); });
+
+    const TextureTile* tile = tiles_.tileOf(cell);
+    crackle_.countSpread(tile && tile->isAttached);
+
+    if (!context_.room.isGameMaster())
+        return;
+    for (const QPoint way : kNeighbours) {
+        if (TerrainCell* neighbour = grid_.cell(cell.position() + way))
+            treeCatchOnFire(*neighbour, cell, wind_.baseFireChance() + windBonusOf(way, wind_.windVector()));
+    }
+    throwEmber(cell);
+}
+
+void FireSimulation::throwEmber(const TerrainCell& cell) {
+    if (!levelDetails_.chanceOfFireJumpingBasedOnTerrain(grid_, cell, wind_.windSpeed()))
+        return;
+    const double cells = levelDetails_.getDistanceByWindSpeed(wind_.windSpeed());
+    const double angle = toRadians(wind_.windDirection());
+    const QPoint way(roundToInt(cells * std::cos(angle)), roundToInt(cells * std::sin(angle)));
+    TerrainCell* target = grid_.cell(cell.position() + way);
+    if (target && passesIgnitionTest(*target, cell, kChanceByEmber))
+        context_.room.sendDataToServer(FireJump{cell.i, cell.j, target->i, target->j});
+}
+
+void FireSimulation::fireJump(const FireJump& jump) {
+    const TerrainCell* source = grid_.cell(jump.fromTerrain_i, jump.fromTerrain_j);
+    TerrainCell* target = grid_.cell(jump.toTerrain_i, jump.toTerrain_j);
+    if (!source || !target)
+        return;
+    const double cells = distance(source->position(), target->position());
+    const double seconds = kEmberSecondsPerCellAtWind1 / std::max(1.0, wind_.windSpeed()) * cells;
+    embers_.launch(source->corner(), target->corner(), seconds);
+    if (context_.room.isGameMaster())
+        timers_.after(seconds, [this, source, target] { treeCatchOnFire(*target, *source, kChanceByEmber); });
+}
+
+void FireSimulation::killTree(TerrainCell& cell) {
+    Timeline& tweenClock = context_.clock.tweenClock();
+    tweenClock.cancel(cell.burnTween1);
+    tweenClock.cancel(cell.burnTween2);
+    if (cell.state == TerrainState::DEAD)
+        return;
+    setState(cell, TerrainState::DEAD);
+    painter_.blitAround(cell);
+}
+
+void FireSimulation::drawFire(QPointF point) {
+    if (resetWindow_.isRecentlyResetGame())
+        return;
+    grid_.forEachAround(nearestCellPosition(point), -1, 0, [this](TerrainCell& cell) {
+        if (!cell.isHandLit)
+            treeCatchOnFire(cell, cell, kChanceByHand);
+    });
+    tiles_.blitTerrainArea();
+}
+
+void FireSimulation::takeOver() {
+    for (TerrainCell* cell : treesOnFire_.oldestFirst())
+        treeCatchOnFireNearby(*cell);
+}
+
+void FireSimulation::countTreesOnFire() {
+    setLabel(QStringLiteral("%1 trees on fire").arg(treesOnFire_.size()));
+    if (treesOnFire_.isEmpty() && !std::exchange(allFiresHaveBeenExtinguished_, true))
+        context_.notices.createAlert(QStringLiteral("Excellent work!"),
+                                     QStringLiteral("All fires have been extinguished!"));
+}
+
+void FireSimulation::clear() {
+    timers_.cancel();
+    embers_.hideAll();
+    while (!treesOnFire_.isEmpty())
+        setState(treesOnFire_[0], TerrainState::NORMAL);
+    allFiresHaveBeenExtinguished_ = true;
+    setLabel({});
+}
+
+void FireSimulation::setLabel(const QString& label) {
+    if (std::exchange(label_, label) != label)
+        emit labelChanged();
+}
+
+} // namespace outland

@@ -1,0 +1,105 @@
+#include "maps/Map.h"
+
+#include "core/Notices.h"
+#include "core/Room.h"
+#include "maps/Smoothing.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+
+namespace outland {
+namespace {
+
+constexpr double kTickSeconds = 1;
+
+} // namespace
+
+Map::Map(const GameContext& context, const Assets& assets)
+    : context_(context), tiles_(context.osType), relief_(grid_), painter_(context, assets, grid_, tiles_, relief_),
+      changedCells_(grid_), resetWindow_(context.clock.tweenClock()), wind_(context),
+      fire_(context, grid_, tiles_, painter_, changedCells_, wind_, resetWindow_),
+      drops_(context, grid_, painter_, fire_, changedCells_),
+      sync_(context, grid_, relief_, painter_, fire_, changedCells_, resetWindow_),
+      timerUpdateMap_(context.clock.realTime()) {}
+
+void Map::mapDataLoaded(StoredGrid stored, std::function<void()> onDrawn) {
+    dropCells();
+    stored.fillGaps(context_.random);
+    if (stored.doNormalize)
+        smoothVariants(stored, context_.random);
+    grid_.setUp(stored);
+    stored = {};
+    tiles_.newGrid(grid_.columnCount(), grid_.rowCount());
+    relief_.drawMapRelief();
+    timerUpdateMap_.every(kTickSeconds, [this] { updateMap(); });
+    emit gridLoaded();
+
+    painter_.drawMap([this, onDrawn = std::move(onDrawn)] {
+        tiles_.blitTerrainArea();
+        context_.notices.removePanel();
+        emit drawn();
+        if (onDrawn)
+            onDrawn();
+    });
+}
+
+void Map::clear() {
+    dropCells();
+    wind_.stopRandomWind();
+    painter_.setNight(false);
+    emit cleared();
+}
+
+void Map::reset() {
+    resetWindow_.open();
+    fire_.clear();
+    drops_.clear();
+    restoreCells();
+    changedCells_.treesThatAreUpdated.clear();
+    painter_.refreshTerrain();
+    tiles_.showWholeGrid();
+    tiles_.blitTerrainArea();
+    if (context_.room.isGameMaster())
+        wind_.randomWind();
+    else
+        wind_.stopRandomWind();
+    emit wasReset();
+}
+
+void Map::updateMap() {
+    sync_.sendNewTreesToServer();
+    tiles_.blitTerrainArea();
+    fire_.countTreesOnFire();
+}
+
+void Map::dropCells() {
+    emit aboutToClear();
+    timerUpdateMap_.cancel();
+    resetWindow_.close();
+    fire_.clear();
+    drops_.clear();
+    sync_.clear();
+    changedCells_.clear();
+    grid_.clear();
+    tiles_.removeGrid();
+}
+
+void Map::restoreCells() {
+    std::vector<TerrainCell*> retyped;
+    for (TerrainCell& cell : grid_.cells()) {
+        if (std::exchange(cell.type, cell.originalType) != cell.originalType)
+            retyped.push_back(&cell);
+        fire_.setState(cell, TerrainState::NORMAL);
+        cell.layerID = cell.originalLayerID;
+        cell.waterCount = 0;
+        cell.wetMultiplier = 1;
+        cell.hasRetardant = false;
+        cell.isHandLit = false;
+        if (cell.type == TerrainType::BUILDING)
+            cell.stateID = static_cast<std::uint8_t>(context_.random.randomizeNumber(1, 19));
+    }
+    // Afterwards, because a cell's relief depends on the types around it.
+    for (TerrainCell* cell : retyped)
+        relief_.drawMapRelief(*cell);
+}
+
+} // namespace outland

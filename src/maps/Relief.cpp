@@ -1,0 +1,94 @@
+#include "maps/Relief.h"
+
+#include "maps/TerrainGrid.h"
+#include "maps/TerrainTraits.h"
+
+namespace outland {
+namespace {
+
+using std::numbers::pi;
+
+// The drops to a neighbour at which the ground, over a run of 50 height units, is steeper than 15°, 40° and 60°.
+constexpr int kSmallestDropOfClass[] = {14, 42, 87};
+
+// The height units between a cell's opposite neighbours that make a slope of 1.
+constexpr double kGradientRun = 30;
+
+constexpr double kLightAzimuth = toRadians(315);
+constexpr double kSineOfLightAltitude = std::numbers::sqrt2 / 2; // At 45° it is the cosine too.
+
+double reliefHeightOf(const TerrainCell& cell) {
+    return cell.elevation + traitsOf(cell.type).reliefOffset;
+}
+
+double aspectOf(double gx, double gy, double slope) {
+    if (gx == 0)
+        return gy < 0 ? pi : 0;
+    if (gy == 0)
+        return gx > 0 ? 1.5 * pi : 0.5 * pi;
+    const double turn = std::acos(std::clamp(gx / slope, -1.0, 1.0));
+    if (gx > 0)
+        return 1.5 * pi + (gy > 0 ? turn : -turn);
+    return 0.5 * pi + (gy > 0 ? -turn : turn);
+}
+
+/// How much light falls on a slope, from 1 to 255.
+int hillshadeOf(double gx, double gy) {
+    const double slope = std::sqrt(gx * gx + gy * gy);
+    const double facing = std::cos(aspectOf(gx, gy, slope) - kLightAzimuth);
+    const double light = (facing * slope + 1) / std::sqrt(1 + slope * slope) * kSineOfLightAltitude;
+    return std::max(1, floorToInt(255 * light));
+}
+
+std::uint8_t impassableClassOf(TerrainType type, double largestDrop) {
+    if (type == TerrainType::BUILDING)
+        return 1;
+    if (isRoadOrGravel(type) || isWater(type))
+        return 0;
+    const int drop = roundToInt(largestDrop);
+    return static_cast<std::uint8_t>(
+        std::ranges::count_if(kSmallestDropOfClass, [&](int step) { return drop >= step; }));
+}
+
+} // namespace
+
+void Relief::drawMapRelief() {
+    lowestElevation_ = 100'000'000;
+    highestElevation_ = 0;
+    for (const TerrainCell& cell : grid_.cells())
+        widenRange(cell.elevation);
+    for (TerrainCell& cell : grid_.cells())
+        drawMapRelief(cell);
+}
+
+void Relief::drawMapRelief(TerrainCell& cell) {
+    const double height = reliefHeightOf(cell);
+    const auto heightAt = [&](int di, int dj) {
+        const TerrainCell* neighbour = grid_.cell(cell.i + di, cell.j + dj);
+        return neighbour ? reliefHeightOf(*neighbour) : height;
+    };
+    const double north = heightAt(0, -1);
+    const double west = heightAt(-1, 0);
+    const double east = heightAt(1, 0);
+    const double south = heightAt(0, 1);
+    widenRange(height);
+
+    // Only drops count: the rim of a cliff is impassable, not its foot.
+    cell.impassableTerrainType = impassableClassOf(cell.type, height - std::min({north, west, east, south}));
+
+    const double range = highestElevation_ - lowestElevation_;
+    if (range == 0) {
+        cell.grayValue = 0;
+        return;
+    }
+    const int hillshade = hillshadeOf((east - west) / kGradientRun, (south - north) / kGradientRun);
+    const double elevationValue = 254 - roundHalfUp(250 * (highestElevation_ - cell.elevation) / range);
+    cell.grayValue = static_cast<std::uint8_t>(std::clamp(roundToInt(0.7 * hillshade + 0.3 * elevationValue), 1, 254));
+}
+
+void Relief::widenRange(double height) {
+    lowestElevation_ = std::min(lowestElevation_, height);
+    highestElevation_ = std::max(highestElevation_, height);
+}
+
+} // namespace outland

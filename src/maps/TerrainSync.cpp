@@ -1,0 +1,190 @@
+#include "maps/TerrainSync.h"
+
+#include "core/Notices.h"
+#include "core/Room.h"
+#include "maps/CellPainter.h"
+#include "maps/ChangedCells.h"
+#include "maps/FireSimulation.h"
+#include "maps/Relief.h"
+#include "maps/ResetWindow.h"
+#include "platform/Clock.h"
+
+namespace outland {
+namespace {
+
+constexpr double kSecondsPerStep = 0.2;
+
+// Long enough for the status to be on screen before the painting holds everything up.
+constexpr double kPaintDelaySeconds = 0.1;
+
+CellStatus statusOf(const TerrainCell& cell) {
+    return {cell.i,       cell.j,         cell.state,    cell.waterCount, cell.hasRetardant,
+            cell.layerID, cell.burnTime1, cell.burnTime2};
+}
+
+CellEdit editOf(const TerrainCell& cell) {
+    return {.i = cell.i, .j = cell.j, .elevation = cell.elevation, .type = cell.type, .layerID = cell.layerID};
+}
+
+CellEdit strokeOf(const TerrainCell& cell) {
+    CellEdit edit = editOf(cell);
+    edit.state = cell.state;
+    return edit;
+}
+
+/// Copies of `blank` that share out a snapshot of the cells. Without cells there is one empty copy.
+template <typename Record, typename EntryOf>
+std::vector<Record> chunksOf(const CellList& cells, const Record& blank, EntryOf entryOf) {
+    std::vector<Record> chunks{blank};
+    for (const TerrainCell* cell : cells) {
+        if (chunks.back().listOfUpdatedTrees.size() == kMaxCellsPerRecord)
+            chunks.push_back(blank);
+        chunks.back().listOfUpdatedTrees.push_back(entryOf(*cell));
+    }
+    return chunks;
+}
+
+template <typename Record>
+bool fits(const Record& record, const TerrainGrid& grid) {
+    return std::ranges::all_of(record.listOfUpdatedTrees,
+                               [&](const auto& entry) { return grid.cell(entry.i, entry.j); });
+}
+
+} // namespace
+
+TerrainSync::TerrainSync(const GameContext& context, TerrainGrid& grid, Relief& relief, CellPainter& painter,
+                         FireSimulation& fire, ChangedCells& changed, const ResetWindow& resetWindow)
+    : context_(context), grid_(grid), relief_(relief), painter_(painter), fire_(fire), changed_(changed),
+      resetWindow_(resetWindow), chunks_(context.clock.realTime()), joining_(context.clock.tweenClock()) {
+    const auto receiveIfTarget = [this](const auto& record) {
+        if (context_.room.isTarget(record.targetUser))
+            receive(record);
+    };
+    context.room.on<TerrainNewBlits>(this, receiveIfTarget);
+    context.room.on<DrawTerrain>(this, receiveIfTarget);
+    context.room.on<TerrainNewUser>(this, receiveIfTarget);
+}
+
+/// Sends the first chunk at `step`, each full chunk taking up a step, and returns the first step that has room left.
+template <typename Record>
+int TerrainSync::sendChunks(std::vector<Record> chunks, int step) {
+    for (Record& chunk : chunks) {
+        const bool isFull = chunk.listOfUpdatedTrees.size() == kMaxCellsPerRecord;
+        auto send = [this, record = std::move(chunk)]() mutable { context_.room.sendDataToServer(std::move(record)); };
+        if (step == 0)
+            send();
+        else
+            chunks_.after(step * kSecondsPerStep, std::move(send));
+        step += isFull ? 1 : 0;
+    }
+    return step;
+}
+
+void TerrainSync::sendNewTreesToServer() {
+    if (changed_.newTreesThatAreUpdated.isEmpty())
+        return;
+    auto chunks = chunksOf(changed_.newTreesThatAreUpdated, TerrainNewBlits{}, statusOf);
+    changed_.newTreesThatAreUpdated.clear();
+    sendChunks(std::move(chunks), 0);
+}
+
+void TerrainSync::sendNewDrawTreesToServer() {
+    auto chunks = chunksOf(changed_.newDrawTrees, DrawTerrain{.userID = context_.room.myUserID()}, strokeOf);
+    chunks.back().isLastChunk = true;
+    changed_.newDrawTrees.clear();
+    sendChunks(std::move(chunks), 0);
+}
+
+void TerrainSync::sendTerrainTo(const QString& userID) {
+    int step = 1;
+    if (!changed_.allDrawTrees.isEmpty()) {
+        auto edits = chunksOf(changed_.allDrawTrees, DrawTerrain{.targetUser = userID}, editOf);
+        edits.back().isLastChunk = true;
+        step = sendChunks(std::move(edits), step);
+    }
+    auto changes = chunksOf(changed_.treesThatAreUpdated, TerrainNewUser{.targetUser = userID}, statusOf);
+    changes.back().lastChunk = true;
+    sendChunks(std::move(changes), step);
+}
+
+void TerrainSync::clear() {
+    chunks_.cancel();
+    joining_.cancel();
+}
+
+void TerrainSync::receive(const TerrainNewBlits& record) {
+    if (resetWindow_.isRecentlyResetGame())
+        return;
+    // The commander's cells are ahead of the echo, which only tells when to draw them.
+    const bool isEcho = context_.room.isGameMaster();
+    for (const CellStatus& status : record.listOfUpdatedTrees) {
+        TerrainCell* cell = grid_.cell(status.i, status.j);
+        if (!cell)
+            continue;
+        if (!isEcho)
+            apply(status, *cell);
+        painter_.blitIt(*cell);
+    }
+}
+
+void TerrainSync::receive(const DrawTerrain& record) {
+    if (record.userID == context_.room.myUserID() || resetWindow_.isRecentlyResetGame() || !fits(record, grid_))
+        return;
+    for (const CellEdit& edit : record.listOfUpdatedTrees) {
+        TerrainCell& cell = *grid_.cell(edit.i, edit.j);
+        cell.type = edit.type;
+        cell.layerID = edit.layerID;
+        cell.elevation = edit.elevation;
+        changed_.newDrawTrees.add(cell);
+    }
+    if (!record.isLastChunk)
+        return;
+    // Only now is every height known. Half of a raised hill would have cliffs along its ragged edge.
+    for (TerrainCell* cell : changed_.newDrawTrees)
+        relief_.drawMapRelief(*cell);
+    for (TerrainCell* cell : changed_.newDrawTrees)
+        painter_.blitIt(*cell);
+    changed_.newDrawTrees.clear();
+}
+
+void TerrainSync::receive(const TerrainNewUser& record) {
+    if (!fits(record, grid_))
+        return;
+    if (!context_.room.isGameMaster()) {
+        context_.notices.buildPanel(
+            record.lastChunk ? QStringLiteral("Map data retrieved, painting map..")
+                             : QStringLiteral("Retrieving current map state. \nThis may take a few seconds."));
+        for (const CellStatus& status : record.listOfUpdatedTrees) {
+            TerrainCell& cell = *grid_.cell(status.i, status.j);
+            changed_.addToTreesThatAreUpdated(cell);
+            apply(status, cell);
+        }
+    }
+    if (record.lastChunk)
+        joining_.after(kPaintDelaySeconds, [this] { finishJoining(); });
+}
+
+void TerrainSync::apply(const CellStatus& status, TerrainCell& cell) {
+    cell.waterCount = std::max(0, status.waterCount);
+    cell.hasRetardant = status.hasRetardant;
+    cell.layerID = status.layerID;
+    cell.burnTime1 = status.burnTime1;
+    cell.burnTime2 = status.burnTime2;
+    if (status.state == cell.state)
+        return;
+    if (status.state == TerrainState::FIRE)
+        fire_.initTreeOnFire(cell);
+    else if (status.state == TerrainState::DEAD)
+        fire_.killTree(cell);
+    else
+        fire_.setState(cell, status.state);
+}
+
+void TerrainSync::finishJoining() {
+    for (TerrainCell* cell : changed_.treesThatAreUpdated)
+        painter_.blitIt(*cell);
+    context_.room.sendDataToServer(RequestUnitList{});
+    context_.notices.removePanel();
+}
+
+} // namespace outland

@@ -1,0 +1,62 @@
+#include "maps/TileGrid.h"
+
+#include <utility>
+
+namespace outland {
+namespace {
+
+int tilesFor(int cellCount) {
+    return (cellCount + kCellsPerTile - 1) / kCellsPerTile;
+}
+
+} // namespace
+
+void TileGrid::newGrid(int columnCount, int rowCount) {
+    tiles_.clear();
+    gridX_ = tilesFor(columnCount);
+    gridY_ = tilesFor(rowCount);
+    for (int gx = 0; gx < gridX_; ++gx) {
+        for (int gy = 0; gy < gridY_; ++gy) {
+            QImage bitmap(kGridSize, kGridSize, QImage::Format_ARGB32_Premultiplied);
+            bitmap.fill(Qt::transparent);
+            tiles_.push_back(
+                {.origin = QPoint(gx, gy) * kGridSize, .bd = std::move(bitmap), .revision = ++lastRevision_});
+        }
+    }
+    emit gridReplaced();
+}
+
+template <typename IsShown>
+void TileGrid::attachWhere(IsShown isShown) {
+    bool hasChanged = false;
+    for (TextureTile& tile : tiles_) {
+        const bool isAttached = isShown(tile);
+        hasChanged |= std::exchange(tile.isAttached, isAttached) != isAttached;
+    }
+    if (hasChanged)
+        emit tilesChanged();
+}
+
+void TileGrid::showVisibleGrid(const QRectF& visibleArea) {
+    attachWhere([&](const TextureTile& tile) {
+        return osType_ == OsType::Desktop || visibleArea.intersects(QRectF(tile.origin, tile.bd.size()));
+    });
+}
+
+void TileGrid::showWholeGrid() {
+    attachWhere([](const TextureTile&) { return true; });
+}
+
+void TileGrid::blitTerrainArea() {
+    const quint64 revisionBefore = lastRevision_;
+    for (TextureTile& tile : tiles_) {
+        if (tile.hasUpdated() && tile.isAttached) {
+            tile.uploadedArea |= std::exchange(tile.changedArea, {});
+            tile.revision = ++lastRevision_;
+        }
+    }
+    if (lastRevision_ != revisionBefore)
+        emit tilesChanged();
+}
+
+} // namespace outland
