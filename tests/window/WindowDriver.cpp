@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QOpenGLContext>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,9 @@ WindowDriver::WindowDriver(Game& game, QSize size) : game_(game), window_(game) 
 
 void WindowDriver::resize(QSize size) {
     window_.resize(size);
+    // The offscreen platform never swaps buffers, so OpenGL learns of a new size only when its context is bound anew.
+    if (QOpenGLContext* context = QOpenGLContext::currentContext())
+        context->doneCurrent();
     settle();
 }
 
