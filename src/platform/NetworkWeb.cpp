@@ -17,6 +17,12 @@ std::optional<QByteArray> readLocal(const QUrl& url, qint64 maxBytes) {
     return std::nullopt;
 }
 
+FetchResult fetchLocal(const QUrl& url, qint64 maxBytes) {
+    if (auto bytes = readLocal(url, maxBytes))
+        return {std::move(bytes)};
+    return {std::nullopt, QNetworkReply::ContentNotFoundError, QStringLiteral("Cannot read ") + url.fileName()};
+}
+
 } // namespace
 
 NetworkWeb::NetworkWeb() = default;
@@ -26,7 +32,7 @@ void NetworkWeb::fetch(const QUrl& url, FetchLimits limits, QObject* context, Fe
     if (isWebAddress(url))
         download(url, limits, context, std::move(fetched));
     else
-        QTimer::singleShot(0, context, [url, limits, fetched] { fetched(readLocal(url, limits.maxBytes)); });
+        QTimer::singleShot(0, context, [url, limits, fetched] { fetched(fetchLocal(url, limits.maxBytes)); });
 }
 
 void NetworkWeb::download(const QUrl& url, FetchLimits limits, QObject* context, Fetched fetched) {
@@ -45,8 +51,12 @@ void NetworkWeb::download(const QUrl& url, FetchLimits limits, QObject* context,
     });
     QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     QObject::connect(reply, &QNetworkReply::finished, context, [reply, isTooLarge, fetched = std::move(fetched)] {
-        const bool isWhole = reply->error() == QNetworkReply::NoError && !isTooLarge();
-        fetched(isWhole ? std::optional(reply->readAll()) : std::nullopt);
+        if (reply->error() != QNetworkReply::NoError)
+            fetched({std::nullopt, reply->error(), reply->errorString()});
+        else if (isTooLarge())
+            fetched({std::nullopt, QNetworkReply::UnknownContentError, QStringLiteral("The document is too large")});
+        else
+            fetched({reply->readAll()});
     });
 }
 

@@ -20,11 +20,18 @@ struct FetchLimits {
     double maxSeconds = 10;
 };
 
+/// What a fetch ends in: the bytes, or the number and text of an error.
+struct FetchResult {
+    std::optional<QByteArray> bytes;
+    int errorNumber = 0;
+    QString errorText;
+};
+
 /// Loads documents and pictures from http(s) addresses and from local files ("file:" and "qrc:").
 class Web {
 public:
-    /// Called once and never within `fetch`, while the context lives; without bytes after any failure.
-    using Fetched = std::function<void(const std::optional<QByteArray>& bytes)>;
+    /// Called once and never within `fetch`, while the context lives.
+    using Fetched = std::function<void(const FetchResult&)>;
 
     virtual ~Web() = default;
 

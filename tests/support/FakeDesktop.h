@@ -47,7 +47,7 @@ public:
         pending_.push_back([this, url, limits, context = QPointer(context), fetched = std::move(fetched)] {
             const bool isServed = documents.contains(url) && documents[url].size() <= limits.maxBytes;
             if (context)
-                fetched(isServed ? std::optional(documents[url]) : std::nullopt);
+                fetched(isServed ? FetchResult{documents[url]} : FetchResult{std::nullopt, 203, "Not found"});
         });
     }
 

@@ -5,7 +5,6 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QOpenGLContext>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@ namespace outland::test {
 namespace {
 
 constexpr int kPatienceMilliseconds = 60'000;
+constexpr QSize kLargestSize(1920, 1080);
 constexpr int kDragSteps = 12;
 
 bool isNamed(const QQuickItem& item, const QString& name) {
@@ -44,16 +44,17 @@ QQuickItem* findPath(const QQuickItem& parent, const QString& path) {
 } // namespace
 
 WindowDriver::WindowDriver(Game& game, QSize size) : game_(game), window_(game) {
-    window_.open(false);
+    // The offscreen platform never swaps buffers, so OpenGL keeps the first one that it gets.
+    window_.resize(kLargestSize);
+    window_.show();
+    window_.requestActivate();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_, kPatienceMilliseconds));
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window_, kPatienceMilliseconds));
     resize(size);
 }
 
 void WindowDriver::resize(QSize size) {
     window_.resize(size);
-    // The offscreen platform never swaps buffers, so OpenGL learns of a new size only when its context is bound anew.
-    if (QOpenGLContext* context = QOpenGLContext::currentContext())
-        context->doneCurrent();
     settle();
 }
 
