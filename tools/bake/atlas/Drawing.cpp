@@ -13,7 +13,7 @@ namespace {
 constexpr QColor kOutline(35, 22, 17);
 constexpr QColor kRim(255, 244, 224, 120); // Sets a unit off from burnt ground, where its dark outline is lost.
 constexpr double kRimWidthPx = 0.6;
-constexpr QColor kMoonlight(20, 32, 84, 105);
+constexpr QColor kMoonlight(20, 32, 84, 78);
 
 Element group(const QString& transform, Element child) {
     return {"g", {{"transform", transform}}, {std::move(child)}};
