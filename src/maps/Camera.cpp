@@ -87,6 +87,7 @@ void Camera::onResizeStage(QSizeF stage) {
 void Camera::maximizeMap(QSizeF mapSize) {
     motion_.cancel();
     mapSize_ = mapSize;
+    emit showVisibleGrid(true);
     place(stageCentre() - QPointF(mapSize.width(), mapSize.height()) * fitScale() / 2, fitScale());
 }
 

@@ -19,7 +19,10 @@ Map::Map(const GameContext& context, const Assets& assets)
       fire_(context, grid_, tiles_, painter_, changedCells_, wind_, resetWindow_),
       drops_(context, grid_, painter_, fire_, changedCells_),
       sync_(context, grid_, relief_, painter_, fire_, changedCells_, resetWindow_),
-      timerUpdateMap_(context.clock.realTime()) {}
+      camera_(context.clock), input_(camera_, fire_), magnifier_(context, camera_), particles_(context.clock, fire_.treesOnFire(), wind_, camera_), timerUpdateMap_(context.clock.realTime()) {
+ connect(&camera_, &Camera::showVisibleGrid, this, &Map::showVisibleGrid);
+ connect(&input_, &MapInput::fireStrokeEnded, &particles_, &Particles::refill);
+}
 
 void Map::mapDataLoaded(StoredGrid stored, std::function<void()> onDrawn) {
     dropCells();
@@ -35,6 +38,8 @@ void Map::mapDataLoaded(StoredGrid stored, std::function<void()> onDrawn) {
 
     painter_.drawMap([this, onDrawn = std::move(onDrawn)] {
         tiles_.blitTerrainArea();
+        camera_.maximizeMap({grid_.terrainWidth(), grid_.terrainHeight()});
+        particles_.start();
         context_.notices.removePanel();
         emit drawn();
         if (onDrawn)
@@ -51,6 +56,7 @@ void Map::clear() {
 
 void Map::reset() {
     resetWindow_.open();
+    particles_.clear();
     fire_.clear();
     drops_.clear();
     restoreCells();
@@ -63,6 +69,10 @@ void Map::reset() {
     else
         wind_.stopRandomWind();
     emit wasReset();
+}
+
+void Map::showVisibleGrid(bool showAll) {
+ if (showAll) tiles_.showWholeGrid(); else tiles_.showVisibleGrid(camera_.viewport());
 }
 
 void Map::updateMap() {
@@ -81,6 +91,9 @@ void Map::dropCells() {
     changedCells_.clear();
     grid_.clear();
     tiles_.removeGrid();
+    particles_.clear();
+    magnifier_.closeMinimap();
+    input_.setFireSelected(false);
 }
 
 void Map::restoreCells() {

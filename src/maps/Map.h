@@ -1,6 +1,11 @@
 #pragma once
 
 #include "core/GameContext.h"
+#include "maps/Camera.h"
+#include "maps/LineDots.h"
+#include "maps/Magnifier.h"
+#include "maps/MapInput.h"
+#include "maps/Particles.h"
 #include "maps/CellPainter.h"
 #include "maps/ChangedCells.h"
 #include "maps/Drops.h"
@@ -49,6 +54,11 @@ public:
     FireSimulation& fire() { return fire_; }
     Drops& drops() { return drops_; }
     TerrainSync& sync() { return sync_; }
+    Camera& camera() { return camera_; }
+    MapInput& input() { return input_; }
+    Magnifier& magnifier() { return magnifier_; }
+    Particles& particles() { return particles_; }
+    LineDots& lineDots() { return lineDots_; }
 
     /// The key under which the map is stored, and the name that players read.
     QString mapName;
@@ -68,6 +78,7 @@ signals:
     void wasReset();
 
 private:
+    void showVisibleGrid(bool showAll);
     void updateMap();
     void dropCells();
     void restoreCells();
@@ -83,6 +94,11 @@ private:
     FireSimulation fire_;
     Drops drops_;
     TerrainSync sync_;
+    Camera camera_;
+    MapInput input_;
+    Magnifier magnifier_;
+    Particles particles_;
+    LineDots lineDots_;
     Schedule timerUpdateMap_;
 };
 
