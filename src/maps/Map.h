@@ -39,6 +39,9 @@ public:
     /// the wind stay.
     void clear();
 
+    /// The part of `clear` that makes way for another map in the same game: the night and the shifting wind stay.
+    void dropCells();
+
     /// Puts every cell back as it was loaded, except for its height, and opens the reset window. The commander's wind
     /// starts to shift anew, so whoever cancels the tween clock does that first.
     void reset();
@@ -80,7 +83,6 @@ signals:
 private:
     void showVisibleGrid(bool showAll);
     void updateMap();
-    void dropCells();
     void restoreCells();
 
     GameContext context_;

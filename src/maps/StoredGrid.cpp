@@ -8,7 +8,7 @@ namespace {
 
 int drawGroundVariant(TerrainType type, Random& random) {
     const bool hasVariants = type == TerrainType::TREE || type == TerrainType::BUSH || type == TerrainType::CHAPARRAL;
-    return hasVariants ? treeBGRatio[static_cast<std::size_t>(random.randomizeNumber(1, 19))] - 1 : 0;
+    return hasVariants ? drawVariant(treeBGRatio, random) : 0;
 }
 
 } // namespace

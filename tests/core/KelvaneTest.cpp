@@ -1,3 +1,4 @@
+#include "core/Format.h"
 #include "support/TestContext.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +18,63 @@ TEST(KelvaneTest, TheBackgroundIsSilent) {
     game.kelvane.playEffect(Sound::Fire2, {.volume = 0.35});
     EXPECT_EQ(game.sounds.played, QStringList{"Fire2"});
     EXPECT_DOUBLE_EQ(game.sounds.lastPlayback.volume, 0.175);
+}
+
+TEST(KelvaneTest, SettingsAndMapListsOutliveTheRunButHintsDoNot) {
+    test::TestContext game;
+    Settings& settings = game.kelvane.settings();
+    EXPECT_FALSE(settings.newsletter());
+    settings.setNewsletter(false);
+    settings.setMusicVolume(0);
+    settings.setCalloutBomberPumpZone(true);
+    settings.setKickRecord({{"room 1", "room 2"}, "Mon Jul 1 2024", 2});
+    settings.setCrashRecord({3, "some time"});
+    for (const char* key : {"B", "A", "B"})
+        game.kelvane.listOfPublicMaps().add(key);
+
+    Kelvane nextRun(game.sounds, game.stores, game.credentials);
+    EXPECT_EQ(nextRun.settings().newsletter(), false);
+    EXPECT_EQ(nextRun.musicVolume(), 0);
+    EXPECT_EQ(nextRun.soundFXVolume(), 0.5);
+    EXPECT_FALSE(nextRun.settings().calloutBomberPumpZone());
+    EXPECT_EQ(nextRun.settings().kickRecord().kickArray, QStringList({"room 1", "room 2"}));
+    EXPECT_EQ(nextRun.settings().crashRecord().crashCount, 3);
+    EXPECT_EQ(nextRun.listOfPublicMaps().maps(), QStringList({"B", "A"}));
+    EXPECT_TRUE(nextRun.listOfOriginalMaps().maps().isEmpty());
+}
+
+TEST(KelvaneTest, APasswordLeftByAnEarlierVersionMovesToTheKeychain) {
+    for (const QString password : {"secret", ""}) {
+        test::TestContext game;
+        game.credentials.remember("Bob", "kept");
+        game.stores.flush(StoreSpace::Application, "QuellcrestOutland",
+                          {{"playerName", "Bob"}, {"password", password}});
+
+        const Settings settings(game.stores, game.credentials);
+        EXPECT_EQ(game.credentials.playerName, "Bob");
+        EXPECT_EQ(game.credentials.password, password.isEmpty() ? "kept" : password);
+        EXPECT_FALSE(game.stores.load(StoreSpace::Application, "QuellcrestOutland").contains(QString("password")));
+    }
+}
+
+TEST(FormatTest, TimesAndNumbers) {
+    const std::pair<double, const char*> times[] = {
+        {0, "0:00:00"}, {59.9, "0:00:59"}, {3725, "1:02:05"}, {36000, "10:00:00"}, {-1, "0:00:00"}};
+    for (const auto& [seconds, text] : times)
+        EXPECT_EQ(formatTime(seconds), text);
+    EXPECT_EQ(formatNumber(-2.9), "-2");
+    EXPECT_EQ(formatNumber(1048576, QLocale::c()), "1,048,576");
+    EXPECT_EQ(formatNumber(1048576, QLocale::German), "1.048.576");
+}
+
+TEST(FormatTest, DateTextsNameTheirMomentInAnyTimeZone) {
+    const QDateTime moment(QDate(2024, 7, 1), QTime(23, 5, 9), Qt::OffsetFromUTC, -(3 * 60 + 30) * 60);
+    EXPECT_EQ(dateTimeText(moment), "Mon Jul 1 23:05:09 GMT-0330 2024");
+    EXPECT_EQ(parseDateText(dateTimeText(moment)), moment);
+    EXPECT_EQ(dateText(moment.date()), "Mon Jul 1 2024");
+    EXPECT_EQ(parseDateText("Mon Jul 1 2024"), moment.date().startOfDay());
+    for (const char* text : {"", "soon", "a b c d e f"})
+        EXPECT_FALSE(parseDateText(text).isValid()) << text;
 }
 
 } // namespace

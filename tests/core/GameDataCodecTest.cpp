@@ -1,0 +1,135 @@
+#include "core/GameDataCodec.h"
+
+#include "platform/Payload.h"
+#include "support/Printers.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace outland {
+namespace {
+
+template <typename Action>
+Action decodeAs(const QByteArray& bytes) {
+    return std::get<Action>(decodeGameData(bytes).value());
+}
+
+Record with(Record record, const char* key, const Value& value) {
+    std::erase_if(record, [key](const Field& field) { return field.key == key; });
+    record.push_back({key, value});
+    return record;
+}
+
+Record cellList(int action, const Record& cell) {
+    return {{"action", action}, {"targetUser", "7"}, {"listOfUpdatedTrees", Record{{"3_4", cell}}}};
+}
+
+const Record kCell{{"i", 3},        {"j", 4},           {"state", 1},     {"waterCount", 2}, {"hasRetardant", true},
+                   {"layerID", -1}, {"burnTime1", 1.5}, {"burnTime2", {}}};
+
+const Record kHelicopter{{"action", 1},
+                         {"userID", "7"},
+                         {"points", List{Record{{"x", 1.5}, {"y", 2}}}},
+                         {"speed", 3},
+                         {"speedOnPath", HUGE_VAL},
+                         {"progress", 0.25},
+                         {"id", "7-Ann-0"},
+                         {"type", 1},
+                         {"oldLength", 10},
+                         {"oldProgress", 0.125},
+                         {"x", -20},
+                         {"y", 30},
+                         {"rotation", 1},
+                         {"targetPointRotation", 2},
+                         {"pointName", "targetNormal"},
+                         {"playerName", "Ann"},
+                         {"bucketScaleX", 0.5},
+                         {"isNewLinepath", false}};
+
+template <std::size_t... Code>
+std::vector<GameData> oneOfEachAction(std::index_sequence<Code...>) {
+    return {GameData(std::in_place_index<Code>)...};
+}
+
+TEST(GameDataCodecTest, EveryActionTravelsUnderItsCode) {
+    for (const GameData& record : oneOfEachAction(std::make_index_sequence<std::variant_size_v<GameData>>())) {
+        const QByteArray bytes = encodeGameData(record);
+        EXPECT_EQ(decodePayload(bytes).value()["action"].integer(), record.index());
+        EXPECT_EQ(decodeGameData(bytes).value().index(), record.index());
+    }
+}
+
+TEST(GameDataCodecTest, AUnitUpdateCarriesOnlyTheFieldsOfItsClass) {
+    const auto update = decodeAs<UnitUpdate>(encodePayload(kHelicopter));
+    EXPECT_THAT(update.points, testing::ElementsAre(QPointF(1.5, 2)));
+    EXPECT_EQ(update.type, UnitType::HELICOPTER);
+    EXPECT_EQ(update.isNewLinepath, false);
+    EXPECT_FALSE(update.state);
+    EXPECT_EQ(encodeGameData(update), encodePayload(kHelicopter));
+}
+
+TEST(GameDataCodecTest, CellListsAreKeyedByPositionAndFlaggedOnlyAtTheEnd) {
+    auto chunk = decodeAs<TerrainNewUser>(encodePayload(cellList(21, kCell)));
+    ASSERT_EQ(chunk.listOfUpdatedTrees.size(), 1);
+    EXPECT_EQ(chunk.listOfUpdatedTrees[0].state, TerrainState::FIRE);
+
+    const Record written = cellList(21, with(kCell, "burnTime2", 0));
+    EXPECT_EQ(encodeGameData(chunk), encodePayload(written));
+    chunk.lastChunk = true;
+    EXPECT_EQ(encodeGameData(chunk), encodePayload(with(written, "lastChunk", true)));
+
+    chunk.listOfUpdatedTrees.resize(kMaxCellsPerRecord);
+    EXPECT_TRUE(decodeGameData(encodeGameData(chunk)));
+    chunk.listOfUpdatedTrees.emplace_back();
+    EXPECT_FALSE(decodeGameData(encodeGameData(chunk)));
+}
+
+TEST(GameDataCodecTest, UnsetFieldsStayUnset) {
+    const Record guest{
+        {"action", 18}, {"playerName", "A"}, {"userID", "2"}, {"userType", {}}, {"requestedUserID", "3"}};
+    EXPECT_EQ(encodeGameData(Username{"A", "2", std::nullopt, "3"}), encodePayload(guest));
+    EXPECT_FALSE(decodeAs<Username>(encodePayload(guest)).userType);
+    EXPECT_EQ(decodeAs<Username>(encodeGameData(Username{.userType = UserType::ADMIN})).userType, UserType::ADMIN);
+
+    const auto dots = decodeAs<DrawPoints>(encodeGameData(DrawPoints{.drawBluePoints = std::vector<QPointF>()}));
+    EXPECT_TRUE(dots.drawBluePoints);
+    EXPECT_FALSE(dots.drawYellowPoints);
+
+    const Record zombie{{"action", 24}, {"userID", "1"}, {"type", 14}, {"id", "z1"}};
+    EXPECT_EQ(decodeAs<AddUnit>(encodePayload(zombie)).unitID, "z1");
+}
+
+TEST(GameDataCodecTest, DropsARecordWithAnyUnfitField) {
+    const std::pair<const char*, Value> cases[] = {
+        {"no record", List{1}},
+        {"no action", with(kHelicopter, "action", {})},
+        {"action 31", Record{{"action", 31}}},
+        {"action -1", Record{{"action", -1}}},
+        {"a missing field", with(kHelicopter, "id", {})},
+        {"a number for a text", with(kHelicopter, "userID", 7)},
+        {"a text for a number", with(kHelicopter, "x", "7")},
+        {"an endless text", with(kHelicopter, "playerName", QString(5000, u'x'))},
+        {"not a number", with(kHelicopter, "progress", std::nan(""))},
+        {"infinity", with(kHelicopter, "rotation", HUGE_VAL)},
+        {"an unknown unit type", with(kHelicopter, "type", 23)},
+        {"an unfit optional field", with(kHelicopter, "state", 12)},
+        {"a far-off point", with(kHelicopter, "points", List{Record{{"x", 1e300}, {"y", 0}}})},
+        {"half a cell", cellList(0, with(kCell, "i", 3.5))},
+        {"negative water", cellList(0, with(kCell, "waterCount", -1))},
+        {"a state that wraps round", cellList(0, with(kCell, "state", 257))},
+        {"a negative game speed", Record{{"action", 25}, {"gameSpeed", -10}, {"userID", "1"}}},
+    };
+    for (const auto& [what, record] : cases)
+        EXPECT_FALSE(decodeGameData(encodePayload(record))) << what;
+    EXPECT_FALSE(decodeGameData("not compressed"));
+}
+
+TEST(GameDataCodecTest, ReadsAllBlits) {
+    const auto cells = decodeAllBlits(encodePayload(Record{{"3_4", kCell}})).value();
+    EXPECT_THAT(cells, testing::ElementsAre(testing::FieldsAre(3, 4, TerrainState::FIRE, 2)));
+    EXPECT_FALSE(decodeAllBlits(encodePayload(Record{{"3_4", 1}})));
+}
+
+} // namespace
+} // namespace outland

@@ -1,0 +1,117 @@
+#include "platform/Payload.h"
+
+#include "platform/Amf3Writer.h"
+#include "platform/Zlib.h"
+#include "support/Printers.h"
+
+#include <gmock/gmock.h>
+
+namespace outland {
+namespace {
+
+QByteArray hexOf(const Value& value) {
+    Amf3Writer writer;
+    writer.write(value);
+    return writer.bytes().toHex(' ');
+}
+
+std::optional<Value> readHex(const QByteArray& hex) {
+    return readAmf3(QByteArray::fromHex(hex));
+}
+
+TEST(Amf3Test, WritesAndReadsTheBytesOfTheFormat) {
+    const std::pair<Value, QByteArray> cases[] = {
+        {{}, "00"},
+        {false, "02"},
+        {true, "03"},
+        {127, "04 7f"},
+        {128, "04 81 00"},
+        {0x4000, "04 81 80 00"},
+        {0x1fffff, "04 ff ff 7f"},
+        {0x200000, "04 80 c0 80 00"},
+        {(1 << 28) - 1, "04 bf ff ff ff"},
+        {-1, "04 ff ff ff ff"},
+        {-(1 << 28), "04 c0 80 80 00"},
+        {1 << 28, "05 41 b0 00 00 00 00 00 00"},
+        {3.0, "04 03"},
+        {1.5, "05 3f f8 00 00 00 00 00 00"},
+        {"", "06 01"},
+        {"é", "06 05 c3 a9"},
+        {QByteArray("\0\1", 2), "0c 05 00 01"},
+        {List{"a", "", "a"}, "09 07 01 06 03 61 06 01 06 00"},
+        {Record{{"a", Record{{"a", "b"}}}, {"b", {}}}, "0a 0b 01 03 61 0a 01 00 06 03 62 01 02 00 01"},
+    };
+    for (const auto& [value, hex] : cases) {
+        SCOPED_TRACE(hex.constData());
+        EXPECT_EQ(hexOf(value), hex);
+        EXPECT_EQ(hexOf(readHex(hex).value()), hex);
+        for (qsizetype length = 0; length < hex.size() - 2; length += 3)
+            EXPECT_FALSE(readHex(hex.first(length))) << "cut to " << length / 3;
+    }
+}
+
+TEST(Amf3Test, ReadsWhatOtherWritersUse) {
+    // A record of class "P" with the sealed field "x", one with the same traits, a reference to the first, and null.
+    const Value value = readHex("09 09 01  0a 13 03 50 03 78 04 05  0a 01 04 06  0a 02  01").value();
+    const List& entries = *value.list();
+    EXPECT_EQ(entries[0]["x"].integer(), 5);
+    EXPECT_EQ(entries[1]["x"].integer(), 6);
+    EXPECT_EQ(entries[2].record(), entries[0].record());
+    EXPECT_TRUE(entries[3].isUndefined());
+}
+
+TEST(Amf3Test, RefusesMalformedInput) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a list within itself", "09 03 01 09 00"},
+        {"a record within itself", "0a 0b 01 03 61 0a 00 01"},
+        {"an unknown string", "06 02"},
+        {"unknown traits", "0a 05 01"},
+        {"an unknown object", "0a 04"},
+        {"an externalizable record", "0a 07 01"},
+        {"a named list entry", "09 01 03 61 00 01"},
+        {"a date", "08 01 00 00 00 00 00 00 00 00"},
+        {"an enormous list", "09 ff ff ff ff 01"},
+        {"enormous bytes", "0c ff ff ff ff"},
+        {"enormous traits", "0a ff ff ff f3 01"},
+    };
+    for (const auto& [what, hex] : cases)
+        EXPECT_FALSE(readHex(hex)) << what;
+}
+
+/// A list of `count` lists, each but the first holding `width` references to the one before it.
+QByteArray chainOfReferences(int count, int width) {
+    const auto byte = [](int number) { return QByteArray(1, static_cast<char>(number)).toHex(); };
+    QByteArray hex = "09" + byte(2 * count + 1) + "01 09 01 01";
+    for (int previous = 1; previous < count; ++previous)
+        hex += "09" + byte(2 * width + 1) + "01" + ("09" + byte(2 * previous)).repeated(width);
+    return hex;
+}
+
+TEST(Amf3Test, NestingAndSizeAreLimitedThroughReferencesToo) {
+    EXPECT_TRUE(readHex(QByteArray("09 03 01").repeated(kMaxNestingLevels) + "00"));
+    EXPECT_FALSE(readHex(QByteArray("09 03 01").repeated(kMaxNestingLevels + 1) + "00"));
+    EXPECT_TRUE(readHex(chainOfReferences(kMaxNestingLevels - 1, 1)));
+    EXPECT_FALSE(readHex(chainOfReferences(kMaxNestingLevels, 1)));
+
+    EXPECT_TRUE(readHex(chainOfReferences(5, 10)));
+    EXPECT_FALSE(readHex(chainOfReferences(10, 10))) << "a billion values in 200 bytes";
+    EXPECT_TRUE(decodePayload(encodePayload(List{1, 2, 3}), 4));
+    EXPECT_FALSE(decodePayload(encodePayload(List{1, 2, 3}), 3));
+}
+
+TEST(ZlibTest, IsAPlainStreamThatMustBeWhole) {
+    const QByteArray stream = QByteArray::fromHex("78 9c 4b 4c 4a 06 00 02 4d 01 27");
+    EXPECT_EQ(zlibCompress("abc"), stream);
+    EXPECT_EQ(zlibUncompress(stream), "abc");
+    EXPECT_FALSE(zlibUncompress(stream.chopped(1)));
+    EXPECT_FALSE(zlibUncompress(stream.chopped(1) + 'x'));
+    EXPECT_FALSE(zlibUncompress({}));
+}
+
+TEST(ZlibTest, StopsAtTheInflatedLimit) {
+    EXPECT_EQ(zlibUncompress(zlibCompress(QByteArray(kMaxInflatedBytes, 0))).value().size(), kMaxInflatedBytes);
+    EXPECT_FALSE(zlibUncompress(zlibCompress(QByteArray(kMaxInflatedBytes + 1, 0))));
+}
+
+} // namespace
+} // namespace outland
