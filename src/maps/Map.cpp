@@ -18,10 +18,11 @@ Map::Map(const GameContext& context, const Assets& assets)
       changedCells_(grid_), resetWindow_(context.clock.tweenClock()), wind_(context),
       fire_(context, grid_, tiles_, painter_, changedCells_, wind_, resetWindow_),
       drops_(context, grid_, painter_, fire_, changedCells_),
-      sync_(context, grid_, relief_, painter_, fire_, changedCells_, resetWindow_),
-      camera_(context.clock), input_(camera_, fire_), magnifier_(context, camera_), particles_(context.clock, fire_.treesOnFire(), wind_, camera_), timerUpdateMap_(context.clock.realTime()) {
- connect(&camera_, &Camera::showVisibleGrid, this, &Map::showVisibleGrid);
- connect(&input_, &MapInput::fireStrokeEnded, &particles_, &Particles::refill);
+      sync_(context, grid_, relief_, painter_, fire_, changedCells_, resetWindow_), camera_(context.clock),
+      input_(camera_, fire_), magnifier_(context, camera_),
+      particles_(context.clock, fire_.treesOnFire(), wind_, camera_), timerUpdateMap_(context.clock.realTime()) {
+    connect(&camera_, &Camera::showVisibleGrid, this, &Map::showVisibleGrid);
+    connect(&input_, &MapInput::fireStrokeEnded, &particles_, &Particles::refill);
 }
 
 void Map::mapDataLoaded(StoredGrid stored, std::function<void()> onDrawn) {
@@ -51,6 +52,7 @@ void Map::clear() {
     dropCells();
     wind_.stopRandomWind();
     painter_.setNight(false);
+    lineDots_ = {};
     emit cleared();
 }
 
@@ -64,6 +66,8 @@ void Map::reset() {
     painter_.refreshTerrain();
     tiles_.showWholeGrid();
     tiles_.blitTerrainArea();
+    lineDots_ = {};
+    camera_.maximizeMap({grid_.terrainWidth(), grid_.terrainHeight()});
     if (context_.room.isGameMaster())
         wind_.randomWind();
     else
@@ -72,7 +76,10 @@ void Map::reset() {
 }
 
 void Map::showVisibleGrid(bool showAll) {
- if (showAll) tiles_.showWholeGrid(); else tiles_.showVisibleGrid(camera_.viewport());
+    if (showAll)
+        tiles_.showWholeGrid();
+    else
+        tiles_.showVisibleGrid(camera_.viewport());
 }
 
 void Map::updateMap() {

@@ -1,0 +1,147 @@
+#include "maps/TerrainEditor.h"
+
+#include "core/Geometry.h"
+#include "core/Room.h"
+#include "maps/Map.h"
+#include "platform/Random.h"
+
+namespace outland {
+namespace {
+
+constexpr double kSprayDensity = 0.3;
+constexpr double kSweepShare = 0.05;
+constexpr double kFlattenSteps = 10;
+
+// Forest can be brushed freely along a shore or a road: these give way only to a stroke that begins on them.
+bool isProtected(TerrainType type) {
+    using enum TerrainType;
+    return type == WATER_DEEP || type == WATER_SHALLOW || type == SAND || TerrainEditor::isBuilt(type);
+}
+
+// 1 at the centre of a dab, 0 on its rim and negative beyond.
+double falloffAt(const TerrainCell& cell, QPoint centre, int radius) {
+    return 1 - distance(cell.position(), centre) / radius;
+}
+
+} // namespace
+
+TerrainEditor::TerrainEditor(const GameContext& context, Map& map) : context_(context), map_(map) {
+    map.input().setTool(MapInput::Tool::Editor, this);
+}
+
+TerrainEditor::~TerrainEditor() {
+    map_.input().setTool(MapInput::Tool::Editor, nullptr);
+}
+
+bool TerrainEditor::isBuilt(TerrainType type) {
+    return type == TerrainType::ROAD || type == TerrainType::GRAVEL || type == TerrainType::BUILDING;
+}
+
+void TerrainEditor::beginStroke(QPointF point) {
+    if (const TerrainCell* cell = map_.grid().terrainUnderPoint(point))
+        startOnExclude_ = isProtected(cell->type) ? std::optional(cell->type) : std::nullopt;
+    map_.changedCells().newDrawTrees.clear();
+    continueStroke(point);
+}
+
+void TerrainEditor::continueStroke(QPointF point) {
+    const QPoint centre = nearestCellPosition(point);
+    switch (settings.tool) {
+    case Tool::None:
+        return;
+    case Tool::Brush:
+        draw(centre);
+        break;
+    case Tool::Fill:
+        paint(centre);
+        break;
+    case Tool::Elevation:
+        elevate(centre);
+        break;
+    }
+    map_.tiles().blitTerrainArea();
+}
+
+void TerrainEditor::endStroke() {
+    map_.magnifier().closeMinimap();
+    staticElevation_.reset();
+    map_.sync().sendNewDrawTreesToServer();
+}
+
+void TerrainEditor::draw(QPoint centre) {
+    const int reach = isBuilt(settings.type) ? (settings.brushSize + 1) / 2 : settings.brushSize;
+    map_.grid().forEachAround(centre, -reach, reach - 1, [&](TerrainCell& cell) {
+        if (!settings.sweep) {
+            const double falloff = falloffAt(cell, centre, settings.brushSize);
+            if (falloff <= 0 || (isProtected(cell.type) && cell.type != startOnExclude_))
+                return;
+            if (settings.spray && kSprayDensity * falloff <= context_.random.uniform())
+                return;
+            cell.type = settings.type;
+        }
+        updateTerrain(cell);
+    });
+}
+
+void TerrainEditor::paint(QPoint start) {
+    TerrainCell* first = map_.grid().cell(start);
+    if (!first || first->type == settings.type)
+        return;
+
+    const TerrainType replaced = std::exchange(first->type, settings.type);
+    std::vector<TerrainCell*> region{first};
+    for (std::size_t next = 0; next < region.size(); ++next) {
+        map_.grid().forEachAround(region[next]->position(), -1, 1, [&](TerrainCell& neighbour) {
+            if (neighbour.type == replaced) {
+                neighbour.type = settings.type;
+                region.push_back(&neighbour);
+            }
+        });
+    }
+    for (TerrainCell* cell : region)
+        updateTerrain(*cell);
+}
+
+void TerrainEditor::elevate(QPoint centre) {
+    if (settings.flatten && !staticElevation_) {
+        const TerrainCell* level = map_.grid().cell(centre);
+        if (!level)
+            return;
+        staticElevation_ = level->elevation;
+    }
+    map_.grid().forEachAround(centre, -settings.brushSize, settings.brushSize - 1, [&](TerrainCell& cell) {
+        const double falloff = falloffAt(cell, centre, settings.brushSize);
+        if (falloff <= 0)
+            return;
+        cell.elevation = elevationAfterDab(cell, falloff);
+        // Heights survive a reset, so their contour lines must too.
+        cell.layerID = cell.originalLayerID = bandOf(cell.elevation);
+        updateTerrain(cell);
+    });
+}
+
+double TerrainEditor::elevationAfterDab(const TerrainCell& cell, double falloff) const {
+    if (settings.sweep) {
+        double sum = 0;
+        int count = 0;
+        map_.grid().forEachAround(cell.position(), -3, 2, [&](const TerrainCell& near) {
+            sum += near.elevation - cell.elevation;
+            ++count;
+        });
+        return cell.elevation + kSweepShare * sum / count;
+    }
+    if (staticElevation_)
+        return cell.elevation + std::floor((*staticElevation_ - cell.elevation) / kFlattenSteps * falloff);
+    return cell.elevation + roundHalfUp(settings.elevationStep * falloff);
+}
+
+void TerrainEditor::updateTerrain(TerrainCell& cell) {
+    map_.relief().drawMapRelief(cell);
+    map_.painter().blitIt(cell);
+    if (!context_.room.isOfflineMode() && context_.room.maxPlayers() > 1) {
+        map_.changedCells().newDrawTrees.add(cell);
+        map_.changedCells().allDrawTrees.add(cell);
+    }
+}
+
+} // namespace outland

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/GameContext.h"
+#include "core/TerrainType.h"
+#include "maps/MapTool.h"
+
+#include <optional>
+
+namespace outland {
+
+class Map;
+struct TerrainCell;
+
+/// The commander's tools for changing the ground: a brush, a flood fill, and a brush for heights.
+class TerrainEditor : public MapTool {
+public:
+    enum class Tool { None, Brush, Fill, Elevation };
+
+    struct Settings {
+        Tool tool = Tool::None;
+        TerrainType type = TerrainType::TREE;
+        int brushSize = 10;     ///< The radius in cells.
+        int elevationStep = 10; ///< What one dab adds at its centre.
+        bool spray = false;     ///< The brush paints a thin scatter.
+        bool flatten = false;   ///< Heights move toward the one at which the stroke began.
+        bool sweep = false;     ///< Heights are smoothed, and the brush paints nothing.
+    };
+
+    TerrainEditor(const GameContext& context, Map& map);
+    ~TerrainEditor() override;
+
+    /// Whether a type is built rather than grown, and so is painted narrow and square.
+    static bool isBuilt(TerrainType type);
+
+    bool isSelected() const override { return settings.tool != Tool::None; }
+    bool takesDrags() const override { return settings.tool != Tool::Fill; }
+    void beginStroke(QPointF point) override;
+    void continueStroke(QPointF point) override;
+    void endStroke() override;
+
+    Settings settings;
+
+private:
+    void draw(QPoint centre);
+    void paint(QPoint start);
+    void elevate(QPoint centre);
+    double elevationAfterDab(const TerrainCell& cell, double falloff) const;
+    void updateTerrain(TerrainCell& cell);
+
+    GameContext context_;
+    Map& map_;
+    std::optional<TerrainType> startOnExclude_;
+    std::optional<double> staticElevation_;
+};
+
+} // namespace outland
