@@ -11,8 +11,10 @@ constexpr double kSplashSeconds = 2;
 
 Game::Game(Environment environment)
     : environment_(std::move(environment)), random_(environment_.seed),
-      kelvane_(environment_.sounds, environment_.stores, environment_.credentials), splash_(random_),
-      mapScreen_(environment_.clock, random_), schedule_(environment_.clock.realTime()) {}
+      kelvane_(environment_.sounds, environment_.stores, environment_.credentials),
+      session_({environment_.clock, random_, kelvane_, notices_, environment_.osType, environment_.assets,
+                environment_.transport}),
+      splash_(random_), mapScreen_(environment_.clock, random_), schedule_(environment_.clock.realTime()) {}
 
 void Game::start() {
     splash_.setShown(true);

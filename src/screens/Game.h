@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connections/GameSession.h"
 #include "core/Kelvane.h"
 #include "panels/NoticeBoard.h"
 #include "platform/Random.h"
@@ -26,6 +27,7 @@ public:
 
     const Environment& environment() const { return environment_; }
     Kelvane& kelvane() { return kelvane_; }
+    GameSession& session() { return session_; }
 
     NoticeBoard* notices() { return &notices_; }
     Splash* splash() { return &splash_; }
@@ -38,6 +40,7 @@ private:
     Random random_;
     Kelvane kelvane_;
     NoticeBoard notices_;
+    GameSession session_;
     Splash splash_;
     MapScreen mapScreen_;
     Schedule schedule_;

@@ -1,0 +1,91 @@
+#include "connections/CommandChain.h"
+
+#include "connections/GameLifecycle.h"
+#include "connections/RoomChat.h"
+#include "connections/RoomLink.h"
+#include "core/Notices.h"
+#include "maps/Map.h"
+
+#include <utility>
+
+namespace outland {
+
+CommandChain::CommandChain(const GameContext& context, RoomLink& room, RoomChat& chat, Map& map,
+                           GameLifecycle& lifecycle)
+    : context_(context), room_(room), chat_(chat), map_(map), lifecycle_(lifecycle) {
+    room.on<NewIC>(this, [this](const NewIC& successor) { appoint(successor); });
+    room.on<TerrainNewUser>(this, [this](const TerrainNewUser& chunk) {
+        if (chunk.lastChunk && room_.isTarget(chunk.targetUser))
+            awaitsMapData_ = false;
+    });
+}
+
+void CommandChain::takeSeat(const QString& gameMasterID) {
+    room_.membership().gameMasterID = gameMasterID;
+    hasClaimed_ = gameMasterID.isEmpty();
+    awaitsMapData_ = false;
+    if (hasClaimed_) {
+        map_.wind().randomWind();
+        chat_.onGlobalMessage("Initializing you as the new Incident Commander (IC)");
+        room_.sendGameMasterID();
+    } else {
+        requestMapData();
+    }
+}
+
+void CommandChain::requestMapData() {
+    awaitsMapData_ = true;
+    room_.sendDataToServer(RequestMapData{room_.myUserID()});
+    lifecycle_.showRole();
+}
+
+void CommandChain::confirm(const QString& gameMasterID) {
+    room_.membership().gameMasterID = gameMasterID;
+    const bool hadClaimed = std::exchange(hasClaimed_, false);
+    if (room_.isGameMaster()) {
+        lifecycle_.showRole();
+    } else if (hadClaimed || awaitsMapData_) {
+        // Either another's claim won, or the request went to a commander who left or was not in office yet.
+        map_.wind().stopRandomWind();
+        requestMapData();
+    }
+}
+
+void CommandChain::resetBy(const QString& gameMasterID) {
+    room_.membership().gameMasterID = gameMasterID;
+    hasClaimed_ = false;
+    awaitsMapData_ = false;
+    lifecycle_.resetGame();
+}
+
+void CommandChain::handOverAfter(const QString& leaverName) {
+    const Roster& roster = room_.roster();
+    if (hasClaimed_ || roster.contains(room_.gameMasterID()))
+        return;
+
+    chat_.sendGlobalMessage("Incident Commander " + leaverName + " has left the game.");
+    chat_.sendGlobalMessage(roster.getUserNameByID(roster.successor()) + " is the new Incident Commander.");
+    if (roster.successor() == room_.myUserID()) {
+        hasClaimed_ = true;
+        room_.sendDataToServer(NewIC{room_.myUserID()});
+        context_.notices.createAlert("You are the new IC!",
+                                     leaverName + " has left the game. You are the new Incident Commander.");
+    }
+}
+
+void CommandChain::appoint(const NewIC& successor) {
+    room_.membership().gameMasterID = successor.userID;
+    if (!room_.isGameMaster())
+        return;
+
+    if (std::exchange(awaitsMapData_, false)) {
+        // The rest of the map's state left with the commander; what has arrived is the game from now on.
+        context_.notices.removePanel();
+        map_.painter().refreshTerrain();
+        room_.sendDataToServer(RequestUnitList{});
+    }
+    map_.fire().takeOver();
+    room_.sendGameMasterID();
+}
+
+} // namespace outland

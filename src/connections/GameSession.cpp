@@ -1,0 +1,30 @@
+#include "connections/GameSession.h"
+
+namespace outland {
+
+GameSession::GameSession(const Surroundings& outside)
+    : room_(outside.kelvane, outside.osType), context_{outside.clock, outside.random,  outside.kelvane,
+                                                       room_,         outside.notices, outside.osType},
+      map_(context_, outside.assets), lifecycle_(context_, room_, map_),
+      connection_(context_, room_, outside.transport, map_, lifecycle_),
+      resetVote_(context_, room_, connection_.chat(), lifecycle_),
+      kickVote_(context_, room_, connection_.chat(), lifecycle_), gameSpeed_(context_),
+      nightSwitch_(context_, map_.painter(), lifecycle_), lineTool_(room_, map_), editor_(context_, map_) {
+    connect(&map_.input(), &MapInput::touchedDown, &lifecycle_, &GameLifecycle::resetIdle);
+    room_.on<RequestMapData>(this, [this](const RequestMapData& request) {
+        if (room_.isGameMaster() && request.userID != room_.myUserID())
+            sendUpdatedTerrainToNewUser(request.userID);
+    });
+}
+
+// The units are missing here: once it has the terrain, the newcomer asks their owners for them.
+void GameSession::sendUpdatedTerrainToNewUser(const QString& userID) {
+    map_.wind().sendWindInfo();
+    nightSwitch_.sendNightMode();
+    map_.sync().sendTerrainTo(userID);
+    connection_.chat().newChatMessage("[ Sending new player map state.. ] ");
+    lineTool_.sendToServer(true);
+    gameSpeed_.sendGameSpeed();
+}
+
+} // namespace outland

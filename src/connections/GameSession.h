@@ -1,0 +1,62 @@
+#pragma once
+
+#include "connections/GameLifecycle.h"
+#include "connections/GameSpeedControl.h"
+#include "connections/KickVote.h"
+#include "connections/MultiplayerConnection.h"
+#include "connections/NightSwitch.h"
+#include "connections/ResetVote.h"
+#include "connections/RoomLink.h"
+#include "maps/LineTool.h"
+#include "maps/Map.h"
+#include "maps/TerrainEditor.h"
+
+namespace outland {
+
+/// All the rules of one player's game, wired to each other. It lasts for the whole run and knows of no panel.
+class GameSession : public QObject {
+    Q_OBJECT
+
+public:
+    /// What the rules need from outside. All of it outlives them.
+    struct Surroundings {
+        Clock& clock;
+        Random& random;
+        Kelvane& kelvane;
+        Notices& notices;
+        OsType osType;
+        const Assets& assets;
+        Transport& transport;
+    };
+
+    explicit GameSession(const Surroundings& outside);
+
+    const GameContext& context() const { return context_; }
+    RoomLink& room() { return room_; }
+    Map& map() { return map_; }
+    GameLifecycle& lifecycle() { return lifecycle_; }
+    MultiplayerConnection& connection() { return connection_; }
+    ResetVote& resetVote() { return resetVote_; }
+    KickVote& kickVote() { return kickVote_; }
+    GameSpeedControl& gameSpeed() { return gameSpeed_; }
+    NightSwitch& nightSwitch() { return nightSwitch_; }
+    LineTool& lineTool() { return lineTool_; }
+    TerrainEditor& editor() { return editor_; }
+
+private:
+    void sendUpdatedTerrainToNewUser(const QString& userID);
+
+    RoomLink room_;
+    GameContext context_;
+    Map map_;
+    GameLifecycle lifecycle_;
+    MultiplayerConnection connection_;
+    ResetVote resetVote_;
+    KickVote kickVote_;
+    GameSpeedControl gameSpeed_;
+    NightSwitch nightSwitch_;
+    LineTool lineTool_;
+    TerrainEditor editor_;
+};
+
+} // namespace outland

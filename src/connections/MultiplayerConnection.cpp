@@ -1,0 +1,134 @@
+#include "connections/MultiplayerConnection.h"
+
+#include "connections/GameLifecycle.h"
+#include "connections/RoomBlits.h"
+#include "connections/RoomLink.h"
+#include "core/Format.h"
+#include "core/Kelvane.h"
+#include "core/Notices.h"
+#include "maps/Map.h"
+#include "platform/Clock.h"
+
+namespace outland {
+
+MultiplayerConnection::MultiplayerConnection(const GameContext& context, RoomLink& room, Transport& transport, Map& map,
+                                             GameLifecycle& lifecycle)
+    : context_(context), room_(room), map_(map), lifecycle_(lifecycle), client_(transport, context.clock.realTime()),
+      account_(client_, context.kelvane.settings(), context.clock), crashLock_(context, account_),
+      chat_(room, account_), command_(context, room, chat_, map, lifecycle) {
+    room.on<KickPlayer>(this, [this](const KickPlayer& kick) { handleKick(kick); });
+    room.on<MapName>(this, [this](const MapName& order) { emit mapWanted(order.mapName, {}); });
+    connect(&account_, &PlayerAccount::optionsChanged, this, [this] {
+        map_.painter().setShowElevationLines(account_.showElevationLines());
+        map_.painter().setShowImpassableTerrain(account_.showImpassableTerrain());
+    });
+}
+
+void MultiplayerConnection::handleConnect(const QString& playerName, bool isRegistered) {
+    room_.membership().playerName = playerName;
+    room_.membership().isRegistered = isRegistered;
+    client_.loadPlayerObject(this, [this](ServiceResult<PlayerObject> object) {
+        if (!object) {
+            emit signInFailed(object.error().text);
+            return;
+        }
+        account_.adopt(std::move(*object), room_.membership());
+        crashLock_.restore();
+        buildGameLobby();
+    });
+}
+
+void MultiplayerConnection::playOffline() {
+    room_.membership().isOfflineMode = true;
+    buildGameLobby();
+}
+
+void MultiplayerConnection::buildGameLobby() {
+    room_.leave();
+    emit showGameLobby();
+}
+
+void MultiplayerConnection::leaveGame() {
+    lifecycle_.clearGame();
+    context_.kelvane.playMusic();
+    buildGameLobby();
+}
+
+void MultiplayerConnection::joinRoom(const QString& roomID, const RoomData& data) {
+    roomID_ = roomID;
+    emit mapWanted(data.map, [this, data] { client_.joinRoom(roomID_, data, this, seatHandler()); });
+}
+
+void MultiplayerConnection::createRoom(const QString& roomID, const RoomData& data) {
+    roomID_ = roomID;
+    emit mapWanted(data.map, [this, data] { client_.createJoinRoom(roomID_, data, this, seatHandler()); });
+}
+
+OnResult<ServiceClient::Seat> MultiplayerConnection::seatHandler() {
+    return [this](ServiceResult<ServiceClient::Seat> seat) {
+        if (seat)
+            handleJoin(std::move(*seat));
+        else
+            emit joinFailed(seat.error().text);
+    };
+}
+
+void MultiplayerConnection::handleJoin(ServiceClient::Seat seat) {
+    const RoomConnection* connection = seat.get();
+    room_.enter(std::move(seat));
+    chat_.open();
+
+    connect(connection, &RoomConnection::disconnected, this,
+            [this] { lifecycle_.hasDisconnectedFromServer("Disconnected from server."); });
+    connect(connection, &RoomConnection::chatJoin, this, &MultiplayerConnection::handleChatJoin);
+    connect(connection, &RoomConnection::chatLeft, this, &MultiplayerConnection::handleChatLeft);
+    connect(connection, &RoomConnection::gameMasterID, &command_, &CommandChain::confirm);
+    connect(connection, &RoomConnection::resetGame, &command_, &CommandChain::resetBy);
+    connect(connection, &RoomConnection::loadMap, this, [this](const QString& userID) {
+        if (userID != room_.myUserID())
+            emit mapWanted({}, {});
+    });
+    applyRoomBlits(*connection, room_, map_);
+}
+
+void MultiplayerConnection::handleChatJoin(const ChatJoin& join) {
+    Membership& membership = room_.membership();
+    if (!join.maxUnits.isEmpty())
+        membership.maxUnits = join.maxUnits.toDouble();
+    if (!join.maxPlayers.isEmpty())
+        membership.maxPlayers = join.maxPlayers.toInt();
+
+    // The first announcement that a member hears is its own.
+    if (!membership.myUserID.isEmpty())
+        return;
+    membership.myUserID = join.userID;
+
+    const int width = map_.grid().columnCount();
+    const int height = map_.grid().rowCount();
+    chat_.newChatMessage("[ Welcome to " + map_.mapFullName + " ]\n" +
+                         QString("[Size: %1x%2 = %3 tiles ]").arg(width).arg(height).arg(formatNumber(width * height)));
+    command_.takeSeat(join.gameMasterID);
+}
+
+void MultiplayerConnection::handleChatLeft(const QString& userID) {
+    const QString name = room_.roster().getUserNameByID(userID);
+    chat_.onGlobalMessage(name + " has left chat.");
+    emit memberLeft(userID);
+    command_.handOverAfter(name);
+}
+
+void MultiplayerConnection::handleKick(const KickPlayer& kick) {
+    if (kick.kickPlayerName != room_.playerName())
+        return;
+    if (account_.userType() == UserType::ADMIN) {
+        chat_.sendGlobalMessage("Cannot remove " + kick.kickPlayerName + " from game, they are ADMIN.");
+        return;
+    }
+    account_.recordKick(roomID_);
+    context_.notices.createAlert(
+        "Incident Commander removed you!",
+        "The IC has removed you from the game. You can still join a different game or create your own.");
+    leaveGame();
+}
+
+} // namespace outland

@@ -1,0 +1,68 @@
+#include "connections/ResetVote.h"
+
+#include "connections/GameLifecycle.h"
+#include "connections/RoomChat.h"
+#include "connections/RoomLink.h"
+
+namespace outland {
+
+ResetVote::ResetVote(const GameContext& context, RoomLink& room, RoomChat& chat, GameLifecycle& lifecycle)
+    : room_(room), chat_(chat), lifecycle_(lifecycle),
+      lock_(context, "You already requested a vote to reset game recently. Please wait %1 seconds before requesting "
+                     "another vote to reset game.") {
+    room.on<VoteGameReset>(this, [this](const VoteGameReset& request) {
+        if (room_.roster().totalNumPlayers() > 1)
+            emit asked(request.playerName);
+        else
+            resetGame();
+    });
+    room.on<VoteYesGameReset>(
+        this, [this](const VoteYesGameReset& yes, const QString& senderID) { count(yes.requestedBy, senderID, true); });
+    room.on<VoteNoGameReset>(
+        this, [this](const VoteNoGameReset& no, const QString& senderID) { count(no.requestedBy, senderID, false); });
+    room.on<CancelResetGame>(this, [this](const CancelResetGame&) { emit closed(); });
+
+    connect(&lifecycle, &GameLifecycle::gameEnding, this, &ResetVote::closed);
+    connect(&lifecycle, &GameLifecycle::gameReset, this, [this] { lock_.release(); });
+    // Ids begin again in every room, so a count means nothing in the next.
+    connect(&lifecycle, &GameLifecycle::gameCleared, this, [this] { ballot_ = {}; });
+}
+
+void ResetVote::voteGameReset() {
+    if (room_.isOfflineMode()) {
+        lifecycle_.resetGame();
+    } else if (lock_.tryLock()) {
+        ballot_ = {};
+        room_.sendDataToServer(VoteGameReset{room_.playerName()});
+    }
+}
+
+void ResetVote::vote(const QString& requestedBy, bool isYes) {
+    room_.sendDataToServer(isYes ? GameData(VoteYesGameReset{requestedBy}) : VoteNoGameReset{requestedBy});
+}
+
+void ResetVote::count(const QString& requestedBy, const QString& voterID, bool isYes) {
+    const int electorate = room_.roster().totalNumPlayers();
+    if (!ballot_.cast(voterID, isYes) || requestedBy != room_.playerName() || electorate == 0)
+        return;
+
+    chat_.sendGlobalMessage(ballot_.tally(electorate));
+    switch (ballot_.outcomeAfter(isYes, electorate)) {
+    case Ballot::Outcome::Open:
+        break;
+    case Ballot::Outcome::Passed:
+        resetGame();
+        break;
+    case Ballot::Outcome::Failed:
+        chat_.sendGlobalMessage("Game will not be reset.");
+        room_.sendDataToServer(CancelResetGame{room_.myUserID()});
+        break;
+    }
+}
+
+void ResetVote::resetGame() {
+    chat_.sendGlobalMessage(room_.playerName() + " has reset the game and is now Incident Commander(IC).");
+    room_.sendResetGame();
+}
+
+} // namespace outland

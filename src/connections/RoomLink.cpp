@@ -1,0 +1,64 @@
+#include "connections/RoomLink.h"
+
+#include "connections/SenderRights.h"
+#include "core/GameDataCodec.h"
+#include "core/Kelvane.h"
+#include "service/RoomConnection.h"
+
+namespace outland {
+
+RoomLink::RoomLink(const Kelvane& kelvane, OsType osType) : kelvane_(kelvane), osType_(osType) {}
+
+RoomLink::~RoomLink() = default;
+
+void RoomLink::enter(std::unique_ptr<RoomConnection> connection) {
+    leave();
+    connection_ = std::move(connection);
+
+    const RoomConnection* room = connection_.get();
+    connect(room, &RoomConnection::chatInit, this, [this](const QString&, const QList<RoomMember>& members) {
+        for (const RoomMember& member : members)
+            roster_.addUser(member.userID);
+    });
+    connect(room, &RoomConnection::chatJoin, this, [this](const ChatJoin& join) { roster_.addUser(join.userID); });
+    connect(room, &RoomConnection::chatLeft, this, [this](const QString& userID) { roster_.removeUser(userID); });
+    connect(room, &RoomConnection::gameData, this, &RoomLink::processGameData);
+    connect(&compressor_, &DataCompressor::compressed, room, &RoomConnection::sendGameData);
+}
+
+void RoomLink::leave() {
+    compressor_.dropPending();
+    connection_.reset();
+    roster_ = {};
+    membership_.myUserID.clear();
+    membership_.gameMasterID.clear();
+}
+
+void RoomLink::sendDataToServer(GameData record) {
+    if (isOfflineMode())
+        emit received(record, {});
+    else if (!connection_ || !connection_->isConnected())
+        return;
+    else if (kelvane_.enableMultiCore() && osType_ != OsType::iOS)
+        compressor_.compress(std::move(record));
+    else
+        connection_->sendGameData(encodeGameData(record));
+}
+
+void RoomLink::sendResetGame() {
+    if (connection_)
+        connection_->sendResetGame(myUserID());
+}
+
+void RoomLink::sendGameMasterID() {
+    if (connection_)
+        connection_->sendGameMasterID(myUserID());
+}
+
+void RoomLink::processGameData(const QString& senderID, const QByteArray& bytes) {
+    const std::optional<GameData> record = decodeGameData(bytes);
+    if (record && maySend(*record, senderID, gameMasterID(), roster_))
+        emit received(*record, senderID);
+}
+
+} // namespace outland

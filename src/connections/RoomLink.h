@@ -1,0 +1,54 @@
+#pragma once
+
+#include "connections/DataCompressor.h"
+#include "connections/Roster.h"
+#include "core/OsType.h"
+#include "core/Room.h"
+
+#include <memory>
+
+namespace outland {
+
+class Kelvane;
+class RoomConnection;
+
+/// The real room: the way by which game data leaves for the service, and the gate through which it comes back.
+class RoomLink : public Room {
+    Q_OBJECT
+
+public:
+    RoomLink(const Kelvane& kelvane, OsType osType);
+    ~RoomLink() override;
+
+    Membership& membership() { return membership_; }
+    Roster& roster() { return roster_; }
+    const Roster& roster() const { return roster_; }
+
+    /// Null outside a room and offline.
+    RoomConnection* connection() const { return connection_.get(); }
+
+    /// Leaves the present room, if any, for another. The roster is up to date before any handler connected later runs.
+    void enter(std::unique_ptr<RoomConnection> connection);
+
+    /// Gives up the seat and the role, and drops whatever has not been sent yet.
+    void leave();
+
+    void sendDataToServer(GameData record) override;
+
+    /// Has the room reset everybody's game, with this player as the new commander.
+    void sendResetGame();
+
+    /// Tells the room that this player commands.
+    void sendGameMasterID();
+
+private:
+    void processGameData(const QString& senderID, const QByteArray& bytes);
+
+    const Kelvane& kelvane_;
+    OsType osType_;
+    Roster roster_;
+    std::unique_ptr<RoomConnection> connection_;
+    DataCompressor compressor_;
+};
+
+} // namespace outland

@@ -1,0 +1,21 @@
+#include "connections/Roster.h"
+
+#include <algorithm>
+
+namespace outland {
+
+void Roster::addUser(const QString& userID) {
+    if (contains(userID))
+        return;
+    const auto isHigher = [&](const QString& other) { return other.toLongLong() > userID.toLongLong(); };
+    users_.insert(std::find_if(users_.cbegin(), users_.cend(), isHigher), userID);
+}
+
+QStringList Roster::getPlayerList() const {
+    QStringList names;
+    for (const QString& userID : users_)
+        names << getUserNameByID(userID);
+    return names;
+}
+
+} // namespace outland

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "service/UserType.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <optional>
+
+namespace outland {
+
+/// Who is in the room, and what they are called.
+class Roster {
+public:
+    void addUser(const QString& userID);
+    void removeUser(const QString& userID) { users_.removeOne(userID); }
+    bool contains(const QString& userID) const { return users_.contains(userID); }
+
+    /// The members' ids, this player's included, lowest first: the same order on every client.
+    const QStringList& users() const { return users_; }
+    int totalNumPlayers() const { return static_cast<int>(users_.size()); }
+
+    /// Who commands when the commander has left.
+    QString successor() const { return users_.value(0); }
+
+    /// Names outlast their members, so that one who left can still be spoken of.
+    void setName(const QString& userID, const QString& name, std::optional<UserType> type) {
+        playerNames_.insert(userID, {name, type});
+    }
+
+    /// Empty until the member has introduced itself.
+    QString getUserNameByID(const QString& userID) const { return playerNames_.value(userID).name; }
+    std::optional<UserType> userTypeOf(const QString& userID) const { return playerNames_.value(userID).type; }
+    QStringList getPlayerList() const;
+
+private:
+    struct Player {
+        QString name;
+        std::optional<UserType> type;
+    };
+
+    QStringList users_;
+    QHash<QString, Player> playerNames_;
+};
+
+} // namespace outland

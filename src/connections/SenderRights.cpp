@@ -1,0 +1,53 @@
+#include "connections/SenderRights.h"
+
+#include "connections/Roster.h"
+#include "service/Protocol.h"
+
+namespace outland {
+namespace {
+
+template <typename Action, typename... Actions>
+concept OneOf = (std::same_as<Action, Actions> || ...);
+
+template <typename Action>
+concept CommanderOnly = OneOf<Action, TerrainNewBlits, WindUpdate, MapName, FireJump, DrawTerrain, TerrainNewUser,
+                              DrawPoints, GameSpeed, VoteKickPlayer, KickPlayer>;
+
+template <typename Action>
+concept NamesItsSender = OneOf<Action, UnitUpdate, ResetUnitsByUserID, Username, RequestMapData>;
+
+struct Judge {
+    const QString& senderID;
+    const QString& gameMasterID;
+    const Roster& roster;
+
+    bool isFromCommander() const { return !gameMasterID.isEmpty() && senderID == gameMasterID; }
+
+    template <typename Action>
+    bool operator()(const Action& action) const {
+        if constexpr (CommanderOnly<Action>)
+            return isFromCommander();
+        else if constexpr (NamesItsSender<Action>)
+            return action.userID == senderID;
+        else
+            return true;
+    }
+
+    bool operator()(const AddUnit& action) const {
+        if (action.type == UnitType::ZOMBIE)
+            return senderID == kRoomSenderID;
+        return action.userID == senderID && (action.type != UnitType::EXPLOSIVE || isFromCommander());
+    }
+
+    bool operator()(const NewIC& action) const {
+        return action.userID == senderID && !roster.contains(gameMasterID) && senderID == roster.successor();
+    }
+};
+
+} // namespace
+
+bool maySend(const GameData& record, const QString& senderID, const QString& gameMasterID, const Roster& roster) {
+    return std::visit(Judge{senderID, gameMasterID, roster}, record);
+}
+
+} // namespace outland
