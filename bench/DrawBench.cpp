@@ -1,0 +1,54 @@
+#include "support/TestMap.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+namespace outland {
+namespace {
+
+/// Steep enough for contour lines and for every impassable class, with no two neighbours alike.
+StoredGrid hillyMixedGrid(int side) {
+    Random random(1);
+    StoredGrid grid;
+    for (int i = 0; i < side; ++i) {
+        auto& column = grid.columns.emplace_back();
+        for (int j = 0; j < side; ++j) {
+            column.push_back(
+                {.type = static_cast<TerrainType>(random.randomizeNumber(0, kTerrainTypeCount - 1)),
+                 .elevation = 2000 + 1500 * std::sin(i / 90.0) * std::cos(j / 70.0) + 400 * std::sin(i * j / 5000.0),
+                 .stateID = random.randomizeNumber(0, 4),
+                 .bgID = random.randomizeNumber(0, 2)});
+        }
+    }
+    return grid;
+}
+
+// As many bytes as the tiles of the map below hold.
+void copyTileMemory(benchmark::State& state) {
+    constexpr std::size_t kBytes = 256 << 20;
+    const std::vector<char> from(kBytes, 1);
+    std::vector<char> to(kBytes, 2);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::memcpy(to.data(), from.data(), kBytes));
+        benchmark::ClobberMemory();
+    }
+}
+
+void loadAndDraw(benchmark::State& state) {
+    const StoredGrid grid = hillyMixedGrid(1000);
+    test::TestMap game(1, 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.map.clear();
+        StoredGrid copy = grid;
+        state.ResumeTiming();
+        game.load(std::move(copy));
+    }
+}
+
+BENCHMARK(copyTileMemory)->Name("floor/memcpy")->Unit(benchmark::kMillisecond);
+BENCHMARK(loadAndDraw)->Name("map/draw")->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace outland

@@ -1,0 +1,153 @@
+#include "support/TestMap.h"
+
+#include <gmock/gmock.h>
+
+namespace outland::test {
+namespace {
+
+using enum TerrainState;
+using testing::ElementsAre;
+
+/// A commander and a member on the same map, with a room between them that relays once a frame.
+struct TerrainSyncTest : testing::Test {
+    TerrainSyncTest() {
+        chief.room.goOnline("chief", "chief");
+        chief.room.echoes = false;
+        member.room.goOnline("member", "chief");
+    }
+
+    void play(double seconds) {
+        for (int frame = 0; frame < seconds * 30; ++frame) {
+            for (const GameData& record : std::exchange(chief.room.sent, {})) {
+                chief.room.deliver(record, "chief");
+                if (hasJoined)
+                    member.room.deliver(record, "chief");
+            }
+            chief.clock.advance(Clock::kFrameSeconds);
+            member.clock.advance(Clock::kFrameSeconds);
+        }
+    }
+
+    void list(CellList& cells, std::size_t count) {
+        for (TerrainCell& cell : chief.map.grid().cells().first(count))
+            cells.add(cell);
+    }
+
+    /// What leaves from now on, as "milliseconds:action:cells", with a "!" for the last chunk.
+    QStringList departures() {
+        QStringList seen;
+        for (int milliseconds = 0; milliseconds < 900; milliseconds += 100) {
+            for (const GameData& record : std::exchange(chief.room.sent, {})) {
+                const auto note = [&](const auto& cells, bool isLast) {
+                    seen << QString("%1:%2:%3").arg(milliseconds).arg(record.index()).arg(cells.size()) +
+                                (isLast ? "!" : "");
+                };
+                if (const auto* blits = std::get_if<TerrainNewBlits>(&record))
+                    note(blits->listOfUpdatedTrees, false);
+                else if (const auto* edits = std::get_if<DrawTerrain>(&record))
+                    note(edits->listOfUpdatedTrees, edits->isLastChunk);
+                else if (const auto* changes = std::get_if<TerrainNewUser>(&record))
+                    note(changes->listOfUpdatedTrees, changes->lastChunk);
+            }
+            chief.clock.advance(0.1);
+        }
+        return seen;
+    }
+
+    bool lookAlike() { return chief.map.tiles().tiles()[0].bd == member.map.tiles().tiles()[0].bd; }
+
+    TestMap chief{50, 50};
+    TestMap member{flatGrid(50, 50), 2};
+    ChangedCells& changed = chief.map.changedCells();
+    TerrainSync& sync = chief.map.sync();
+    bool hasJoined = true;
+};
+
+TEST_F(TerrainSyncTest, PacesLongListsInChunks) {
+    list(changed.newTreesThatAreUpdated, 1000);
+    list(changed.newTreesThatAreUpdated, 1001);
+    sync.sendNewTreesToServer();
+    EXPECT_THAT(departures(), ElementsAre("0:0:1000", "200:0:1"));
+
+    list(changed.newDrawTrees, 1500);
+    sync.sendNewDrawTreesToServer();
+    EXPECT_THAT(departures(), ElementsAre("0:16:1000", "200:16:500!"));
+    sync.sendNewDrawTreesToServer();
+    EXPECT_THAT(departures(), ElementsAre("0:16:0!"));
+
+    sync.sendTerrainTo("member");
+    EXPECT_THAT(departures(), ElementsAre("200:21:0!"));
+    list(changed.treesThatAreUpdated, 2000);
+    sync.sendTerrainTo("member");
+    EXPECT_THAT(departures(), ElementsAre("200:21:1000", "400:21:1000!"));
+    list(changed.allDrawTrees, 1500);
+    sync.sendTerrainTo("member");
+    EXPECT_THAT(departures(), ElementsAre("200:16:1000", "400:16:500!", "400:21:1000", "600:21:1000!"));
+}
+
+TEST_F(TerrainSyncTest, ANewcomerToABurningEditedMapEndsWithTheCommandersPicture) {
+    hasJoined = false;
+    chief.map.grid().forEachAround({0, 0}, 0, 35, [&](TerrainCell& cell) {
+        cell.type = TerrainType::GRASS;
+        cell.elevation = 300;
+        cell.layerID = 3;
+        changed.allDrawTrees.add(cell);
+    });
+    for (TerrainCell* cell : changed.allDrawTrees)
+        chief.map.relief().drawMapRelief(*cell);
+    chief.map.painter().refreshTerrain();
+    chief.map.drops().dropRetardant({360, 360}, 50);
+    chief.map.fire().drawFire({160, 160});
+    play(60);
+    ASSERT_GT(chief.count(FIRE), 20);
+
+    hasJoined = true;
+    sync.sendTerrainTo("member");
+    play(2);
+    EXPECT_EQ(member.notices.statuses.back(), "Map data retrieved, painting map..");
+    EXPECT_EQ(member.notices.status, "");
+    EXPECT_EQ(member.room.sentOf<RequestUnitList>().size(), 1u);
+    EXPECT_TRUE(chief.room.sentOf<RequestUnitList>().empty());
+
+    while (chief.count(FIRE) + member.count(FIRE) > 0)
+        play(10);
+    EXPECT_GT(member.count(DEAD), 1000);
+    EXPECT_TRUE(lookAlike());
+    EXPECT_EQ(member.map.fire().labelTotalTreesOnFire(), "0 trees on fire");
+    EXPECT_TRUE(member.notices.alerts.empty());
+}
+
+TEST_F(TerrainSyncTest, AnOutdatedSnapshotDoesNotKeepACellFromBurningOut) {
+    member.room.deliver(TerrainNewBlits{.listOfUpdatedTrees = {{.state = FIRE, .burnTime1 = 2, .burnTime2 = 2}}},
+                        "chief");
+    member.room.deliver(TerrainNewUser{.listOfUpdatedTrees = {{.state = BURNT}}}, "chief");
+    EXPECT_TRUE(member.map.fire().treesOnFire().isEmpty());
+    play(5);
+    EXPECT_EQ(member.cell(0, 0).state, DEAD);
+}
+
+TEST_F(TerrainSyncTest, IgnoresWhatIsNotForThisMapOrMember) {
+    const CellStatus burning{.i = 1, .state = FIRE, .burnTime1 = 9};
+    const CellEdit sand{.i = 1, .type = TerrainType::SAND};
+    const auto expectIgnored = [&](const GameData& record) {
+        member.room.deliver(record, "chief");
+        EXPECT_EQ(member.cell(1, 0).state, NORMAL) << record.index();
+        EXPECT_EQ(member.cell(1, 0).type, TerrainType::TREE);
+        EXPECT_EQ(member.notices.status, "");
+    };
+    expectIgnored(TerrainNewBlits{"other", {burning}});
+    expectIgnored(DrawTerrain{.userID = "member", .listOfUpdatedTrees = {sand}});
+    expectIgnored(DrawTerrain{.listOfUpdatedTrees = {sand, {.i = 50}}});
+    expectIgnored(TerrainNewUser{.listOfUpdatedTrees = {burning, {.j = -1}}});
+
+    member.map.reset();
+    expectIgnored(TerrainNewBlits{.listOfUpdatedTrees = {burning}});
+    expectIgnored(DrawTerrain{.listOfUpdatedTrees = {sand}});
+
+    play(5.1);
+    member.room.deliver(TerrainNewBlits{.listOfUpdatedTrees = {{.i = 50}, burning}}, "chief");
+    EXPECT_EQ(member.cell(1, 0).state, FIRE) << "a broadcast only skips what is off the map";
+}
+
+} // namespace
+} // namespace outland::test
