@@ -2,7 +2,9 @@
 #include "platform/Clock.h"
 #include "platform/FileStores.h"
 #include "platform/NetworkWeb.h"
-#include "platform/SilentSounds.h"
+#include "platform/device/OpenAlMicrophone.h"
+#include "platform/device/OpenAlSoundLibrary.h"
+#include "platform/device/OpenAlVoiceOutput.h"
 #include "platform/device/Keychain.h"
 #include "platform/device/SystemFileDialogs.h"
 #include "platform/device/SystemLinks.h"
@@ -34,7 +36,10 @@ int main(int argc, char** argv) {
 
     Clock clock;
     const Assets assets;
-    SilentSounds sounds;
+    const AudioDevice audio;
+    OpenAlSoundLibrary sounds(audio, clock.realTime());
+    OpenAlMicrophone microphone;
+    OpenAlVoiceOutput voiceOutput(audio);
     FileStores stores(options.dataFolder);
     Keychain keychain;
     SystemFileDialogs dialogs(options.dataFolder);
@@ -47,6 +52,8 @@ int main(int argc, char** argv) {
                .config = {.messageOfTheDayFile = QUrl::fromLocalFile(sharedFile("messageOfTheDay.json"))},
                .assets = assets,
                .sounds = sounds,
+.microphone = microphone,
+.voiceOutput = voiceOutput,
                .stores = stores,
                .credentials = keychain,
                .dialogs = dialogs,

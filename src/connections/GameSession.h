@@ -7,6 +7,7 @@
 #include "connections/NightSwitch.h"
 #include "connections/ResetVote.h"
 #include "connections/RoomLink.h"
+#include "connections/SoundRecorder.h"
 #include "maps/LineTool.h"
 #include "maps/Map.h"
 #include "maps/TerrainEditor.h"
@@ -27,6 +28,8 @@ public:
         OsType osType;
         const Assets& assets;
         Transport& transport;
+        Microphone& microphone;
+        VoiceOutput& voiceOutput;
     };
 
     explicit GameSession(const Surroundings& outside);
@@ -42,6 +45,7 @@ public:
     NightSwitch& nightSwitch() { return nightSwitch_; }
     LineTool& lineTool() { return lineTool_; }
     TerrainEditor& editor() { return editor_; }
+    SoundRecorder& soundRecorder() { return soundRecorder_; }
 
 private:
     void sendUpdatedTerrainToNewUser(const QString& userID);
@@ -57,6 +61,7 @@ private:
     NightSwitch nightSwitch_;
     LineTool lineTool_;
     TerrainEditor editor_;
+    SoundRecorder soundRecorder_;
 };
 
 } // namespace outland

@@ -13,8 +13,10 @@ class Credentials;
 class FileDialogs;
 class Links;
 class LocalStores;
+class Microphone;
 class SoundLibrary;
 class Transport;
+class VoiceOutput;
 class Web;
 
 /// Everything that a game takes from the world outside it. All of it outlives the game.
@@ -25,6 +27,8 @@ struct Environment {
     Config config;
     const Assets& assets;
     SoundLibrary& sounds;
+    Microphone& microphone;
+    VoiceOutput& voiceOutput;
     LocalStores& stores;
     Credentials& credentials;
     FileDialogs& dialogs;

@@ -1,5 +1,6 @@
 #include "screens/Game.h"
 
+#include "core/Assets.h"
 #include "platform/Clock.h"
 
 namespace outland {
@@ -13,8 +14,11 @@ Game::Game(Environment environment)
     : environment_(std::move(environment)), random_(environment_.seed),
       kelvane_(environment_.sounds, environment_.stores, environment_.credentials),
       session_({environment_.clock, random_, kelvane_, notices_, environment_.osType, environment_.assets,
-                environment_.transport}),
-      splash_(random_), mapScreen_(environment_.clock, random_), schedule_(environment_.clock.realTime()) {}
+                environment_.transport, environment_.microphone, environment_.voiceOutput}),
+      splash_(random_), mapScreen_(environment_.clock, random_), schedule_(environment_.clock.realTime()) {
+    for (const SoundEntry& sound : kSounds)
+        environment_.sounds.add(sound.name, [&assets = environment_.assets, sound] { return assets.getSound(sound.asset); });
+}
 
 void Game::start() {
     splash_.setShown(true);
