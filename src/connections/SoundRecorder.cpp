@@ -28,7 +28,8 @@ QByteArray encode(const std::vector<float>& samples) {
 
 /// Another player's bytes can be any floats at all, so they are made safe for ears and speakers.
 std::vector<float> playableSamplesOf(const QByteArray& bytes) {
-    std::vector<float> samples(std::max(bytes.size() / sizeof(float), kUnplayedTailSamples) - kUnplayedTailSamples);
+    const std::size_t count = bytes.size() / sizeof(float);
+    std::vector<float> samples(std::max(count, kUnplayedTailSamples) - kUnplayedTailSamples);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const auto sample = qFromBigEndian<float>(bytes.constData() + i * sizeof(float));
         samples[i] = std::isfinite(sample) ? std::clamp(sample, -1.0F, 1.0F) : 0;

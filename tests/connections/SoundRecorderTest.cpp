@@ -66,7 +66,7 @@ TEST_F(SoundRecorderTest, ALongSpeechStillFitsAMessageAndATapNeverOpensTheMicrop
     EXPECT_GT(longest, 60 * kBytesPerSecond);
     EXPECT_LT(longest, kMaxPayloadBytes);
 
-    EXPECT_THAT(talkFor(0.1), IsEmpty());
+    EXPECT_EQ(talkFor(0.1).size(), 0);
     wait(1);
     EXPECT_FALSE(microphone.isOpen);
 }
