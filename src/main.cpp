@@ -2,10 +2,10 @@
 #include "platform/Clock.h"
 #include "platform/FileStores.h"
 #include "platform/NetworkWeb.h"
+#include "platform/device/Keychain.h"
 #include "platform/device/OpenAlMicrophone.h"
 #include "platform/device/OpenAlSoundLibrary.h"
 #include "platform/device/OpenAlVoiceOutput.h"
-#include "platform/device/Keychain.h"
 #include "platform/device/SystemFileDialogs.h"
 #include "platform/device/SystemLinks.h"
 #include "screens/FrameDriver.h"
@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
                .config = {.messageOfTheDayFile = QUrl::fromLocalFile(sharedFile("messageOfTheDay.json"))},
                .assets = assets,
                .sounds = sounds,
-.microphone = microphone,
-.voiceOutput = voiceOutput,
+               .microphone = microphone,
+               .voiceOutput = voiceOutput,
                .stores = stores,
                .credentials = keychain,
                .dialogs = dialogs,

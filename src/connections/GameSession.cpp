@@ -9,7 +9,8 @@ GameSession::GameSession(const Surroundings& outside)
       connection_(context_, room_, outside.transport, map_, lifecycle_),
       resetVote_(context_, room_, connection_.chat(), lifecycle_),
       kickVote_(context_, room_, connection_.chat(), lifecycle_), gameSpeed_(context_),
-      nightSwitch_(context_, map_.painter(), lifecycle_), lineTool_(room_, map_), editor_(context_, map_), soundRecorder_(context_, outside.microphone, outside.voiceOutput) {
+      nightSwitch_(context_, map_.painter(), lifecycle_), lineTool_(room_, map_), editor_(context_, map_),
+      soundRecorder_(context_, outside.microphone, outside.voiceOutput) {
     connect(&map_.input(), &MapInput::touchedDown, &lifecycle_, &GameLifecycle::resetIdle);
     room_.on<RequestMapData>(this, [this](const RequestMapData& request) {
         if (room_.isGameMaster() && request.userID != room_.myUserID())

@@ -17,7 +17,8 @@ Game::Game(Environment environment)
                 environment_.transport, environment_.microphone, environment_.voiceOutput}),
       splash_(random_), mapScreen_(environment_.clock, random_), schedule_(environment_.clock.realTime()) {
     for (const SoundEntry& sound : kSounds)
-        environment_.sounds.add(sound.name, [&assets = environment_.assets, sound] { return assets.getSound(sound.asset); });
+        environment_.sounds.add(sound.name,
+                                [&assets = environment_.assets, sound] { return assets.getSound(sound.asset); });
 }
 
 void Game::start() {

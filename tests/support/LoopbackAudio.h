@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "platform/device/AudioDevice.h"
 
 #include <AL/alext.h>

@@ -13,7 +13,20 @@ namespace outland::test {
 /// A whole game in virtual time, on a machine of its own.
 struct TestGame {
     explicit TestGame(OsType osType = OsType::Desktop)
-        : game({clock, 1, osType, {}, assets, sounds, microphone, voiceOutput, stores, credentials, dialogs, web, links, transport}) {}
+        : game({clock,
+                1,
+                osType,
+                {},
+                assets,
+                sounds,
+                microphone,
+                voiceOutput,
+                stores,
+                credentials,
+                dialogs,
+                web,
+                links,
+                transport}) {}
 
     Clock clock{QDateTime(QDate(2024, 7, 1), QTime(12, 0))};
     Assets assets;
