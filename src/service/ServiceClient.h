@@ -3,6 +3,7 @@
 #include "platform/Timeline.h"
 #include "service/PlayerObject.h"
 #include "service/Protocol.h"
+#include "service/Registration.h"
 #include "service/RoomConnection.h"
 #include "service/RoomData.h"
 #include "service/ServiceResult.h"
@@ -17,13 +18,6 @@ namespace outland {
 
 class Channel;
 class Transport;
-
-struct Registration {
-    QString playerName;
-    QString password;
-    QString email; ///< May be empty.
-    bool newsletter = false;
-};
 
 /// The game's end of the service: accounts, the player object, the table "maps" and the way into rooms.
 ///

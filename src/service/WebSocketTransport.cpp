@@ -11,18 +11,18 @@ std::unique_ptr<Link> WebSocketTransport::open() {
     auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, &sockets_);
     auto link = std::make_unique<WebSocketLink>(socket);
     // A proxy would carry what is meant for this machine off it.
-    if (isLoopback())
+    if (isOnThisMachine(url_))
         socket->setProxy(QNetworkProxy::NoProxy);
     socket->open(url_);
     return link;
 }
 
 bool WebSocketTransport::isConfidential() const {
-    return url_.scheme() == QLatin1String("wss") || isLoopback();
+    return url_.scheme() == QLatin1String("wss") || isOnThisMachine(url_);
 }
 
-bool WebSocketTransport::isLoopback() const {
-    return url_.host() == QLatin1String("localhost") || QHostAddress(url_.host()).isLoopback();
+bool isOnThisMachine(const QUrl& url) {
+    return url.host() == QLatin1String("localhost") || QHostAddress(url.host()).isLoopback();
 }
 
 } // namespace outland

@@ -6,6 +6,8 @@
 
 namespace outland {
 
+bool isOnThisMachine(const QUrl& url);
+
 /// The way to a server at a ws:// or wss:// address. A wss:// server must show a certificate that the system trusts.
 class WebSocketTransport : public Transport {
 public:
@@ -15,8 +17,6 @@ public:
     bool isConfidential() const override;
 
 private:
-    bool isLoopback() const;
-
     QUrl url_;
     QObject sockets_;
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+namespace outland {
+
+/// Does slow work away from the relay.
+class Executor {
+public:
+    virtual ~Executor() = default;
+
+    /// Runs `work` on any thread and afterwards `done` on the caller's. With too much work waiting it runs neither,
+    /// and returns false.
+    virtual bool run(std::function<void()> work, std::function<void()> done) = 0;
+};
+
+} // namespace outland

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "service/server/Allowance.h"
+
+namespace outland {
+
+/// Tells a flood from the heaviest honest play on one connection.
+class FloodGuard {
+public:
+    struct Rate {
+        double bytesPerSecond;
+        double messagesPerSecond;
+    };
+
+    /// Several times what never-ending talk and a full budget of units take.
+    static constexpr Rate kMemberRate{256 << 10, 500};
+
+    /// Enough to run a great fire and push the terrain to a whole room of newcomers, each at five chunks a second.
+    static constexpr Rate kCommanderRate{4 << 20, 2000};
+
+    /// Four of the longest voice messages; and half the backlog at which a listener is dropped, so that a flooder goes
+    /// before any of the flooded.
+    static constexpr double kBurstBytes = 16 << 20;
+    static constexpr double kBurstMessages = 10'000;
+
+    /// A request reaches the database, and so weighs as much as this many relayed messages.
+    static constexpr double kMessagesPerRequest = 10;
+
+    void setCommander(bool isCommander) { rate_ = isCommander ? kCommanderRate : kMemberRate; }
+
+    bool admitsMessage(double bytes, double now) {
+        return bytes_.spend(bytes, rate_.bytesPerSecond, now) && messages_.spend(1, rate_.messagesPerSecond, now);
+    }
+
+    /// For a message that was admitted and has turned out to be a request.
+    bool admitsRequest(double now) { return messages_.spend(kMessagesPerRequest - 1, rate_.messagesPerSecond, now); }
+
+private:
+    Rate rate_ = kMemberRate;
+    Allowance bytes_{kBurstBytes};
+    Allowance messages_{kBurstMessages};
+};
+
+} // namespace outland

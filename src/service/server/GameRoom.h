@@ -1,0 +1,50 @@
+#pragma once
+
+#include "service/RoomData.h"
+#include "service/server/Identity.h"
+
+#include <QCborArray>
+
+#include <vector>
+
+namespace outland {
+
+class Channel;
+
+/// One open room: its members in the order of joining, its commander, and the relay between them.
+class GameRoom {
+public:
+    GameRoom(QString id, RoomData data, Identity opener)
+        : id_(std::move(id)), data_(std::move(data)), opener_(std::move(opener)) {}
+
+    const QString& id() const { return id_; }
+    const RoomData& data() const { return data_; }
+    const Identity& opener() const { return opener_; }
+    const QString& gameMasterID() const { return gameMasterID_; }
+    int memberCount() const { return static_cast<int>(members_.size()); }
+
+    /// Seats and announces a member, and returns the member's user id. `channel` must last until `leave`.
+    QString join(Channel& channel, const QString& playerName);
+    void leave(const QString& userID);
+
+    /// Acts on a member's message. One that is malformed or oversteps the member's rights is ignored.
+    void handle(const QString& senderID, const QString& name, const QCborValue& argument);
+
+    void broadcast(const QCborArray& message);
+
+private:
+    struct Member {
+        QString userID;
+        QString playerName;
+        Channel* channel;
+    };
+
+    QString id_;
+    RoomData data_;
+    Identity opener_;
+    std::vector<Member> members_;
+    qint64 lastUserID_ = 0;
+    QString gameMasterID_;
+};
+
+} // namespace outland

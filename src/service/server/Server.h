@@ -1,0 +1,33 @@
+#pragma once
+
+#include "service/server/Accounts.h"
+#include "service/server/MapLibrary.h"
+#include "service/server/RoomDirectory.h"
+#include "service/server/ServerRules.h"
+#include "service/server/Session.h"
+#include "service/server/ZombieSpawner.h"
+
+#include <unordered_map>
+
+namespace outland {
+
+/// The game service without sockets, threads or an event loop: it acts when a link speaks or its clock advances.
+class Server {
+public:
+    static constexpr std::size_t kMaxConnections = 4096;
+
+    /// `mailer` may be null. Neither it nor `hasher` may complete a job once the server is gone.
+    Server(const ServerRules& rules, Database& database, Clock& clock, Executor& hasher, Mailer* mailer);
+
+    void accept(std::unique_ptr<Link> link, Peer peer);
+
+private:
+    Timeline& realTime_;
+    Accounts accounts_;
+    RoomDirectory rooms_;
+    MapLibrary maps_;
+    std::optional<ZombieSpawner> zombies_;
+    std::unordered_map<Session*, std::unique_ptr<Session>> sessions_;
+};
+
+} // namespace outland

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace outland {
+
+/// Where a stand-alone server keeps its data unless it is told otherwise.
+QString defaultServerFolder();
+
+/// The database of original maps that comes with the game, built or installed; empty if it is missing.
+QString bundledOriginalsPath();
+
+} // namespace outland

@@ -1,0 +1,229 @@
+#include "service/server/Session.h"
+
+#include "service/server/Accounts.h"
+#include "service/server/MapLibrary.h"
+#include "service/server/RoomDirectory.h"
+#include "service/server/ServerLog.h"
+
+#include <QPointer>
+
+namespace outland {
+
+/// A message of the form [name, id, arguments...]. A missing or mistyped argument reads as empty.
+struct Session::Request {
+    const QCborArray& message;
+
+    qint64 id() const { return message.at(1).toInteger(); }
+    QCborValue argument(int index) const { return message.at(index + 2); }
+    QString text(int index) const { return argument(index).toString(); }
+    RoomData roomData() const { return RoomData::fromCbor(argument(1).toMap()); }
+
+    std::optional<MapIndex> mapIndex() const {
+        const auto found = std::ranges::find(kMapIndexNames, text(1), [](const char* name) { return QString(name); });
+        if (text(0) != message::kMapsTable || found == std::end(kMapIndexNames))
+            return std::nullopt;
+        return static_cast<MapIndex>(found - kMapIndexNames);
+    }
+};
+
+struct Session::Route {
+    enum class Kind { Open, SignIn, SignInWithPassword, SignedIn };
+
+    QLatin1String name;
+    Kind kind;
+    void (Session::*handler)(const Request&);
+};
+
+namespace {
+
+ServiceError badRequest(const char* text) {
+    return {ErrorCode::BadRequest, QLatin1String(text)};
+}
+
+} // namespace
+
+const Session::Route* Session::routeOf(const QString& name) {
+    using enum Route::Kind;
+    static constexpr Route kRoutes[] = {
+        {message::kLogIn, SignInWithPassword, &Session::logIn},
+        {message::kRegister, SignInWithPassword, &Session::registerAccount},
+        {message::kGuest, SignIn, &Session::admitGuest},
+        {message::kRecover, Open, &Session::recover},
+        {message::kLoadPlayer, SignedIn, &Session::loadPlayer},
+        {message::kSavePlayer, SignedIn, &Session::savePlayer},
+        {message::kLoad, SignedIn, &Session::load},
+        {message::kLoadRange, SignedIn, &Session::loadRange},
+        {message::kDeleteRange, SignedIn, &Session::deleteRange},
+        {message::kListRooms, SignedIn, &Session::listRooms},
+        {message::kCreateJoinRoom, SignedIn, &Session::createJoinRoom},
+        {message::kJoinRoom, SignedIn, &Session::joinRoom},
+    };
+    const auto found = std::ranges::find_if(kRoutes, [&](const Route& route) { return route.name == name; });
+    return found == std::end(kRoutes) ? nullptr : found;
+}
+
+Session::Session(std::unique_ptr<Link> link, Peer peer, const Services& services)
+    : services_(services), peer_(std::move(peer)), channel_(std::move(link), services.realTime) {
+    connect(&channel_, &Channel::arriving, this, &Session::meter);
+    connect(&channel_, &Channel::received, this, &Session::receive);
+    connect(&channel_, &Channel::closed, this, [this](const ServiceError& reason) {
+        qCDebug(serverLog) << peer_.address << "is gone:" << reason.text;
+        leaveRoom();
+        emit ended();
+    });
+}
+
+void Session::meter(qsizetype bytes) {
+    arrivingBytes_ = bytes;
+    floodGuard_.setCommander(room_ && room_->gameMasterID() == userID_);
+    if (!identity_ && bytes > kMaxRequestBytes)
+        channel_.drop(QStringLiteral("An oversized message before signing in."));
+    else if (!floodGuard_.admitsMessage(static_cast<double>(bytes), services_.realTime.now()))
+        channel_.drop(QStringLiteral("A flood of messages."));
+}
+
+void Session::receive(const QString& name, const QCborArray& message) {
+    if (const Route* route = routeOf(name)) {
+        serve(*route, {message});
+    } else if (name == message::kLeaveRoom) {
+        if (message.at(1) == seatTicket_)
+            leaveRoom();
+    } else if (room_) {
+        room_->handle(userID_, name, message.at(1));
+    }
+}
+
+void Session::serve(const Route& route, const Request& request) {
+    using enum Route::Kind;
+    if (!floodGuard_.admitsRequest(services_.realTime.now()))
+        channel_.drop(QStringLiteral("A flood of requests."));
+    else if (arrivingBytes_ > kMaxRequestBytes)
+        answer(request.id(), badRequest("The request is too large."));
+    else if (route.kind == SignedIn && !identity_)
+        answer(request.id(), ServiceError{ErrorCode::NotAllowed, QStringLiteral("You are not signed in.")});
+    else if (route.kind == SignInWithPassword && !peer_.isConfidential)
+        answer(request.id(), insecurePasswordError());
+    else if ((route.kind == SignIn || route.kind == SignInWithPassword) && isSigningIn_)
+        answer(request.id(), badRequest("Signing in, please wait."));
+    else
+        (this->*route.handler)(request);
+}
+
+void Session::answer(qint64 requestID, const ServiceResult<QCborValue>& result) {
+    if (result)
+        channel_.send({message::kReply, requestID, *result});
+    else
+        channel_.send({message::kError, requestID, static_cast<int>(result.error().code), result.error().text});
+}
+
+void Session::acknowledge(qint64 requestID, const ServiceResult<>& result) {
+    answer(requestID, result ? ServiceResult(QCborValue(nullptr)) : result.error());
+}
+
+OnResult<Identity> Session::beginSignIn(const Request& request) {
+    isSigningIn_ = true;
+    return [this, self = QPointer(this), requestID = request.id()](const ServiceResult<Identity>& identity) {
+        if (!self)
+            return;
+        isSigningIn_ = false;
+        if (!identity)
+            return answer(requestID, identity.error());
+        leaveRoom();
+        identity_ = *identity;
+        acknowledge(requestID, Done{});
+    };
+}
+
+void Session::logIn(const Request& request) {
+    services_.accounts.logIn(request.text(0), request.text(1), peer_.address, beginSignIn(request));
+}
+
+void Session::admitGuest(const Request& request) {
+    beginSignIn(request)(Accounts::admitGuest(request.text(0)));
+}
+
+void Session::registerAccount(const Request& request) {
+    services_.accounts.registerAccount(
+        {request.text(0), request.text(1), request.text(2), request.argument(3).toBool()}, beginSignIn(request));
+}
+
+void Session::recover(const Request& request) {
+    services_.accounts.recover(request.text(0),
+                               [self = QPointer(this), id = request.id()](const ServiceResult<>& sent) {
+                                   if (self)
+                                       self->acknowledge(id, sent);
+                               });
+}
+
+void Session::loadPlayer(const Request& request) {
+    const auto object = services_.accounts.loadPlayerObject(*identity_);
+    answer(request.id(), object ? ServiceResult<QCborValue>(object->toCbor()) : object.error());
+}
+
+void Session::savePlayer(const Request& request) {
+    if (!request.argument(0).isMap())
+        return answer(request.id(), badRequest("That is no player object."));
+    const PlayerObject object = PlayerObject::fromCbor(request.argument(0).toMap());
+    acknowledge(request.id(), services_.accounts.savePlayerObject(*identity_, object));
+}
+
+void Session::load(const Request& request) {
+    if (request.text(0) != message::kMapsTable)
+        return answer(request.id(), badRequest("There is no such table."));
+    const auto document = services_.maps.load(*identity_, request.text(1));
+    if (!document)
+        return answer(request.id(), document.error());
+    answer(request.id(), *document ? QCborValue(**document) : QCborValue(nullptr));
+}
+
+void Session::loadRange(const Request& request) {
+    const auto index = request.mapIndex();
+    const auto page = index ? services_.maps.loadRange(*identity_, *index, request.text(2),
+                                                       request.argument(3).toInteger(), request.text(4))
+                            : badRequest("There is no such index.");
+    answer(request.id(), page ? ServiceResult<QCborValue>(QCborArray{page->documents, page->lastKey}) : page.error());
+}
+
+void Session::deleteRange(const Request& request) {
+    const auto index = request.mapIndex();
+    acknowledge(request.id(), index ? services_.maps.deleteRange(*identity_, *index, request.text(2))
+                                    : badRequest("There is no such index."));
+}
+
+void Session::listRooms(const Request& request) {
+    const qint64 limit = request.text(0) == kRoomType ? std::min(request.argument(1).toInteger(), kMaxListedRooms) : 0;
+    QCborArray rows;
+    for (const GameRoom& room : services_.rooms.rooms()) {
+        if (rows.size() < limit)
+            rows.append(QCborArray{room.id(), room.data().toCbor(), room.memberCount()});
+    }
+    answer(request.id(), QCborValue(rows));
+}
+
+void Session::createJoinRoom(const Request& request) {
+    leaveRoom();
+    takeSeat(request, request.text(2) == kRoomType
+                          ? services_.rooms.findOrOpen(request.text(0), request.roomData(), *identity_)
+                          : badRequest("There is no such room type."));
+}
+
+void Session::joinRoom(const Request& request) {
+    leaveRoom();
+    takeSeat(request, services_.rooms.findSeat(request.text(0), request.roomData()));
+}
+
+void Session::takeSeat(const Request& request, const ServiceResult<GameRoom*>& room) {
+    if (!room)
+        return answer(request.id(), room.error());
+    acknowledge(request.id(), Done{});
+    room_ = *room;
+    seatTicket_ = request.id();
+    userID_ = room_->join(channel_, identity_->playerName);
+}
+
+void Session::leaveRoom() {
+    if (room_)
+        services_.rooms.leave(*std::exchange(room_, nullptr), userID_);
+}
+
+} // namespace outland

@@ -1,0 +1,268 @@
+#include "Player.h"
+#include "platform/Payload.h"
+
+namespace outland::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+using RoomsTest = InMemory;
+
+TEST_F(RoomsTest, MembersAreAnnouncedAndHearEverythingInOneOrder) {
+    Player& ann = account("Ann Lee");
+    Player& bob = guest("Bob");
+    EXPECT_SUCCESS(ann.open());
+    EXPECT_SUCCESS(bob.join());
+    const QString bobJoins = "join 2=Bob(guest) ic=1 $50 /10";
+    EXPECT_THAT(ann.takeHeard(), ElementsAre("init 1 1=Ann Lee", "join 1=Ann Lee ic= $50 /10", bobJoins));
+    EXPECT_THAT(bob.takeHeard(), ElementsAre("init 2 1=Ann Lee 2=Bob(guest)", bobJoins));
+
+    transports[0].line().delaySeconds = 0.2;
+    ann.room->sendGameData("a");
+    ann.room->sendChatGlobalMessage("b");
+    bob.room->sendChatMessage("c");
+    pass(1);
+    EXPECT_THAT(ann.heard, ElementsAre("chat 2 c", "data 1 a", "global 1 b"));
+    EXPECT_EQ(bob.heard, ann.heard);
+}
+
+TEST_F(RoomsTest, TheListFollowsTheRoomsAndTheLimitHolds) {
+    const RoomData pair = roomOn("Park", 2);
+    Player &ann = guest("Ann"), &bob = guest("Bob"), &cy = guest("Cy");
+    EXPECT_FAILURE(ann.join(), UnknownRoom);
+    EXPECT_FAILURE(ann.open(roomOn("Park", 0)), BadRequest);
+    EXPECT_FAILURE(ann.open(roomOn("Park", kMaxRoomPlayers + 1)), BadRequest);
+    EXPECT_SUCCESS(ann.open(pair));
+    EXPECT_FAILURE(bob.open(roomOn("Desert")), UnknownRoom);
+    EXPECT_SUCCESS(bob.open());
+    EXPECT_FAILURE(cy.join(), RoomFull);
+    EXPECT_FAILURE(cy.open(), RoomFull);
+    const RoomInfo listed = cy.rooms()->first();
+    EXPECT_EQ(std::tie(listed.id, listed.data, listed.onlineUsers), std::tuple("Camp", pair, 2));
+
+    bob.room->leave();
+    EXPECT_TRUE(ann.hears("left 2"));
+    EXPECT_SUCCESS(bob.join());
+    EXPECT_TRUE(bob.hears("init 3 1=Ann(guest) 3=Bob(guest)"));
+    EXPECT_THAT(bob.heard, Not(Contains("disconnected")));
+
+    RoomData other = pair;
+    other.name = "Other";
+    EXPECT_SUCCESS(cy.open(other));
+    EXPECT_EQ(cy.rooms(1)->size(), 1);
+    ann.room.reset();
+    bob.room.reset();
+    EXPECT_EQ(bob.rooms()->first().id, "Other");
+}
+
+TEST_F(RoomsTest, TheCommandPassesOnlyByResetOrByLeaving) {
+    Player &ann = member("Ann"), &bob = member("Bob"), &cy = member("Cy");
+    bob.room->sendGameMasterID("2");
+    bob.room->sendGameMasterID("1");
+    bob.room->sendResetGame("3");
+    ann.room->sendGameMasterID("2");
+    pass(1);
+    ann.room->sendGameMasterID("1");
+    pass(1);
+    cy.room->sendResetGame("3");
+    pass(1);
+    ann.room->sendGameMasterID("1");
+    pass(1);
+    EXPECT_THAT(bob.takeHeard(), ElementsAre("ic 1", "reset 3"));
+
+    cy.room.reset();
+    Player& di = guest("Di");
+    EXPECT_SUCCESS(di.join());
+    di.room->sendGameMasterID("4");
+    ann.room->sendGameMasterID("1");
+    pass(1);
+    EXPECT_THAT(bob.heard, ElementsAre("left 3", "join 4=Di(guest) ic=1 $50 /10", "ic 1"));
+}
+
+TEST_F(RoomsTest, AnIdlePlayerStaysButADeadLineIsNoticedAtBothEnds) {
+    Player &ann = member("Ann"), &bob = member("Bob"), &idler = guest("Idler");
+    pass(3600);
+    EXPECT_SUCCESS(idler.rooms());
+    EXPECT_THAT(ann.heard, IsEmpty());
+
+    transports[1].line().isStalled = true;
+    pass(Channel::kSilenceLimitSeconds + Channel::kPingSeconds + 1);
+    EXPECT_THAT(ann.heard, ElementsAre("left 2"));
+    EXPECT_THAT(bob.heard, ElementsAre("disconnected"));
+    EXPECT_FALSE(bob.room->isConnected());
+}
+
+TEST_F(RoomsTest, EveryRequestEndsOnceWhateverBecomesOfTheLine) {
+    Player& ann = visitor();
+    transports[0].isReachable = false;
+    EXPECT_FAILURE(ann.guest("Ann"), Unavailable);
+    transports[0].isReachable = true;
+    EXPECT_SUCCESS(ann.guest("Ann"));
+
+    int answers = 0;
+    auto context = std::make_unique<QObject>();
+    ann.client.listRooms(1, &ann, [&](const auto& rooms) { answers += rooms ? 10 : 1; });
+    ann.client.listRooms(1, context.get(), [&](const auto&) { answers += 100; });
+    context.reset();
+    transports[0].cut();
+    pass(2 * ServiceClient::kTimeoutSeconds);
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(RoomsTest, ASeatThatNobodyTakesIsGivenUp) {
+    Player &ann = member("Ann"), &late = guest("Late"), &fickle = guest("Fickle");
+    transports[1].line().delaySeconds = 0.6 * ServiceClient::kTimeoutSeconds;
+    EXPECT_FAILURE(late.join(), Unavailable);
+    EXPECT_TRUE(ann.hears("left 2"));
+
+    // Giving up the first seat must not cost the second.
+    fickle.client.joinRoom("Camp", roomOn("Park"), nullptr, {});
+    EXPECT_SUCCESS(fickle.join());
+    fickle.room->sendChatMessage("here");
+    EXPECT_TRUE(ann.hears("chat 4 here"));
+}
+
+TEST_F(RoomsTest, ASeatMayBeGivenUpFromItsOwnSignal) {
+    Player &ann = member("Ann"), &bob = member("Bob");
+    QObject::connect(bob.room.get(), &RoomConnection::gameData, [&] { bob.room.reset(); });
+    ann.room->sendGameData("kick");
+    ann.room->sendGameData("more");
+    EXPECT_TRUE(ann.hears("left 2"));
+    EXPECT_THAT(bob.heard, ElementsAre("data 1 kick"));
+}
+
+TEST_F(RoomsTest, TheHeaviestHonestPlayTripsNoLimit) {
+    Player &commander = member("Ann"), &talker = member("Bob");
+    const QByteArray chunk(12'000, 'c');
+    const QByteArray longestVoice(kMaxPayloadBytes, 'v');
+    for (int step = 0; step < 5 * 20; ++step) {
+        for (int newcomer = 0; newcomer < kMaxRoomPlayers; ++newcomer)
+            commander.room->sendGameData(chunk);
+        for (int ember = 0; ember < 200; ++ember)
+            commander.room->sendGameData("ember");
+        if (step == 50) {
+            commander.room->sendGameData(longestVoice);
+            talker.room->sendGameData(longestVoice);
+            talker.room->sendGameData(longestVoice + QByteArray(2000, '!'));
+        }
+        pass(0.2);
+    }
+    EXPECT_EQ(talker.heard.size(), 100 * (kMaxRoomPlayers + 200) + 2);
+    EXPECT_EQ(commander.heard, talker.heard);
+}
+
+TEST_F(RoomsTest, AFlooderIsDroppedBeforeAnyoneElse) {
+    Player& ann = member("Ann");
+    const std::pair<int, int> floods[] = {{20'000, 1}, {40, 1 << 20}};
+    for (const auto& [count, bytes] : floods) {
+        Player& flooder = member("Flooder");
+        for (int sent = 0; sent < count; ++sent)
+            flooder.room->sendGameData(QByteArray(bytes, 'f'));
+        EXPECT_TRUE(flooder.hears("disconnected"));
+        EXPECT_LT(ann.heard.size(), count * 0.6);
+    }
+    Player& asker = guest("Asker");
+    for (int sent = 0; sent < 2000; ++sent)
+        asker.client.listRooms(1, nullptr, {});
+    EXPECT_FAILURE(asker.rooms(), Unavailable);
+    EXPECT_TRUE(ann.room->isConnected());
+}
+
+TEST_F(RoomsTest, MalformedMessagesAreAnsweredOrIgnoredButNeverRelayed) {
+    Player& ann = member("Ann");
+    MemoryTransport transport(service);
+    Channel raw(transport.open(), service.clock.realTime());
+    QList<qint64> refused;
+    QObject::connect(&raw, &Channel::received, [&](const QString& name, const QCborArray& message) {
+        if (name == "error")
+            refused << message.at(1).toInteger();
+    });
+    const QCborArray messages[] = {
+        {"gameData", QByteArray("outside")},
+        {"guest", 1, "Raw(guest)"},
+        {"createJoinRoom", 2, "Other", roomOn("Park").toCbor(), "OtherRoomType"},
+        {"joinRoom", 3, "Camp", roomOn("Park").toCbor()},
+        {"load", 4, "accounts", "ann"},
+        {"loadRange", 5, "maps", "key = key OR key", "", 10, ""},
+        {"deleteRange", 6},
+        {"savePlayer", 7, 42},
+        {"recover", 8, QString(Session::kMaxRequestBytes, 'a')},
+        {"gameData", "text"},
+        {"ChatMessage", 42},
+        {"ChatMessage", QString(kMaxMessageBytes - 18, 'a')},
+        {"ChatLeft", "1"},
+        {"loadMap", "2"},
+        {"resetGame"},
+        {"ChatMessage", "done"},
+    };
+    for (const QCborArray& message : messages)
+        raw.send(message);
+    pass(1);
+    EXPECT_THAT(refused, ElementsAre(2, 4, 5, 6, 7, 8));
+    EXPECT_THAT(ann.heard, ElementsAre("join 2=Raw(guest) ic=1 $50 /10", "chat 2 done"));
+}
+
+TEST_F(RoomsTest, ThereAreNoZombiesUnlessAskedFor) {
+    Player& ann = member("Ann");
+    pass(2 * ZombieSpawner::kLongestPauseSeconds);
+    EXPECT_THAT(ann.heard, IsEmpty());
+}
+
+struct ZombiesTest : InMemory {
+    ZombiesTest() : InMemory({.zombieSeed = 7}) {}
+};
+
+TEST_F(ZombiesTest, TheRoomItselfSendsEachZombieOntoTheMap) {
+    Player& ann = member("Ann");
+    QSet<QString> unitIDs;
+    QObject::connect(ann.room.get(), &RoomConnection::gameData, [&](const QString& sender, const QByteArray& bytes) {
+        const Value record = decodePayload(bytes).value();
+        EXPECT_EQ(sender, kRoomSenderID);
+        EXPECT_EQ(record["action"].integer(), 24);
+        EXPECT_EQ(record["type"].integer(), 14);
+        EXPECT_EQ(*record["userID"].text(), "1");
+        EXPECT_THAT(*record["xPlacement"].number(), testing::AllOf(testing::Gt(0), testing::Lt(1600)));
+        EXPECT_THAT(*record["yPlacement"].number(), testing::AllOf(testing::Gt(0), testing::Lt(800)));
+        unitIDs << *record["unitID"].text();
+    });
+    pass(10 * ZombieSpawner::kLongestPauseSeconds);
+    EXPECT_GE(unitIDs.size(), 10);
+    EXPECT_EQ(unitIDs.size(), ann.heard.size());
+}
+
+// The server here never sends these three, so a script stands in for it.
+TEST(RoomConnectionTest, ReadsTheMapMessagesOfARoom) {
+    struct Script : Transport {
+        std::unique_ptr<Link> open() override { return std::move(ends.first); }
+        bool isConfidential() const override { return false; }
+        Timeline timeline;
+        MemoryLink::Pair ends = MemoryLink::connected(timeline, std::make_shared<LineQuality>());
+    } script;
+    ServiceClient client(script, script.timeline);
+    ServiceClient::Seat room;
+    QStringList heard;
+    client.joinRoom("Camp", {}, &client, [&](auto seat) {
+        room = std::move(*seat);
+        QObject::connect(room.get(), &RoomConnection::loadMap, [&](const QString& userID) { heard << userID; });
+        QObject::connect(room.get(), &RoomConnection::blit, [&](const Blit& blit) {
+            heard << QString("%1 %2 %3 %4 ").arg(blit.i).arg(blit.j).arg(blit.state).arg(blit.waterCount) +
+                         blit.targetUser;
+        });
+        QObject::connect(room.get(), &RoomConnection::allBlits,
+                         [&](const QByteArray& bytes, const QString& target) { heard << bytes + " " + target; });
+    });
+    const QCborArray messages[] = {{"reply", 1},
+                                   {"loadMap", "7", 0},
+                                   {"blit", "", "", 3, 4, 1, 9, "allUsers"},
+                                   {"allBlits", "", QByteArray("cells"), "2"}};
+    for (const QCborArray& message : messages)
+        script.ends.second->send(Channel::encode(message));
+    script.timeline.advance(1);
+    EXPECT_THAT(heard, ElementsAre("7", "3 4 1 9 allUsers", "cells 2"));
+}
+
+} // namespace
+} // namespace outland::test
