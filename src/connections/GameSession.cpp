@@ -1,17 +1,23 @@
 #include "connections/GameSession.h"
 
+#include "core/Assets.h"
+
 namespace outland {
 
 GameSession::GameSession(const Surroundings& outside)
     : room_(outside.kelvane, outside.osType), context_{outside.clock, outside.random,  outside.kelvane,
                                                        room_,         outside.notices, outside.osType},
-      map_(context_, outside.assets), lifecycle_(context_, room_, map_),
-      connection_(context_, room_, outside.transport, map_, lifecycle_),
+      map_(context_, outside.assets), units_(context_, map_), unitTouches_(units_, outside.assets.getAtlas()),
+      lifecycle_(context_, room_, map_), connection_(context_, room_, outside.transport, map_, lifecycle_),
       resetVote_(context_, room_, connection_.chat(), lifecycle_),
       kickVote_(context_, room_, connection_.chat(), lifecycle_), gameSpeed_(context_),
       nightSwitch_(context_, map_.painter(), lifecycle_), lineTool_(room_, map_), editor_(context_, map_),
       soundRecorder_(context_, outside.microphone, outside.voiceOutput) {
     connect(&map_.input(), &MapInput::touchedDown, &lifecycle_, &GameLifecycle::resetIdle);
+    connect(&lifecycle_, &GameLifecycle::gameEnding, &units_, &UnitRegistry::removeAllUnits);
+    connect(&connection_, &MultiplayerConnection::memberLeft, &units_, &UnitRegistry::removeUnitsByUserID);
+    connect(&units_, &UnitRegistry::ownAircraftCrashed, this,
+            [this](const QString& own, const QString& other) { connection_.crashLock().penalise(own, other); });
     room_.on<RequestMapData>(this, [this](const RequestMapData& request) {
         if (room_.isGameMaster() && request.userID != room_.myUserID())
             sendUpdatedTerrainToNewUser(request.userID);

@@ -11,6 +11,8 @@
 #include "maps/LineTool.h"
 #include "maps/Map.h"
 #include "maps/TerrainEditor.h"
+#include "units/UnitRegistry.h"
+#include "units/UnitTouches.h"
 
 namespace outland {
 
@@ -37,6 +39,7 @@ public:
     const GameContext& context() const { return context_; }
     RoomLink& room() { return room_; }
     Map& map() { return map_; }
+    UnitRegistry& units() { return units_; }
     GameLifecycle& lifecycle() { return lifecycle_; }
     MultiplayerConnection& connection() { return connection_; }
     ResetVote& resetVote() { return resetVote_; }
@@ -53,6 +56,8 @@ private:
     RoomLink room_;
     GameContext context_;
     Map map_;
+    UnitRegistry units_;
+    UnitTouches unitTouches_;
     GameLifecycle lifecycle_;
     MultiplayerConnection connection_;
     ResetVote resetVote_;

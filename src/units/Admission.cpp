@@ -1,0 +1,54 @@
+#include "units/Admission.h"
+
+#include "core/Room.h"
+#include "service/Protocol.h"
+#include "units/Unit.h"
+#include "units/UnitRegistry.h"
+
+#include <algorithm>
+
+namespace outland {
+namespace {
+
+bool areShort(std::initializer_list<QStringView> texts) {
+    return std::ranges::all_of(texts, [](QStringView text) { return text.size() <= Admission::kMaxTextLength; });
+}
+
+} // namespace
+
+bool Admission::allowsAdding(const AddUnit& request) const {
+    return areShort({request.userID, request.playerName, request.unitID}) && mayIntroduce(request.type) &&
+           !belongsToAnother(request.type, request.unitID, request.userID) && hasRoomForUnitOf(request.userID);
+}
+
+bool Admission::allowsUpdating(const UnitUpdate& update) const {
+    return areShort({update.playerName, update.pointName}) && std::ssize(update.points) <= Unit::kAirDots + 1 &&
+           !belongsToAnother(update.type, update.id, update.userID);
+}
+
+bool Admission::mayIntroduce(UnitType type) const {
+    const Room& room = registry_.context().room;
+    if (type == UnitType::ZOMBIE)
+        return senderID_ == kRoomSenderID;
+    if (type == UnitType::EXPLOSIVE)
+        return room.isOfflineMode() || senderID_ == room.gameMasterID();
+    return true;
+}
+
+bool Admission::belongsToAnother(UnitType type, const QString& id, const QString& userID) const {
+    const auto isForeign = [&](UnitType candidate) {
+        const Unit* unit = registry_.find(candidate, id);
+        return unit && unit->userID() != userID;
+    };
+    // A smokejumper and its plane find each other by their id, so whoever held one would command the other.
+    if (type == UnitType::SMOKEJUMPER || type == UnitType::SMOKEJUMPER_PLANE)
+        return isForeign(UnitType::SMOKEJUMPER) || isForeign(UnitType::SMOKEJUMPER_PLANE);
+    return type != UnitType::CIVILIAN && isForeign(type);
+}
+
+bool Admission::hasRoomForUnitOf(const QString& userID) const {
+    const auto& units = registry_.unitList();
+    return std::ssize(units) < kMaxUnits && std::ranges::count(units, userID, &Unit::userID) < kMaxUnitsPerPlayer;
+}
+
+} // namespace outland

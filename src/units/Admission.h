@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/UnitType.h"
+
+#include <QString>
+
+namespace outland {
+
+class UnitRegistry;
+struct AddUnit;
+struct UnitUpdate;
+
+/// Judges the unit records of one sender: whose unit they name, and how much they would have this client hold.
+///
+/// That its numbers are in range and its `userID` is its sender's has been checked before a record comes here.
+class Admission {
+public:
+    /// Far more than any budget buys, with room for civilians and for units that their owner has dismissed.
+    static constexpr int kMaxUnitsPerPlayer = 1024;
+    static constexpr int kMaxUnits = 8192;
+    static constexpr int kMaxTextLength = 256;
+
+    Admission(const UnitRegistry& registry, QString senderID) : registry_(registry), senderID_(std::move(senderID)) {}
+
+    bool allowsAdding(const AddUnit& request) const;
+    bool allowsUpdating(const UnitUpdate& update) const;
+
+private:
+    bool mayIntroduce(UnitType type) const;
+    bool belongsToAnother(UnitType type, const QString& id, const QString& userID) const;
+    bool hasRoomForUnitOf(const QString& userID) const;
+
+    const UnitRegistry& registry_;
+    QString senderID_;
+};
+
+} // namespace outland

@@ -1,0 +1,110 @@
+#include "units/Bulldozer.h"
+
+#include "maps/Map.h"
+
+namespace outland {
+namespace {
+
+constexpr UnitTraits kTraits{
+    .type = UnitType::BULLDOZER,
+    .title = "Bulldozer",
+    .dayPicture = "Bulldozer",
+    .nightPicture = "BulldozerNight",
+    .speed = 0.5,
+    .state = UnitState::CUT,
+    .placement = onRoad("I'm too far from \na ROAD, place me \nsomewhere else!",
+                        "Ready to cut a fire \nline! I can cut \nTREES with ease!"),
+};
+
+constexpr Paces kDriving{.dead = 0.5,
+                         .burnt = 0.8,
+                         .cut = 1,
+                         .deepWater = 0.05,
+                         .shallowWater = 0.75,
+                         .road = 1.2,
+                         .sand = 1,
+                         .grass = 1,
+                         .bush = 0.75,
+                         .tree = std::nullopt,
+                         .marsh = 0.3};
+constexpr Paces kCutting{.dead = 0.5,
+                         .burnt = 0.8,
+                         .deepWater = 0,
+                         .shallowWater = 0.1,
+                         .road = 0.6,
+                         .sand = 0.6,
+                         .grass = 0.5,
+                         .bush = 0.3,
+                         .tree = 0.15,
+                         .marsh = 0.05};
+
+constexpr CrewMode kModes[] = {
+    {.state = UnitState::NORMAL, .label = "Drive", .paces = kDriving, .orderSound = Sound::Bulldozer},
+    {.state = UnitState::CUT,
+     .label = "Cut",
+     .paces = kCutting,
+     .orderSound = Sound::Bulldozer,
+     .seldomComplains = true},
+};
+
+constexpr CrewRules kRules{
+    .ground = {.highestSlopeClass = 0, .hurriesOffMap = false},
+    .modes = kModes,
+    .orderPlayback = {.volume = 1.4, .fadeOutSeconds = 10},
+};
+
+constexpr double kWorkingFramesPerSecond = 3;
+
+} // namespace
+
+Bulldozer::Bulldozer(UnitRegistry& registry, UnitOrigin origin) : Crew(registry, kTraits, kRules, std::move(origin)) {}
+
+void Bulldozer::enterCell(const TerrainCell& cell) {
+    // It cannot drive through trees, so it lowers its blade; the cutting begins with the next cell.
+    if (state_ == UnitState::NORMAL && !kDriving.on(cell, vicinity()))
+        changeUnitState(UnitState::CUT);
+    else
+        Crew::enterCell(cell);
+}
+
+bool Bulldozer::stopAtSlope() {
+    return GroundUnit::stopAtSlope(); // NOLINT(bugprone-parent-virtual-call): it stops as a vehicle, not as a crew.
+}
+
+void Bulldozer::stopAtFire() {
+    if (state_ == UnitState::NORMAL)
+        arrivedAtDestination();
+}
+
+void Bulldozer::cutFireLine() {
+    map().grid().forEachAround(nearestCellPosition(position()), -2, 0, [this](TerrainCell& cell) { cut(cell); });
+}
+
+void Bulldozer::arrivedAtDestination() {
+    Crew::arrivedAtDestination();
+    setWorking(false);
+    callout("Bulldozer\narrived!");
+}
+
+void Bulldozer::onMouseDownUnit() {
+    Crew::onMouseDownUnit();
+    setWorking(true);
+}
+
+void Bulldozer::onMouseUpUnit() {
+    const bool wasPlaced = isPlaced();
+    Crew::onMouseUpUnit();
+    if (isPlaced() && !wasPlaced)
+        setWorking(false);
+}
+
+void Bulldozer::toggleNight() {
+    Crew::toggleNight();
+    setWorking(route_.path().size() > 1);
+}
+
+void Bulldozer::setWorking(bool isWorking) {
+    look_.icon.framesPerSecond = isWorking ? kWorkingFramesPerSecond : 0;
+}
+
+} // namespace outland

@@ -1,0 +1,118 @@
+#include "units/Civilian.h"
+
+#include "core/Notices.h"
+#include "maps/Map.h"
+#include "units/Bystanders.h"
+#include "units/UnitRegistry.h"
+
+namespace outland {
+namespace {
+
+constexpr UnitTraits kTraits{
+    .type = UnitType::CIVILIAN,
+    .dayPicture = "Civilian",
+    .nightPicture = "CivilianNight",
+    .speed = 0.1,
+    .turnsPicture = false,
+    .isNeutral = true,
+    .placement = {.promptClosing = Closing::Fades,
+                  .ready = "Civilians are only ACTIVE \nwhen a ground unit is nearby."},
+};
+
+constexpr GroundRules kRules{.highestSlopeClass = 1, .slopeFactor = 0.6, .hurriesOffMap = false, .boastsOffMap = false};
+constexpr Paces kPaces = strolling(0.75, 0.75);
+
+constexpr double kEarshotPixels = 50;
+constexpr double kMourningSeconds = 2;
+constexpr int kIdleFrame = 0;
+constexpr int kActiveFrame = 1;
+constexpr int kDeadFrame = 2;
+
+constexpr const char* kQuestions[] = {
+    "There's a fire nearby?! Where should I go?",
+    "I'm lost, can you show me the way out?",
+    "Do I have to go? Fine, where to?",
+    "Help me! Save me!",
+    "Which way should I go?",
+};
+
+} // namespace
+
+Civilian::Civilian(UnitRegistry& registry, UnitOrigin origin)
+    : GroundUnit(registry, kTraits, kRules, std::move(origin)) {
+    look_.isVisible = true;
+}
+
+void Civilian::advanceTime() {
+    if (state_ == UnitState::DEAD)
+        return;
+    if (terrainUnderUnit_ && isBurning(*terrainUnderUnit_)) {
+        burn();
+        return;
+    }
+    checkIfGroundUnitNearby();
+    GroundUnit::advanceTime();
+}
+
+void Civilian::burn() {
+    state_ = UnitState::DEAD;
+    isDoomed_ = true;
+    look_.icon.frame = kDeadFrame;
+    map().camera().moveMapTo(position());
+    disable();
+    schedule_.after(kMourningSeconds, [this] {
+        context().notices.gameOverPanel(QStringLiteral("Civilian died!"), QStringLiteral("For now, keep playing!"));
+        reset();
+    });
+}
+
+void Civilian::checkIfGroundUnitNearby() {
+    const bool isHelpNear = std::ranges::any_of(registry().unitList(), [this](const Unit* unit) {
+        return isOrdinaryFirefighter(*unit) && unit->isAfield() &&
+               distance(position(), unit->position()) < kEarshotPixels;
+    });
+    if (isHelpNear && !isGroundUnitNearBy_)
+        calloutOneOf(kQuestions);
+    setActive(isHelpNear);
+}
+
+void Civilian::setActive(bool isActive) {
+    isGroundUnitNearBy_ = isActive;
+    look_.icon.frame = isActive ? kActiveFrame : kIdleFrame;
+}
+
+void Civilian::enterCell(const TerrainCell& cell) {
+    if (state_ == UnitState::NORMAL)
+        pace_ = kPaces.on(cell, vicinity()).value_or(pace_);
+}
+
+void Civilian::arrivedAtDestination() {
+    GroundUnit::arrivedAtDestination();
+    callout("Arrived at destination!");
+    setActive(false);
+}
+
+void Civilian::onMouseDownUnit() {
+    pace_ = 1;
+    if (isGroundUnitNearBy_ || !isPlaced())
+        wasOrderedHere_ = true;
+    if (!isGroundUnitNearBy_)
+        return;
+    if (isPlaced())
+        startNewPath();
+    cancelPickup();
+}
+
+void Civilian::onMouseDownTargetPoint() {
+    if (!isGroundUnitNearBy_)
+        return;
+    wasOrderedHere_ = true;
+    GroundUnit::onMouseDownTargetPoint();
+}
+
+void Civilian::readUpdate(const UnitUpdate& update) {
+    GroundUnit::readUpdate(update);
+    wasOrderedHere_ = false;
+}
+
+} // namespace outland

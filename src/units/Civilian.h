@@ -1,0 +1,32 @@
+#pragma once
+
+#include "units/GroundUnit.h"
+
+namespace outland {
+
+/// Someone to protect, who belongs to everybody but takes directions only from firefighters close by.
+class Civilian : public GroundUnit {
+public:
+    Civilian(UnitRegistry& registry, UnitOrigin origin);
+
+    bool takesTouches() const override { return !isDoomed_ && !isAboard(); }
+    void onMouseDownUnit() override;
+    void onMouseDownTargetPoint() override;
+
+protected:
+    void advanceTime() override;
+    void enterCell(const TerrainCell& cell) override;
+    void arrivedAtDestination() override;
+    bool speaksForUnit() const override { return isMyUnit() || wasOrderedHere_; }
+    void readUpdate(const UnitUpdate& update) override;
+
+private:
+    void checkIfGroundUnitNearby();
+    void setActive(bool isActive);
+    void burn();
+
+    bool isGroundUnitNearBy_ = false;
+    bool wasOrderedHere_ = false; ///< Its latest order came from this player.
+};
+
+} // namespace outland

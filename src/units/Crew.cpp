@@ -1,0 +1,140 @@
+#include "units/Crew.h"
+
+#include "core/Kelvane.h"
+#include "maps/Map.h"
+#include "platform/Random.h"
+
+namespace outland {
+namespace {
+
+constexpr int kWorkingFrame = 0;
+constexpr int kRunningFrame = 1;
+constexpr int kHeldByFireFrame = 2;
+constexpr double kSeldomChance = 3.0 / 11;
+
+constexpr const char* kTreeComplaints[] = {
+    "These dense trees\n are slow to \ncut through!",
+    "Is there an \neasier path?",
+    "A bulldozer would \nbe nice right \nabout now!",
+    "I'm a lot faster \ncutting grasslands \nor bushes!",
+    "I hope I don't \nhave to cut much more \nof this dense forest.",
+};
+
+} // namespace
+
+Crew::Crew(UnitRegistry& registry, const UnitTraits& traits, const CrewRules& rules, UnitOrigin origin)
+    : GroundUnit(registry, traits, rules.ground, std::move(origin)), rules_(rules), selectedMode_(traits.state) {}
+
+const CrewMode* Crew::mode() const {
+    const auto mode = std::ranges::find(rules_.modes, state_, &CrewMode::state);
+    return mode == rules_.modes.end() ? nullptr : &*mode;
+}
+
+std::vector<UnitCommand> Crew::commands() {
+    std::vector<UnitCommand> commands;
+    for (const CrewMode& mode : rules_.modes) {
+        commands.push_back({.kind = UnitCommand::Kind::Radio,
+                            .label = QString::fromLatin1(mode.label),
+                            .isSelected = mode.state == selectedMode_,
+                            .run = [this, state = mode.state] { changeUnitState(state); }});
+    }
+    std::ranges::move(GroundUnit::commands(), std::back_inserter(commands));
+    return commands;
+}
+
+void Crew::changeUnitState(UnitState state) {
+    if (!isPlaced() || isDoomed_)
+        return;
+    state_ = selectedMode_ = state;
+    showMode();
+    if (state == UnitState::SPRAY)
+        spray(mode()->nozzle);
+    else
+        stopWater();
+    onModeChanged();
+    sendUpdatedUnit(true);
+}
+
+void Crew::showMode() {
+    look_.icon.frame = state_ == UnitState::NORMAL ? kRunningFrame : kWorkingFrame;
+}
+
+void Crew::enterCell(const TerrainCell& cell) {
+    const CrewMode* current = mode();
+    if (!current)
+        return;
+    showMode();
+    if (state_ == UnitState::SPRAY)
+        spray(current->nozzle);
+    pace_ = current->paces.on(cell, vicinity()).value_or(pace_);
+    if (isBurning(cell)) {
+        stopAtFire();
+        if (!current->seldomComplains || context().random.uniform() < kSeldomChance)
+            complainOfFire(state_ == UnitState::SPRAY ? Holding::Hose : Holding::Tools);
+    }
+    if (state_ == UnitState::CUT) {
+        complainOfTrees(cell);
+        cutFireLine();
+    }
+}
+
+void Crew::stopAtFire() {
+    look_.icon.frame = kHeldByFireFrame;
+}
+
+bool Crew::stopAtSlope() {
+    arrivedAtDestination();
+    if (!returnToLastGoodTerrain())
+        return false;
+    callout("That's a cliff!\nMust find another way!");
+    return true;
+}
+
+void Crew::spray(const CrewMode::Nozzle& nozzle) {
+    if (terrainUnderUnit_)
+        isAmongTrees_ = terrainUnderUnit_->type == TerrainType::TREE;
+    sprayWater(isAmongTrees_ ? nozzle.diameterAmongTrees : nozzle.diameter, nozzle.intensity);
+}
+
+void Crew::complainOfTrees(const TerrainCell& cell) {
+    const auto isTree = [](const TerrainCell* candidate) { return candidate && candidate->type == TerrainType::TREE; };
+    if (rules_.complainsOfTrees && isTree(&cell) && !isBurning(cell) && !isTree(terrainUnderUnitPrevious_))
+        calloutOneOf(kTreeComplaints);
+}
+
+// The cells between which the crew stands: two by two, or fewer where it stands exactly on a cell's edge.
+void Crew::cutFireLine() {
+    const QPoint first = floorCellPosition(position());
+    const QPoint last = -floorCellPosition(-position());
+    map().grid().forEachAround(first, 0, 1, [&](TerrainCell& cell) {
+        if (cell.i <= last.x() && cell.j <= last.y())
+            cut(cell);
+    });
+}
+
+void Crew::cut(TerrainCell& cell) {
+    const bool isStanding = cell.state == TerrainState::NORMAL || cell.state == TerrainState::BURNT;
+    if (!isStanding || cell.type == TerrainType::BUILDING)
+        return;
+    map().fire().setState(cell, TerrainState::CUT);
+    map().changedCells().addToTreesThatAreUpdated(cell);
+    map().painter().blitAround(cell);
+}
+
+void Crew::arrivedAtDestination() {
+    GroundUnit::arrivedAtDestination();
+    if (const CrewMode* current = mode())
+        callout(current->arrival);
+}
+
+void Crew::playOrderSound() {
+    const CrewMode* current = mode();
+    context().kelvane.playEffect((current ? *current : rules_.modes.front()).orderSound, rules_.orderPlayback);
+}
+
+void Crew::readUpdate(const UnitUpdate& update) {
+    GroundUnit::readUpdate(update);
+    showMode();
+}
+
+} // namespace outland

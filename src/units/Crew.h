@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/Sound.h"
+#include "platform/SoundLibrary.h"
+#include "units/GroundUnit.h"
+#include "units/Paces.h"
+
+namespace outland {
+
+/// One way of working, chosen with a radio: NORMAL only moves, CUT leaves a fire line, SPRAY wets the ground.
+struct CrewMode {
+    struct Nozzle {
+        double intensity = 0;
+        double diameter = 0;
+        double diameterAmongTrees = 0;
+    };
+
+    UnitState state;
+    const char* label;
+    Paces paces;
+    Nozzle nozzle;
+    Sound orderSound;
+    const char* arrival = nullptr;
+    bool seldomComplains = false; ///< It mostly keeps quiet when fire stops it.
+};
+
+/// What is the same for all units of one class that works while it moves.
+struct CrewRules {
+    GroundRules ground;
+    std::span<const CrewMode> modes; ///< In the order of their radios.
+    Playback orderPlayback;
+    bool complainsOfTrees = false;
+};
+
+/// A hand crew or the bulldozer: it cuts or sprays on every cell that it enters, or just hurries across.
+class Crew : public GroundUnit {
+public:
+    std::vector<UnitCommand> commands() override;
+
+protected:
+    Crew(UnitRegistry& registry, const UnitTraits& traits, const CrewRules& rules, UnitOrigin origin);
+
+    void enterCell(const TerrainCell& cell) override;
+    bool stopAtSlope() override;
+    void arrivedAtDestination() override;
+    void playOrderSound() override;
+    void readUpdate(const UnitUpdate& update) override;
+
+    /// Runs before the room is told of a new mode.
+    virtual void onModeChanged() {}
+    virtual void showMode();
+    virtual void stopAtFire();
+    virtual void cutFireLine();
+
+    void changeUnitState(UnitState state);
+    UnitState selectedMode() const { return selectedMode_; }
+    void cut(TerrainCell& cell);
+
+private:
+    /// Null in a state that is no mode, such as dead or aboard a plane.
+    const CrewMode* mode() const;
+    void spray(const CrewMode::Nozzle& nozzle);
+    void complainOfTrees(const TerrainCell& cell);
+
+    const CrewRules& rules_;
+    UnitState selectedMode_;
+    bool isAmongTrees_ = false;
+};
+
+} // namespace outland

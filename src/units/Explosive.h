@@ -1,0 +1,28 @@
+#pragma once
+
+#include "units/Unit.h"
+
+namespace outland {
+
+/// A charge that the commander lays, and that blows up when fire reaches it.
+class Explosive : public Unit {
+public:
+    Explosive(UnitRegistry& registry, UnitOrigin origin);
+
+    void onMouseDownUnit() override {}
+    void onMouseUpUnit() override;
+
+protected:
+    void advanceTime() override;
+    void writeUpdate(UnitUpdate& update) override;
+    void afterUpdate(const UnitUpdate&) override { lookAtCell(); }
+
+private:
+    bool isTouchedByFire() const;
+    void explode();
+    void igniteBlastArea();
+
+    int checkIfFireCounter_ = 0;
+};
+
+} // namespace outland

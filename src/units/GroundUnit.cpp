@@ -1,0 +1,142 @@
+#include "units/GroundUnit.h"
+
+#include "core/GameData.h"
+#include "maps/Map.h"
+
+namespace outland {
+namespace {
+
+constexpr double kOffMapPace = 10;
+constexpr int kRoadShoulderCells = 2;
+
+} // namespace
+
+GroundUnit::GroundUnit(UnitRegistry& registry, const UnitTraits& traits, const GroundRules& rules, UnitOrigin origin)
+    : Unit(registry, traits, std::move(origin)), rules_(rules), spray_(map()) {}
+
+Vicinity GroundUnit::vicinity() const {
+    return {map().grid(), position()};
+}
+
+void GroundUnit::advanceTime() {
+    rotateUnitAlongPath();
+    if (!isPlaced())
+        return;
+    if (terrainUnderUnitPrevious_ && !terrainUnderUnit_)
+        onLeavingMap();
+    if (!isEnabled())
+        return;
+    collectPath();
+    updateUnitOnNewTerrain();
+    followPath(pace_);
+}
+
+void GroundUnit::onLeavingMap() {
+    if (rules_.boastsOffMap)
+        callout("Look at me, \nI'm super fast!");
+}
+
+void GroundUnit::updateUnitOnNewTerrain() {
+    lookAtCell();
+    const TerrainCell* cell = terrainUnderUnit_;
+    if (!cell) {
+        if (rules_.hurriesOffMap)
+            pace_ = kOffMapPace;
+        return;
+    }
+    // A unit that fire held back judges its cell again once the fire is out.
+    if (pace_ == 0 && !isBurning(*cell))
+        terrainUnderUnitPrevious_ = nullptr;
+    if (cell == terrainUnderUnitPrevious_ || (isTooSteep() && stopAtSlope()))
+        return;
+
+    enterCell(*cell);
+    if (cell->impassableTerrainType == 1)
+        pace_ *= rules_.slopeFactor;
+    if (isGoodFooting())
+        lastGoodTerrain_ = position();
+}
+
+bool GroundUnit::isTooSteep() const {
+    const Vicinity around = vicinity();
+    return rules_.highestSlopeClass && !around.isPassableTerrainNearby(*rules_.highestSlopeClass) &&
+           !(rules_.roadBeatsSlope && around.isTerrainNearby(kRoads, kRoadShoulderCells));
+}
+
+bool GroundUnit::stopAtSlope() {
+    arrivedAtDestination();
+    returnToLastGoodTerrain();
+    // Ending the path judges the ground once more, which a unit at a standstill would do without end.
+    if (pace_ == 0)
+        pace_ = 1;
+    finishPath();
+    showCommands();
+    callout("That terrain is too steep!\nMust find another way!", rules_.steepClosing);
+    return true;
+}
+
+bool GroundUnit::returnToLastGoodTerrain() {
+    if (lastGoodTerrain_)
+        moveTo(*lastGoodTerrain_);
+    return lastGoodTerrain_.has_value();
+}
+
+void GroundUnit::complainOfFire(Holding holding) {
+    const char* const texts[] = {
+        holding == Holding::Hose ? "We can't go any \nfurther, fire is \ntoo strong!"
+                                 : "We can't go \nany further, fire \nis too strong!",
+        "It's too hot!",
+        "Are you kidding? \nWe're not going \nin there!",
+        "Let's head another \nway, fire is \nblocking us!",
+        "Whoa! Hot! Hot!",
+    };
+    calloutOneOf(texts);
+}
+
+void GroundUnit::sprayWater(double diameter, double intensity) {
+    spray_.start(position(), diameter, intensity);
+    look_.sprayCentre = position();
+    look_.sprayRadius = diameter / 2;
+}
+
+void GroundUnit::stopWater() {
+    spray_.stop();
+    look_.sprayRadius = 0;
+}
+
+void GroundUnit::disable(bool leaveAnimator) {
+    Unit::disable(leaveAnimator);
+    if (leaveAnimator)
+        stopWater();
+}
+
+void GroundUnit::onMouseDownUnit() {
+    Unit::onMouseDownUnit();
+    if (rules_.orderResetsPace)
+        pace_ = 1;
+    if (rules_.callsOffPickup == GroundRules::CallsOff::OnPress)
+        cancelPickup();
+}
+
+void GroundUnit::onMouseUpUnit() {
+    if (rules_.callsOffPickup == GroundRules::CallsOff::OnLift)
+        cancelPickup();
+    Unit::onMouseUpUnit();
+}
+
+void GroundUnit::writeUpdate(UnitUpdate& update) {
+    update.state = state_;
+    update.speedVariantBasedOnTerrain = pace_;
+}
+
+void GroundUnit::readUpdate(const UnitUpdate& update) {
+    state_ = update.state.value_or(state_);
+    pace_ = std::max(0.0, update.speedVariantBasedOnTerrain.value_or(pace_));
+}
+
+void GroundUnit::afterUpdate(const UnitUpdate&) {
+    if (rules_.callsOffPickup != GroundRules::CallsOff::Never)
+        cancelPickup();
+}
+
+} // namespace outland

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "units/Placements.h"
+#include "units/Spray.h"
+#include "units/Unit.h"
+#include "units/Vicinity.h"
+
+namespace outland {
+
+/// What is the same for all units of one class on the ground.
+struct GroundRules {
+    /// The moment at which a unit that is given an order calls off the helicopter coming for it.
+    enum class CallsOff { OnPress, OnLift, Never };
+
+    std::optional<int> highestSlopeClass; ///< None if no slope stops it.
+    bool roadBeatsSlope = false;          ///< Near a road or gravel no slope does.
+    double slopeFactor = 1;               ///< On its pace where the slope class is 1.
+    Closing steepClosing = Closing::Fades;
+    bool hurriesOffMap = true;
+    bool boastsOffMap = true;
+    bool orderResetsPace = true; ///< So that a new order gets it out of a fire.
+    CallsOff callsOffPickup = CallsOff::OnPress;
+};
+
+/// A unit that the ground hurries, slows and stops, judging each cell as it enters it.
+class GroundUnit : public Unit {
+public:
+    /// The factor on the unit's speed that the last cell gave.
+    double speedVariantBasedOnTerrain() const { return pace_; }
+
+    void disable(bool leaveAnimator = true) override;
+    void onMouseDownUnit() override;
+    void onMouseUpUnit() override;
+
+protected:
+    /// The five things said at a fire. Whoever holds a hose breaks the lines of the first differently.
+    enum class Holding { Tools, Hose };
+
+    GroundUnit(UnitRegistry& registry, const UnitTraits& traits, const GroundRules& rules, UnitOrigin origin);
+
+    void advanceTime() override;
+    void updateUnitOnNewTerrain() override;
+    void writeUpdate(UnitUpdate& update) override;
+    void readUpdate(const UnitUpdate& update) override;
+    void afterUpdate(const UnitUpdate& update) override;
+
+    /// Sets the pace for a cell that is not too steep, and does the unit's work there.
+    virtual void enterCell(const TerrainCell& cell) = 0;
+
+    /// Returns false if the unit has nowhere to turn back to, and so takes the cell after all.
+    virtual bool stopAtSlope();
+    virtual void onLeavingMap();
+
+    /// Whether the place just judged is one to come back to.
+    virtual bool isGoodFooting() const { return pace_ > 0; }
+
+    Vicinity vicinity() const;
+
+    /// Returns false if there was no good place yet.
+    bool returnToLastGoodTerrain();
+    void complainOfFire(Holding holding);
+    void sprayWater(double diameter, double intensity);
+    void stopWater();
+
+    double pace_ = 1;
+
+private:
+    bool isTooSteep() const;
+
+    const GroundRules& rules_;
+    Spray spray_;
+    std::optional<QPointF> lastGoodTerrain_;
+};
+
+} // namespace outland

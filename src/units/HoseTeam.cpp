@@ -1,0 +1,53 @@
+#include "units/HoseTeam.h"
+
+#include "units/CrewModes.h"
+
+namespace outland {
+namespace {
+
+constexpr UnitTraits kTraits{
+    .type = UnitType::HOSE_TEAM,
+    .title = "Hose Team",
+    .dayPicture = "HoseTeam",
+    .nightPicture = "HoseTeamNight",
+    .speed = 0.4,
+    .state = UnitState::SPRAY,
+    .turnsPicture = false,
+    .placement = nearRoadOrBuilding("Ready to spray \nwater! I'm best used \nto suppress \nGRASS & BRUSH fires."),
+};
+
+constexpr const char* kArrival = "Hose Team \narrived!";
+
+constexpr CrewMode kModes[] = {
+    {.state = UnitState::NORMAL,
+     .label = "Run",
+     .paces = {.dead = 0.5,
+               .burnt = 0.8,
+               .cut = 1,
+               .deepWater = 0.05,
+               .shallowWater = 0.75,
+               .road = 1.2,
+               .sand = 1,
+               .grass = 1,
+               .bush = 0.5,
+               .tree = 0.25,
+               .marsh = 0.3},
+     .orderSound = Sound::Run,
+     .arrival = kArrival},
+    spraying({.grass = 0.6, .bush = 0.4, .tree = 0.15}, {.intensity = 0.5, .diameter = 45, .diameterAmongTrees = 35},
+             Sound::HoseTeam, kArrival),
+};
+
+constexpr CrewRules kRules{
+    .ground = {.highestSlopeClass = 1,
+               .roadBeatsSlope = true,
+               .slopeFactor = 0.4,
+               .callsOffPickup = GroundRules::CallsOff::OnLift},
+    .modes = kModes,
+};
+
+} // namespace
+
+HoseTeam::HoseTeam(UnitRegistry& registry, UnitOrigin origin) : Crew(registry, kTraits, kRules, std::move(origin)) {}
+
+} // namespace outland

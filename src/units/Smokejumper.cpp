@@ -1,0 +1,180 @@
+#include "units/Smokejumper.h"
+
+#include "core/GameContext.h"
+#include "core/GameData.h"
+#include "core/Geometry.h"
+#include "maps/TerrainCell.h"
+#include "platform/Clock.h"
+#include "units/CrewModes.h"
+
+namespace outland {
+namespace {
+
+constexpr UnitTraits traitsAt(double speed) {
+    return {.type = UnitType::SMOKEJUMPER,
+            .title = "Smokejumper",
+            .dayPicture = "Smokejumper",
+            .nightPicture = "SmokejumperNight",
+            .speed = speed,
+            .state = UnitState::CUT,
+            .turnsPicture = false,
+            .placement = {.prompt = nullptr}};
+}
+
+constexpr UnitTraits kTraits = traitsAt(0.45);
+constexpr UnitTraits kBackerTraits = traitsAt(0.54);
+
+constexpr CrewMode kModes[] = {
+    sawyersRunning(1),
+    sawyersCutting({.burnt = 0.8, .grass = 0.5, .bush = 0.3, .tree = 0.075, .marsh = 0.3}),
+};
+
+constexpr CrewRules kRules{
+    .ground = {.highestSlopeClass = 2,
+               .roadBeatsSlope = true,
+               .slopeFactor = 0.8,
+               .hurriesOffMap = false,
+               .callsOffPickup = GroundRules::CallsOff::Never},
+    .modes = kModes,
+    .orderPlayback = kSawyersPlayback,
+};
+
+constexpr int kParachuteFrame = 3;
+constexpr int kInjuredFrame = 4;
+constexpr double kFallSeconds = 5;
+constexpr double kScaleAloft = 0.5;
+constexpr double kInjurySeconds = 30;
+
+} // namespace
+
+Smokejumper::Smokejumper(UnitRegistry& registry, UnitOrigin origin)
+    : Crew(registry, origin.isSmokejumperBacker ? kBackerTraits : kTraits, kRules, origin),
+      plightSchedule_(context().clock.tweenClock()) {
+    look_.hasStar = origin.isSmokejumperBacker;
+}
+
+// It is its plane that the player places.
+void Smokejumper::initializeUnit() {
+    Crew::initializeUnit();
+    settle();
+}
+
+void Smokejumper::parachute(QPointF drift, double altitude) {
+    disable();
+    state_ = UnitState::PARACHUTING;
+    plight_ = Plight::Falling;
+    showMode();
+    const auto descend = [this, from = position(), drift, altitude](double share) {
+        const Shadow onGround;
+        jumpTo(from + drift * share);
+        look_.scale = look_.shadow.scale = std::lerp(kScaleAloft, 1.0, share);
+        look_.shadow.offset = QPointF(altitude, altitude) * (1 - share) + onGround.offset * share;
+    };
+    descend(0);
+    plightSchedule_.tween({.duration = kFallSeconds, .onUpdate = descend, .onComplete = [this] { hasLanded(); }});
+}
+
+void Smokejumper::hasLanded() {
+    // A look at the cell before it counts as landed, so that the landing itself cuts nothing.
+    updateUnitOnNewTerrain();
+    endPlight();
+    if (selectedMode() != UnitState::CUT)
+        changeUnitState(UnitState::CUT);
+    enable();
+
+    if (!terrainUnderUnit_)
+        onLeavingMap();
+    else if (terrainUnderUnit_->type == TerrainType::TREE)
+        sufferInjury();
+    else if (terrainUnderUnit_->type == TerrainType::WATER_DEEP)
+        callout("Really? What am I suppose\nto do now? Swim with\na chainsaw on my back?", Closing::Stays);
+}
+
+void Smokejumper::sufferInjury() {
+    disable();
+    plight_ = Plight::Injured;
+    showMode();
+    callout("Ouch! I fell on a\nTREE and injured myself!\n(30sec penalty delay)", Closing::Stays);
+    const auto updatePenalty = [this](double share) {
+        look_.countdownTag = QStringLiteral("%1s delay").arg(roundToInt(kInjurySeconds * (1 - share)));
+    };
+    updatePenalty(0);
+    plightSchedule_.tween(
+        {.duration = kInjurySeconds, .easing = Easing::Linear, .onUpdate = updatePenalty, .onComplete = [this] {
+             endPlight();
+             enable();
+         }});
+}
+
+void Smokejumper::endPlight() {
+    if (std::exchange(plight_, Plight::None) == Plight::None)
+        return;
+    plightSchedule_.cancel();
+    if (state_ == UnitState::PARACHUTING)
+        state_ = UnitState::CUT;
+    look_.scale = 1;
+    look_.shadow = {};
+    look_.countdownTag.clear();
+    showMode();
+}
+
+void Smokejumper::showMode() {
+    Crew::showMode();
+    if (plight_ == Plight::Falling)
+        look_.icon.frame = look_.shadow.frame = kParachuteFrame;
+    else if (plight_ == Plight::Injured)
+        look_.icon.frame = kInjuredFrame;
+}
+
+void Smokejumper::disable(bool leaveAnimator) {
+    Crew::disable(leaveAnimator);
+    if (leaveAnimator)
+        endPlight();
+}
+
+void Smokejumper::advanceTime() {
+    if (plight_ == Plight::None)
+        Crew::advanceTime();
+}
+
+void Smokejumper::updateUnitOnNewTerrain() {
+    if (plight_ == Plight::None)
+        Crew::updateUnitOnNewTerrain();
+    else
+        lookAtCell();
+}
+
+void Smokejumper::onLeavingMap() {
+    if (state_ != UnitState::ONBOARD && state_ != UnitState::PARACHUTING)
+        state_ = UnitState::OFFSCREEN;
+}
+
+void Smokejumper::onMouseDownUnit() {
+    if (plight_ == Plight::None)
+        Crew::onMouseDownUnit();
+}
+
+void Smokejumper::onMouseDownTargetPoint() {
+    if (plight_ == Plight::None)
+        Crew::onMouseDownTargetPoint();
+}
+
+void Smokejumper::writeUpdate(UnitUpdate& update) {
+    Crew::writeUpdate(update);
+    update.isSmokejumperBacker = origin_.isSmokejumperBacker;
+}
+
+// This copy may have jumped, or hit a tree, where its owner's did not.
+void Smokejumper::readUpdate(const UnitUpdate& update) {
+    const bool agrees = plight_ == Plight::Falling ? update.state == UnitState::PARACHUTING
+                                                   : update.state != UnitState::ONBOARD && update.points.size() < 2;
+    if (!agrees)
+        endPlight();
+    Crew::readUpdate(update);
+}
+
+bool Smokejumper::showsUnitOnGround(const UnitUpdate& update) const {
+    return state_ == UnitState::ONBOARD ? update.state != UnitState::ONBOARD : Crew::showsUnitOnGround(update);
+}
+
+} // namespace outland

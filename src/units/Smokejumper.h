@@ -1,0 +1,40 @@
+#pragma once
+
+#include "units/Crew.h"
+
+namespace outland {
+
+/// A quick cutting crew that comes down by parachute, and is hurt if it comes down in a tree.
+class Smokejumper : public Crew {
+public:
+    Smokejumper(UnitRegistry& registry, UnitOrigin origin);
+
+    /// Starts the fall of a jumper that has just been set down; the wind takes it `drift` pixels from here.
+    void parachute(QPointF drift, double altitude);
+
+    void initializeUnit() override;
+    void disable(bool leaveAnimator = true) override;
+    void onMouseDownUnit() override;
+    void onMouseDownTargetPoint() override;
+
+protected:
+    void advanceTime() override;
+    void updateUnitOnNewTerrain() override;
+    void onLeavingMap() override;
+    void showMode() override;
+    void writeUpdate(UnitUpdate& update) override;
+    void readUpdate(const UnitUpdate& update) override;
+    bool showsUnitOnGround(const UnitUpdate& update) const override;
+
+private:
+    enum class Plight { None, Falling, Injured };
+
+    void hasLanded();
+    void sufferInjury();
+    void endPlight();
+
+    Plight plight_ = Plight::None;
+    Schedule plightSchedule_;
+};
+
+} // namespace outland

@@ -1,0 +1,27 @@
+#include "units/Spray.h"
+
+#include "maps/Map.h"
+#include "units/Vicinity.h"
+
+namespace outland {
+
+void Spray::start(QPointF centre, double diameter, double intensity) {
+    stop();
+    const QPoint middle = floorCellPosition(centre);
+    const double radiusInCells = diameter / 2 / kBlitSize;
+    const int reach = floorToInt(radiusInCells);
+    map_.grid().forEachAround(middle, -reach, reach, [&](TerrainCell& cell) {
+        if (distance(middle, cell.position()) < radiusInCells) {
+            wetTrees_.push_back(&cell);
+            map_.drops().spray(cell, intensity);
+        }
+    });
+}
+
+void Spray::stop() {
+    for (TerrainCell* cell : wetTrees_)
+        map_.drops().release(*cell);
+    wetTrees_.clear();
+}
+
+} // namespace outland

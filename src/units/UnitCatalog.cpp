@@ -1,0 +1,49 @@
+#include "units/UnitCatalog.h"
+
+#include "units/BrushTruck.h"
+#include "units/Bulldozer.h"
+#include "units/Civilian.h"
+#include "units/CutTeam.h"
+#include "units/Engine.h"
+#include "units/Explosive.h"
+#include "units/FireBoat.h"
+#include "units/HoseTeam.h"
+#include "units/Hotshots.h"
+#include "units/Smokejumper.h"
+#include "units/Zombie.h"
+
+#include <algorithm>
+
+namespace outland {
+namespace {
+
+using enum UnitType;
+using enum UnitLayers::Depth;
+
+template <typename Class>
+std::unique_ptr<Unit> create(UnitRegistry& registry, UnitOrigin origin) {
+    return std::make_unique<Class>(registry, std::move(origin));
+}
+
+constexpr CatalogEntry kCatalog[] = {
+    {CUT_TEAM, 4, Beneath, create<CutTeam>},       {HOSE_TEAM, 5, Beneath, create<HoseTeam>},
+    {HOTSHOTS, 15, OnTop, create<Hotshots>},       {SMOKEJUMPER, 15, Beneath, create<Smokejumper>},
+    {BULLDOZER, 10, Beneath, create<Bulldozer>},   {ENGINE, 13, Beneath, create<Engine>},
+    {BRUSH_TRUCK, 8, Beneath, create<BrushTruck>}, {FIRE_BOAT, 25, Beneath, create<FireBoat>},
+    {CIVILIAN, 0, Beneath, create<Civilian>},      {ZOMBIE, 0, OnTop, create<Zombie>},
+    {EXPLOSIVE, 0, OnTop, create<Explosive>},
+};
+
+} // namespace
+
+const CatalogEntry* catalogEntry(UnitType type) {
+    const auto* entry = std::ranges::find(kCatalog, type, &CatalogEntry::type);
+    return entry == std::end(kCatalog) ? nullptr : entry;
+}
+
+int unitCost(UnitType type) {
+    const CatalogEntry* entry = catalogEntry(type);
+    return entry ? entry->cost : 0;
+}
+
+} // namespace outland

@@ -1,0 +1,125 @@
+// How a unit is placed and given its path.
+
+#include "maps/Map.h"
+#include "units/Unit.h"
+#include "units/UnitRegistry.h"
+#include "units/Vicinity.h"
+
+namespace outland {
+namespace {
+
+constexpr double kMaxFingerLeadPixels = 30;
+constexpr int kPlacementSpreadCells = 2;
+
+} // namespace
+
+QPointF Unit::finger() const {
+    return map().camera().toMap(fingerOnStage_);
+}
+
+void Unit::onMouseDownUnit() {
+    playOrderSound();
+    if (isPlaced()) {
+        startNewPath();
+        isNewLinepath_ = true;
+    }
+    bubble_.close();
+}
+
+void Unit::onMouseMoveUnit() {
+    if (isPlaced()) {
+        targetPoint_.isShown = true;
+    } else {
+        jumpTo(finger());
+        targetPoint_.position = position_;
+    }
+}
+
+void Unit::onMouseUpUnit() {
+    if (!isPlaced() && !tryToPlace())
+        return;
+    finishPath();
+    showCommands();
+}
+
+void Unit::onMouseDownTargetPoint() {
+    // A unit that was stopped short keeps its marker far ahead, and must not leap there.
+    if (route_.path().length() == 0)
+        route_.start(position());
+    startDrawing();
+}
+
+void Unit::onMouseUpTargetPoint() {
+    finishPath();
+    showCommands();
+}
+
+bool Unit::tryToPlace() {
+    const Placement& rule = traits_.placement;
+    const bool isSuitable =
+        rule.nearby.isEmpty() || Vicinity(map().grid(), position()).isTerrainNearby(rule.nearby, kPlacementSpreadCells);
+    if (isSuitable)
+        settle();
+    callout(isSuitable ? rule.ready : rule.refusal, Closing::Stays);
+    return isSuitable;
+}
+
+void Unit::settle() {
+    isDragAndDrop_ = false;
+    look_.isVisible = true;
+    bubble_.close();
+    registry_.layers().putOnUnitLayer(*this, traits_.isAirUnit ? UnitLayers::Depth::OnTop : UnitLayers::Depth::Beneath);
+}
+
+void Unit::startNewPath() {
+    route_.start(position());
+    targetPoint_.isShown = true;
+    startDrawing();
+}
+
+void Unit::startDrawing() {
+    isCollect_ = true;
+    targetPoint_.position = finger();
+    map().magnifier().updateMinimap(targetPoint_.position);
+    map().magnifier().openMinimap();
+}
+
+void Unit::stopDrawing() {
+    if (std::exchange(isCollect_, false))
+        map().magnifier().closeMinimap();
+}
+
+void Unit::finishPath() {
+    stopDrawing();
+    route_.finishAt(targetPoint_.position);
+    updateUnitOnNewTerrain();
+    sendUpdatedUnit(true);
+}
+
+void Unit::collectPath() {
+    if (!isCollect_)
+        return;
+    followFinger();
+    sendUpdatedUnit();
+    drawLine();
+}
+
+void Unit::followFinger() {
+    if (!isCollect_)
+        return;
+    const QPointF point = finger();
+    targetPoint_.position = point;
+    updatePointTypeByTerrain();
+    map().magnifier().updateMinimap(point);
+
+    const LinePath& path = route_.path();
+    if (path.isEmpty() || distance(path.points().back(), point) < kMaxFingerLeadPixels)
+        return;
+    route_.calculatePoints(point);
+    route_.updateSpeedAndProgress();
+    targetPoint_.rotation = path.headingAt(1).value_or(targetPoint_.rotation);
+    if (route_.isFull())
+        onMouseUpUnit();
+}
+
+} // namespace outland

@@ -1,0 +1,146 @@
+#include "units/UnitRegistry.h"
+
+#include "core/Room.h"
+#include "maps/Map.h"
+#include "platform/Clock.h"
+#include "units/Admission.h"
+#include "units/Unit.h"
+#include "units/UnitCatalog.h"
+
+namespace outland {
+namespace {
+
+constexpr std::size_t kMaxRemovedUnits = 1024;
+constexpr UnitTypes kOutlastTheirOwner{UnitType::CIVILIAN, UnitType::ZOMBIE};
+
+} // namespace
+
+UnitRegistry::UnitRegistry(const GameContext& context, Map& map) : context_(context), map_(map) {
+    Room& room = context.room;
+    room.on<AddUnit>(this, [this](const AddUnit& request, const QString& sender) { onAddUnit(request, sender); });
+    room.on<UnitUpdate>(this,
+                        [this](const UnitUpdate& update, const QString& sender) { onUnitUpdate(update, sender); });
+    room.on<ResetUnitsByUserID>(this, [this](const ResetUnitsByUserID& reset) { removeUnitsByUserID(reset.userID); });
+    room.on<RequestUnitList>(this, [this](const RequestUnitList&) { sendMyUnitsToNewUser(); });
+
+    connect(&context.clock, &Clock::frame, this, &UnitRegistry::advanceFrame);
+    connect(&map.painter(), &CellPainter::nightChanged, this, &UnitRegistry::toggleNight);
+
+    // Whoever comes back to a room must take its units anew.
+    connect(&map, &Map::aboutToClear, this, [this] {
+        removeAllUnits();
+        forgetRemovedUnits();
+    });
+}
+
+UnitRegistry::~UnitRegistry() = default;
+
+Unit* UnitRegistry::find(UnitType type, const QString& id) const {
+    const auto entry = unitPool_.find({type, id});
+    return entry != unitPool_.end() && entry->second->isInPlay() ? entry->second.get() : nullptr;
+}
+
+int UnitRegistry::numUnits() const {
+    int spent = 0;
+    for (const Unit* unit : unitList_)
+        spent += unit->isMyUnit() ? unitCost(unit->type()) : 0;
+    return spent;
+}
+
+void UnitRegistry::removeUnitsByUserID(const QString& userID) {
+    for (Unit* unit : std::vector(unitList_)) {
+        if (unit->userID() == userID && !kOutlastTheirOwner.contains(unit->type()))
+            unit->reset();
+    }
+}
+
+void UnitRegistry::removeAllUnits() {
+    while (!unitList_.empty())
+        unitList_.back()->reset();
+}
+
+void UnitRegistry::withdraw(Unit& unit) {
+    commandHolder_.hide();
+    layers_.remove(unit);
+    std::erase(unitList_, &unit);
+    emit unitRemoved(&unit);
+}
+
+void UnitRegistry::onAddUnit(const AddUnit& request, const QString& senderID) {
+    if (!Admission(*this, senderID).allowsAdding(request))
+        return;
+    addUnit(request);
+    if (request.type == UnitType::SMOKEJUMPER) {
+        AddUnit plane = request;
+        plane.type = UnitType::SMOKEJUMPER_PLANE;
+        addUnit(plane);
+    }
+}
+
+void UnitRegistry::onUnitUpdate(const UnitUpdate& update, const QString& senderID) {
+    if (update.userID == context_.room.myUserID())
+        return;
+    const Admission admission(*this, senderID);
+    if (!admission.allowsUpdating(update))
+        return;
+    const AddUnit request{.userID = update.userID,
+                          .playerName = update.playerName,
+                          .xPlacement = update.x,
+                          .yPlacement = update.y,
+                          .type = update.type,
+                          .unitID = update.id,
+                          .isSmokejumperBacker = update.isSmokejumperBacker};
+    if (!unitPool_.contains({update.type, update.id}) && admission.allowsAdding(request))
+        addUnit(request);
+    if (Unit* unit = find(update.type, update.id))
+        unit->processUnit(update);
+}
+
+void UnitRegistry::addUnit(const AddUnit& request) {
+    const CatalogEntry* entry = catalogEntry(request.type);
+    if (!entry)
+        return;
+    if (Unit* earlier = find(request.type, request.unitID))
+        earlier->reset();
+    if (unitPool_.size() - unitList_.size() >= kMaxRemovedUnits)
+        forgetRemovedUnits();
+    commandHolder_.hide();
+
+    const QPointF centre = map_.camera().viewport().center();
+    auto& unit = unitPool_[{request.type, request.unitID}];
+    unit = entry->create(*this, {.id = request.unitID,
+                                 .userID = request.userID,
+                                 .playerName = request.playerName,
+                                 .isMyUnit = request.userID == context_.room.myUserID(),
+                                 .isSmokejumperBacker = request.isSmokejumperBacker.value_or(false),
+                                 .hasPlacement = request.xPlacement != 0 || request.yPlacement != 0,
+                                 .position = {request.xPlacement != 0 ? request.xPlacement : centre.x(),
+                                              request.yPlacement != 0 ? request.yPlacement : centre.y()}});
+    layers_.putOnInitialLayer(*unit, entry->initialDepth);
+    unitList_.push_back(unit.get());
+    unit->initializeUnit();
+}
+
+void UnitRegistry::sendMyUnitsToNewUser() {
+    for (Unit* unit : std::vector(unitList_)) {
+        if (unit->isMyUnit() && !unit->isDoomed())
+            unit->sendUpdatedUnit(true);
+    }
+}
+
+void UnitRegistry::advanceFrame() {
+    for (Unit* unit : std::vector(unitList_))
+        unit->advanceFrame();
+    commandHolder_.refresh();
+}
+
+void UnitRegistry::toggleNight() {
+    for (Unit* unit : unitList_)
+        unit->toggleNight();
+}
+
+void UnitRegistry::forgetRemovedUnits() {
+    std::erase_if(unitPool_, [](const auto& entry) { return !entry.second->isInPlay(); });
+}
+
+} // namespace outland

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/GameContext.h"
+#include "core/UnitType.h"
+#include "units/CommandHolder.h"
+#include "units/UnitLayers.h"
+
+#include <QObject>
+
+#include <map>
+#include <memory>
+
+namespace outland {
+
+class Map;
+struct AddUnit;
+struct UnitUpdate;
+
+/// Every unit of every player: adds and updates them as the room says, and advances them with each game frame.
+class UnitRegistry : public QObject {
+    Q_OBJECT
+
+public:
+    UnitRegistry(const GameContext& context, Map& map);
+    ~UnitRegistry() override;
+
+    const GameContext& context() const { return context_; }
+    Map& map() const { return map_; }
+    UnitLayers& layers() { return layers_; }
+    const UnitLayers& layers() const { return layers_; }
+    CommandHolder& commandHolder() { return commandHolder_; }
+
+    /// The units in play, in the order of their coming. Whoever may reset one while walking it walks a copy.
+    const std::vector<Unit*>& unitList() const { return unitList_; }
+
+    /// The unit in play of that type and id, or null.
+    Unit* find(UnitType type, const QString& id) const;
+
+    /// The budget points that this player's units in play have cost.
+    int numUnits() const;
+
+    /// Civilians and zombies stay.
+    void removeUnitsByUserID(const QString& userID);
+    void removeAllUnits();
+
+    /// The last step of `Unit::reset`.
+    void withdraw(Unit& unit);
+
+signals:
+    /// A unit left the game; no pointer to it may be kept.
+    void unitRemoved(outland::Unit* unit);
+
+    /// One of this player's aircraft collided with one of `otherPlayerName`'s.
+    void ownAircraftCrashed(const QString& playerName, const QString& otherPlayerName);
+
+private:
+    using Key = std::pair<UnitType, QString>;
+
+    void onAddUnit(const AddUnit& request, const QString& senderID);
+    void onUnitUpdate(const UnitUpdate& update, const QString& senderID);
+    void addUnit(const AddUnit& request);
+    void sendMyUnitsToNewUser();
+    void advanceFrame();
+    void toggleNight();
+    void forgetRemovedUnits();
+
+    GameContext context_;
+    Map& map_;
+    UnitLayers layers_;
+    CommandHolder commandHolder_;
+
+    /// Units that were reset stay here, so that an update still on its way does not bring them back.
+    std::map<Key, std::unique_ptr<Unit>> unitPool_;
+    std::vector<Unit*> unitList_;
+};
+
+} // namespace outland

@@ -1,0 +1,78 @@
+// How the copies of a unit are kept in step.
+
+#include "core/GameContext.h"
+#include "core/Room.h"
+#include "platform/Clock.h"
+#include "units/Unit.h"
+
+#include <utility>
+
+namespace outland {
+namespace {
+
+constexpr int kMaxSendCounter = 10;
+
+} // namespace
+
+void Unit::sendUpdatedUnit(bool forceSend) {
+    if (isInPlay_ && speaksForUnit() && (forceSend || sendCounter_ >= kMaxSendCounter)) {
+        sendCounter_ = 0;
+        Room& room = context().room;
+        UnitUpdate update{.userID = room.myUserID(),
+                          .playerName = room.playerName(),
+                          .id = id(),
+                          .type = type(),
+                          .x = position().x(),
+                          .y = position().y(),
+                          .rotation = look_.rotation,
+                          .targetPointRotation = targetPoint_.rotation,
+                          .pointName = targetPoint_.pointName};
+        route_.writeTo(update);
+        if (!traits_.isNeutral)
+            update.isNewLinepath = std::exchange(isNewLinepath_, false);
+        writeUpdate(update);
+        room.sendDataToServer(std::move(update));
+    }
+    ++sendCounter_;
+}
+
+void Unit::processUnit(const UnitUpdate& update) {
+    if (!isInPlay_ || isDoomed_)
+        return;
+    if (isAboard_) {
+        if (!showsUnitOnGround(update)) {
+            readUpdate(update);
+            return;
+        }
+        alight();
+    }
+    enable();
+    stopDrawing();
+    route_.readFrom(update);
+    readUpdate(update);
+    if (update.isNewLinepath.value_or(false))
+        playOrderSound();
+    if (!traits_.isNeutral)
+        look_.nameTag = origin_.playerName = update.playerName;
+
+    look_.rotation = std::remainder(update.rotation, 2 * std::numbers::pi);
+    targetPoint_.rotation = update.targetPointRotation;
+    targetPoint_.isShown = !update.points.empty();
+    if (targetPoint_.isShown)
+        targetPoint_.position = update.points.back();
+    showPointType(update.pointName);
+    updatePointTypeByTerrain();
+
+    jumpTo({update.x, update.y});
+    dotsShownAt_ = context().clock.tweenClock().now();
+    drawLine();
+    if (!isPlaced())
+        settle();
+    afterUpdate(update);
+}
+
+bool Unit::showsUnitOnGround(const UnitUpdate& update) const {
+    return update.points.size() > 1;
+}
+
+} // namespace outland

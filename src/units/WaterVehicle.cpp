@@ -1,0 +1,66 @@
+#include "units/WaterVehicle.h"
+
+#include "core/GameContext.h"
+#include "core/Kelvane.h"
+#include "platform/Random.h"
+
+namespace outland {
+
+WaterVehicle::WaterVehicle(UnitRegistry& registry, const UnitTraits& traits, const VehicleRules& rules,
+                           UnitOrigin origin)
+    : GroundUnit(registry, traits, rules.ground, std::move(origin)), rules_(rules) {}
+
+std::optional<double> WaterVehicle::paceHere() const {
+    const Vicinity around = vicinity();
+    for (const PaceRule& rule : rules_.paces) {
+        if (std::visit([&](auto ground) { return around.isTerrainNearby(ground, rule.spread); }, rule.nearby))
+            return rule.pace;
+    }
+    return std::nullopt;
+}
+
+void WaterVehicle::enterCell(const TerrainCell& cell) {
+    if (state_ == UnitState::DEAD)
+        return;
+    if (isStoppedByFire(cell)) {
+        // Its path takes it straight back to the fire, where it waits with the water behind it.
+        pace_ = 0;
+        returnToLastGoodTerrain();
+        sprayWater(rules_.waterDiameter, rules_.waterIntensity);
+        complainOfFire(Holding::Hose);
+    } else if (const auto pace = paceHere()) {
+        pace_ = *pace;
+        if (route_.path().size() > 1)
+            stopWater();
+    } else {
+        // A vehicle left at a standstill would arrive here anew in every frame.
+        if (pace_ == 0)
+            pace_ = 1;
+        arrivedAtDestination();
+        returnToLastGoodTerrain();
+        callout(rules_.blocked, blockedClosing());
+    }
+}
+
+void WaterVehicle::arrivedAtDestination() {
+    GroundUnit::arrivedAtDestination();
+    sprayWater(rules_.waterDiameter, rules_.waterIntensity);
+    if (rules_.motor.stopsOnArrival)
+        context().kelvane.stop(rules_.motor.sound);
+    context().kelvane.playEffect(Sound::HoseTeam);
+    callout(rules_.arrival);
+}
+
+void WaterVehicle::onMouseDownUnit() {
+    GroundUnit::onMouseDownUnit();
+    stopWater();
+}
+
+void WaterVehicle::playOrderSound() {
+    const MotorSound& motor = rules_.motor;
+    Playback playback = motor.playback;
+    playback.startSeconds = context().random.randomizeNumber(motor.earliestStartMs, motor.latestStartMs) / 1000.0;
+    context().kelvane.playEffect(motor.sound, playback);
+}
+
+} // namespace outland
