@@ -37,7 +37,7 @@ void copyTileMemory(benchmark::State& state) {
 
 void loadAndDraw(benchmark::State& state) {
     const StoredGrid grid = hillyMixedGrid(1000);
-    test::TestMap game(1, 1);
+    test::TestMap game(grid); // Like the floor, this measures memory that the machine has handed out before.
     for (auto _ : state) {
         state.PauseTiming();
         game.map.clear();

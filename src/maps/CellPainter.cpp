@@ -39,7 +39,7 @@ CellPainter::CellPainter(const GameContext& context, const Assets& assets, Terra
       drawing_(context.clock.realTime()) {
     connect(&tiles, &TileGrid::gridReplaced, this, [this] {
         drawing_.cancel();
-        drawnLooks_ = std::vector<CellLook>(grid_.cells().size());
+        drawnLooks_ = Looks(grid_.cells().size());
     });
 }
 

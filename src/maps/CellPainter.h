@@ -2,6 +2,7 @@
 
 #include "core/GameContext.h"
 #include "maps/CellLook.h"
+#include "platform/HugePages.h"
 #include "platform/Timeline.h"
 
 #include <QObject>
@@ -53,6 +54,8 @@ signals:
     void nightChanged(bool isNight);
 
 private:
+    using Looks = std::vector<CellLook, HugePageAllocator<CellLook>>;
+
     CellLook lookOf(const TerrainCell& cell) const;
     void addContour(const TerrainCell& cell, CellLook& look) const;
     void hastenBurning(TerrainCell& cell);
@@ -63,7 +66,7 @@ private:
     TileGrid& tiles_;
     const Relief& relief_;
     std::unique_ptr<CellBrush> brush_;
-    std::vector<CellLook> drawnLooks_; ///< What the tiles show of each cell.
+    Looks drawnLooks_; ///< What the tiles show of each cell.
     Schedule drawing_;
     bool isNight_ = false;
     bool showElevationLines_ = false;

@@ -43,7 +43,7 @@ void TerrainGrid::setUp(const StoredGrid& stored) {
 
 void TerrainGrid::clear() {
     columns_.clear();
-    cells_ = std::vector<TerrainCell>();
+    cells_ = Cells();
 }
 
 bool TerrainGrid::terrainTypeUnderPoint(QPointF point, TerrainType type) const {

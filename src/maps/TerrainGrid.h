@@ -2,6 +2,7 @@
 
 #include "core/Geometry.h"
 #include "maps/TerrainCell.h"
+#include "platform/HugePages.h"
 
 #include <algorithm>
 #include <span>
@@ -82,6 +83,8 @@ public:
     }
 
 private:
+    using Cells = std::vector<TerrainCell, HugePageAllocator<TerrainCell>>;
+
     TerrainCell* find(int i, int j) const {
         const auto column = static_cast<std::size_t>(i);
         const auto row = static_cast<std::size_t>(j);
@@ -101,7 +104,7 @@ private:
         }
     }
 
-    std::vector<TerrainCell> cells_;
+    Cells cells_;
     std::vector<std::span<TerrainCell>> columns_;
 };
 

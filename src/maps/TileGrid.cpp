@@ -1,5 +1,7 @@
 #include "maps/TileGrid.h"
 
+#include "platform/HugePages.h"
+
 #include <utility>
 
 namespace outland {
@@ -9,6 +11,14 @@ int tilesFor(int cellCount) {
     return (cellCount + kCellsPerTile - 1) / kCellsPerTile;
 }
 
+QImage transparentBitmap() {
+    void* pixels = allocateHugePages(sizeof(QRgb) * kGridSize * kGridSize);
+    QImage bitmap(static_cast<uchar*>(pixels), kGridSize, kGridSize, QImage::Format_ARGB32_Premultiplied, freeHugePages,
+                  pixels);
+    bitmap.fill(Qt::transparent);
+    return bitmap;
+}
+
 } // namespace
 
 void TileGrid::newGrid(int columnCount, int rowCount) {
@@ -16,12 +26,9 @@ void TileGrid::newGrid(int columnCount, int rowCount) {
     gridX_ = tilesFor(columnCount);
     gridY_ = tilesFor(rowCount);
     for (int gx = 0; gx < gridX_; ++gx) {
-        for (int gy = 0; gy < gridY_; ++gy) {
-            QImage bitmap(kGridSize, kGridSize, QImage::Format_ARGB32_Premultiplied);
-            bitmap.fill(Qt::transparent);
+        for (int gy = 0; gy < gridY_; ++gy)
             tiles_.push_back(
-                {.origin = QPoint(gx, gy) * kGridSize, .bd = std::move(bitmap), .revision = ++lastRevision_});
-        }
+                {.origin = QPoint(gx, gy) * kGridSize, .bd = transparentBitmap(), .revision = ++lastRevision_});
     }
     emit gridReplaced();
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+
+// A large map takes hundreds of megabytes. Having the system hand them over in pages of 4 KiB costs more than
+// drawing the whole map into them.
+
+namespace outland {
+
+/// Uninitialised memory that the system backs with huge pages where it can.
+void* allocateHugePages(std::size_t bytes);
+void freeHugePages(void* memory);
+
+/// For containers that are sized once and may be very large.
+template <typename T>
+struct HugePageAllocator {
+    using value_type = T;
+
+    HugePageAllocator() = default;
+    template <typename Other>
+    explicit HugePageAllocator(const HugePageAllocator<Other>&) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(allocateHugePages(count * sizeof(T))); }
+    void deallocate(T* memory, std::size_t) { freeHugePages(memory); }
+
+    bool operator==(const HugePageAllocator&) const = default;
+};
+
+} // namespace outland
