@@ -16,6 +16,7 @@ constexpr UnitTraits kTraits{
     .placement = nearRoadOrBuilding("Ready to spray water! \nI can drive off-road & \nalong cut lines."),
 };
 
+// clang-format off
 constexpr PaceRule kPaces[] = {
     {TerrainTypes{ROAD}, 1},
     {TerrainTypes{GRAVEL, SAND}, 0.7},
@@ -25,6 +26,7 @@ constexpr PaceRule kPaces[] = {
     {TerrainTypes{BUSH, CHAPARRAL}, 0.4},
     {TerrainTypes{WATER_SHALLOW}, 0.2},
 };
+// clang-format on
 
 constexpr VehicleRules kRules{
     .ground = {.highestSlopeClass = 0, .roadBeatsSlope = true, .steepClosing = Closing::Stays},

@@ -9,6 +9,7 @@
 #include "units/FireBoat.h"
 #include "units/HoseTeam.h"
 #include "units/Hotshots.h"
+#include "units/Loschpanzer.h"
 #include "units/Smokejumper.h"
 #include "units/Zombie.h"
 
@@ -25,14 +26,22 @@ std::unique_ptr<Unit> create(UnitRegistry& registry, UnitOrigin origin) {
     return std::make_unique<Class>(registry, std::move(origin));
 }
 
+// clang-format off
 constexpr CatalogEntry kCatalog[] = {
-    {CUT_TEAM, 4, Beneath, create<CutTeam>},       {HOSE_TEAM, 5, Beneath, create<HoseTeam>},
-    {HOTSHOTS, 15, OnTop, create<Hotshots>},       {SMOKEJUMPER, 15, Beneath, create<Smokejumper>},
-    {BULLDOZER, 10, Beneath, create<Bulldozer>},   {ENGINE, 13, Beneath, create<Engine>},
-    {BRUSH_TRUCK, 8, Beneath, create<BrushTruck>}, {FIRE_BOAT, 25, Beneath, create<FireBoat>},
-    {CIVILIAN, 0, Beneath, create<Civilian>},      {ZOMBIE, 0, OnTop, create<Zombie>},
+    {CUT_TEAM, 4, Beneath, create<CutTeam>},
+    {HOSE_TEAM, 5, Beneath, create<HoseTeam>},
+    {HOTSHOTS, 15, OnTop, create<Hotshots>},
+    {SMOKEJUMPER, 15, Beneath, create<Smokejumper>},
+    {BULLDOZER, 10, Beneath, create<Bulldozer>},
+    {ENGINE, 13, Beneath, create<Engine>},
+    {BRUSH_TRUCK, 8, Beneath, create<BrushTruck>},
+    {FIRE_BOAT, 25, Beneath, create<FireBoat>},
+    {LOSCHPANZER, 18, OnTop, create<Loschpanzer>},
+    {CIVILIAN, 0, Beneath, create<Civilian>},
+    {ZOMBIE, 0, OnTop, create<Zombie>},
     {EXPLOSIVE, 0, OnTop, create<Explosive>},
 };
+// clang-format on
 
 } // namespace
 

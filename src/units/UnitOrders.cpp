@@ -101,7 +101,6 @@ void Unit::collectPath() {
         return;
     followFinger();
     sendUpdatedUnit();
-    drawLine();
 }
 
 void Unit::followFinger() {
@@ -113,11 +112,12 @@ void Unit::followFinger() {
     map().magnifier().updateMinimap(point);
 
     const LinePath& path = route_.path();
-    if (path.isEmpty() || distance(path.points().back(), point) < kMaxFingerLeadPixels)
-        return;
-    route_.calculatePoints(point);
-    route_.updateSpeedAndProgress();
-    targetPoint_.rotation = path.headingAt(1).value_or(targetPoint_.rotation);
+    if (!path.isEmpty() && distance(path.points().back(), point) >= kMaxFingerLeadPixels) {
+        route_.calculatePoints(point);
+        route_.updateSpeedAndProgress();
+        targetPoint_.rotation = path.headingAt(1).value_or(targetPoint_.rotation);
+    }
+    drawLine();
     if (route_.isFull())
         onMouseUpUnit();
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "units/Unit.h"
+#include "units/UnitRegistry.h"
+
+namespace outland {
+
+/// The crew or civilian, of any player, that a carrier would mark with its marker where it is; or null.
+Unit* findUnitToPickUp(const Unit& carrier, std::span<Unit* const> units);
+
+/// Makes a class of unit a carrier: it marks someone near the end of its path, takes them aboard when it arrives,
+/// and sets them down when it next arrives.
+template <typename Base>
+class Carrier : public Base {
+public:
+    void initializeUnit() override {
+        Base::initializeUnit();
+        this->addNewPointType({.name = pickupMarker(), .framesPerSecond = 20});
+    }
+
+protected:
+    using Base::Base;
+
+    virtual bool hasRoom() const { return true; }
+
+    void checkIfPickupUnit() {
+        if (this->passenger())
+            return;
+        Unit* found = hasRoom() ? findUnitToPickUp(*this, this->registry().unitList()) : nullptr;
+        if (!found) {
+            this->unmark();
+        } else if (found != this->targetUnit()) {
+            this->mark(*found);
+            this->showPointType(pickupMarker());
+        }
+    }
+
+    void pickUpOrSetDown() {
+        if (this->passenger()) {
+            this->state_ = UnitState::NORMAL;
+            this->setDown();
+        } else if (this->targetUnit()) {
+            this->takeAboard();
+            this->showPointType(kTargetNormal);
+        }
+    }
+
+    void onTargetReleased() override { this->showPointType(kTargetNormal); }
+
+private:
+    static QString pickupMarker() { return QStringLiteral("HelicopterPickup"); }
+};
+
+} // namespace outland
