@@ -19,6 +19,11 @@ if(OUTLAND_SANITIZE)
     add_link_options(-fsanitize=${OUTLAND_SANITIZE})
 endif()
 
+if(OUTLAND_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_link_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     # Relative paths let every checkout share one cache.

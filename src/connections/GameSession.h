@@ -3,6 +3,7 @@
 #include "connections/GameLifecycle.h"
 #include "connections/GameSpeedControl.h"
 #include "connections/KickVote.h"
+#include "connections/MapFiles.h"
 #include "connections/MultiplayerConnection.h"
 #include "connections/NightSwitch.h"
 #include "connections/ResetVote.h"
@@ -10,6 +11,7 @@
 #include "connections/SoundRecorder.h"
 #include "maps/LineTool.h"
 #include "maps/Map.h"
+#include "maps/MapCache.h"
 #include "maps/TerrainEditor.h"
 #include "units/UnitRegistry.h"
 #include "units/UnitTouches.h"
@@ -32,6 +34,8 @@ public:
         Transport& transport;
         Microphone& microphone;
         VoiceOutput& voiceOutput;
+        LocalStores& stores;
+        FileDialogs& dialogs;
     };
 
     explicit GameSession(const Surroundings& outside);
@@ -42,6 +46,9 @@ public:
     UnitRegistry& units() { return units_; }
     GameLifecycle& lifecycle() { return lifecycle_; }
     MultiplayerConnection& connection() { return connection_; }
+    MapCache& mapCache() { return mapCache_; }
+    MapLoader& mapLoader() { return connection_.mapLoader(); }
+    MapFiles& mapFiles() { return mapFiles_; }
     ResetVote& resetVote() { return resetVote_; }
     KickVote& kickVote() { return kickVote_; }
     GameSpeedControl& gameSpeed() { return gameSpeed_; }
@@ -59,7 +66,9 @@ private:
     UnitRegistry units_;
     UnitTouches unitTouches_;
     GameLifecycle lifecycle_;
+    MapCache mapCache_;
     MultiplayerConnection connection_;
+    MapFiles mapFiles_;
     ResetVote resetVote_;
     KickVote kickVote_;
     GameSpeedControl gameSpeed_;

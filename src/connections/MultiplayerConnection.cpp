@@ -7,17 +7,21 @@
 #include "core/Kelvane.h"
 #include "core/Notices.h"
 #include "maps/Map.h"
+#include "maps/MapKey.h"
 #include "platform/Clock.h"
 
 namespace outland {
 
 MultiplayerConnection::MultiplayerConnection(const GameContext& context, RoomLink& room, Transport& transport, Map& map,
-                                             GameLifecycle& lifecycle)
+                                             MapCache& mapCache, GameLifecycle& lifecycle)
     : context_(context), room_(room), map_(map), lifecycle_(lifecycle), client_(transport, context.clock.realTime()),
-      account_(client_, context.kelvane.settings(), context.clock), crashLock_(context, account_),
-      chat_(room, account_), command_(context, room, chat_, map, lifecycle) {
+      mapLoader_(context, map, client_, mapCache), account_(client_, context.kelvane.settings(), context.clock),
+      crashLock_(context, account_), chat_(room, account_), command_(context, room, chat_, map, lifecycle) {
     room.on<KickPlayer>(this, [this](const KickPlayer& kick) { handleKick(kick); });
-    room.on<MapName>(this, [this](const MapName& order) { emit mapWanted(order.mapName, {}); });
+    room.on<MapName>(this, [this](const MapName& order) { mapLoader_.loadMap(order.mapName); });
+    connect(&mapLoader_, &MapLoader::clearRequested, &lifecycle, &GameLifecycle::clearGame);
+    connect(&mapLoader_, &MapLoader::offlineMapReady, &lifecycle, &GameLifecycle::showRole);
+    connect(&mapLoader_, &MapLoader::failed, this, &MultiplayerConnection::leaveGame);
     connect(&account_, &PlayerAccount::optionsChanged, this, [this] {
         map_.painter().setShowElevationLines(account_.showElevationLines());
         map_.painter().setShowImpassableTerrain(account_.showImpassableTerrain());
@@ -56,12 +60,36 @@ void MultiplayerConnection::leaveGame() {
 
 void MultiplayerConnection::joinRoom(const QString& roomID, const RoomData& data) {
     roomID_ = roomID;
-    emit mapWanted(data.map, [this, data] { client_.joinRoom(roomID_, data, this, seatHandler()); });
+    mapLoader_.loadMap(data.map, [this, data] { client_.joinRoom(roomID_, data, this, seatHandler()); });
 }
 
 void MultiplayerConnection::createRoom(const QString& roomID, const RoomData& data) {
+    mapLoader_.loadMap(data.map, [this, roomID, data] { openRoom(roomID, data); });
+}
+
+void MultiplayerConnection::createNewMap(int width, int height, TerrainType type) {
+    const RoomData data = editorRoom(kNewMapKey, width, height);
+    mapLoader_.createNewMap(width, height, type, [this, data] { openRoom(data.name, data); });
+}
+
+void MultiplayerConnection::createImportRoom() {
+    const RoomData data = editorRoom(kImportMapKey, 0, 0);
+    createRoom(data.name, data);
+}
+
+RoomData MultiplayerConnection::editorRoom(const QString& map, int width, int height) const {
+    return {.name = room_.playerName() + " is creating a new map!",
+            .map = map,
+            .maxUnits = 1000,
+            .maxPlayers = 1,
+            .terrainWidth = width,
+            .terrainHeight = height,
+            .minVersion = kVersion};
+}
+
+void MultiplayerConnection::openRoom(const QString& roomID, const RoomData& data) {
     roomID_ = roomID;
-    emit mapWanted(data.map, [this, data] { client_.createJoinRoom(roomID_, data, this, seatHandler()); });
+    client_.createJoinRoom(roomID, data, this, seatHandler());
 }
 
 OnResult<ServiceClient::Seat> MultiplayerConnection::seatHandler() {
@@ -86,7 +114,7 @@ void MultiplayerConnection::handleJoin(ServiceClient::Seat seat) {
     connect(connection, &RoomConnection::resetGame, &command_, &CommandChain::resetBy);
     connect(connection, &RoomConnection::loadMap, this, [this](const QString& userID) {
         if (userID != room_.myUserID())
-            emit mapWanted({}, {});
+            mapLoader_.loadMap();
     });
     applyRoomBlits(*connection, room_, map_);
 }

@@ -2,6 +2,7 @@
 
 #include "connections/CommandChain.h"
 #include "connections/CrashLock.h"
+#include "connections/MapLoader.h"
 #include "connections/PlayerAccount.h"
 #include "connections/RoomChat.h"
 #include "core/GameContext.h"
@@ -23,9 +24,10 @@ class MultiplayerConnection : public QObject {
 
 public:
     MultiplayerConnection(const GameContext& context, RoomLink& room, Transport& transport, Map& map,
-                          GameLifecycle& lifecycle);
+                          MapCache& mapCache, GameLifecycle& lifecycle);
 
     ServiceClient& client() { return client_; }
+    MapLoader& mapLoader() { return mapLoader_; }
     PlayerAccount& account() { return account_; }
     CrashLock& crashLock() { return crashLock_; }
     RoomChat& chat() { return chat_; }
@@ -40,6 +42,12 @@ public:
     void joinRoom(const QString& roomID, const RoomData& data);
     void createRoom(const QString& roomID, const RoomData& data);
 
+    /// Generates a flat map and opens a room of one in which to edit it.
+    void createNewMap(int width, int height, TerrainType type);
+
+    /// Opens a room of one for a map that the player then imports from GIS text.
+    void createImportRoom();
+
     /// Clears the game, leaves the room and goes back to the lobby.
     void leaveGame();
 
@@ -53,13 +61,12 @@ signals:
     /// A room could not be joined or created.
     void joinFailed(const QString& message);
 
-    /// A map is wanted; `onLoaded` may be empty.
-    void mapWanted(const QString& mapName, const std::function<void()>& onLoaded);
-
     void memberLeft(const QString& userID);
 
 private:
     void buildGameLobby();
+    RoomData editorRoom(const QString& map, int width, int height) const;
+    void openRoom(const QString& roomID, const RoomData& data);
     OnResult<ServiceClient::Seat> seatHandler();
     void handleJoin(ServiceClient::Seat seat);
     void handleChatJoin(const ChatJoin& join);
@@ -71,6 +78,7 @@ private:
     Map& map_;
     GameLifecycle& lifecycle_;
     ServiceClient client_;
+    MapLoader mapLoader_;
     PlayerAccount account_;
     CrashLock crashLock_;
     RoomChat chat_;

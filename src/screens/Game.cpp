@@ -14,8 +14,10 @@ Game::Game(Environment environment)
     : environment_(std::move(environment)), random_(environment_.seed),
       kelvane_(environment_.sounds, environment_.stores, environment_.credentials),
       session_({environment_.clock, random_, kelvane_, notices_, environment_.osType, environment_.assets,
-                environment_.transport, environment_.microphone, environment_.voiceOutput}),
+                environment_.transport, environment_.microphone, environment_.voiceOutput, environment_.stores,
+                environment_.dialogs}),
       splash_(random_), mapScreen_(environment_.clock, random_), schedule_(environment_.clock.realTime()) {
+    connect(&session_.mapLoader(), &MapLoader::loadStarted, &mapScreen_, &MapScreen::hide);
     for (const SoundEntry& sound : kSounds)
         environment_.sounds.add(sound.name,
                                 [&assets = environment_.assets, sound] { return assets.getSound(sound.asset); });

@@ -2,6 +2,7 @@
 
 #include "connections/GameSession.h"
 #include "core/Kelvane.h"
+#include "panels/ImportButton.h"
 #include "panels/NoticeBoard.h"
 #include "platform/Random.h"
 #include "screens/Environment.h"
@@ -16,6 +17,7 @@ class Game : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(outland::NoticeBoard* notices READ notices CONSTANT)
+    Q_PROPERTY(outland::ImportButton* importButton READ importButton CONSTANT)
     Q_PROPERTY(outland::Splash* splash READ splash CONSTANT)
     Q_PROPERTY(outland::MapScreen* mapScreen READ mapScreen CONSTANT)
 
@@ -30,6 +32,7 @@ public:
     GameSession& session() { return session_; }
 
     NoticeBoard* notices() { return &notices_; }
+    ImportButton* importButton() { return &importButton_; }
     Splash* splash() { return &splash_; }
     MapScreen* mapScreen() { return &mapScreen_; }
 
@@ -41,6 +44,7 @@ private:
     Kelvane kelvane_;
     NoticeBoard notices_;
     GameSession session_;
+    ImportButton importButton_{session_.mapLoader(), session_.mapFiles()};
     Splash splash_;
     MapScreen mapScreen_;
     Schedule schedule_;

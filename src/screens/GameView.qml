@@ -27,6 +27,11 @@ Item {
 
         // The panels of a running game.
 
+        ImportButtonView {
+            anchors.centerIn: parent
+            importButton: root.game.importButton
+        }
+
         SplashView {
             anchors.fill: parent
             splash: root.game.splash
