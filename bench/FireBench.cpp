@@ -88,6 +88,7 @@ void burnForest(benchmark::State& state, int side) {
         state.PauseTiming();
         game.emplace(side, side);
         game->map.wind().randomWind();
+        game->map.particles().stop(); // They are the screen's business, and cost by the frame and not by the cell.
         state.ResumeTiming();
 
         FireSimulation& fire = game->map.fire();

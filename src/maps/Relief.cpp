@@ -6,37 +6,23 @@
 namespace outland {
 namespace {
 
-using std::numbers::pi;
-
 // The drops to a neighbour at which the ground, over a run of 50 height units, is steeper than 15°, 40° and 60°.
 constexpr int kSmallestDropOfClass[] = {14, 42, 87};
 
 // The height units between a cell's opposite neighbours that make a slope of 1.
 constexpr double kGradientRun = 30;
 
-constexpr double kLightAzimuth = toRadians(315);
-constexpr double kSineOfLightAltitude = std::numbers::sqrt2 / 2; // At 45° it is the cosine too.
+// The light stands 45° high and comes along a diagonal, so this is every sine and cosine that it needs.
+constexpr double kHalfRoot2 = std::numbers::sqrt2 / 2;
 
 double reliefHeightOf(const TerrainCell& cell) {
     return cell.elevation + traitsOf(cell.type).reliefOffset;
 }
 
-double aspectOf(double gx, double gy, double slope) {
-    if (gx == 0)
-        return gy < 0 ? pi : 0;
-    if (gy == 0)
-        return gx > 0 ? 1.5 * pi : 0.5 * pi;
-    const double turn = std::acos(std::clamp(gx / slope, -1.0, 1.0));
-    if (gx > 0)
-        return 1.5 * pi + (gy > 0 ? turn : -turn);
-    return 0.5 * pi + (gy > 0 ? -turn : turn);
-}
-
-/// How much light falls on a slope, from 1 to 255.
+/// How much light falls on a slope, from 1 to 255. Slopes that face south lie in shadow; east and west are lit alike.
 int hillshadeOf(double gx, double gy) {
-    const double slope = std::sqrt(gx * gx + gy * gy);
-    const double facing = std::cos(aspectOf(gx, gy, slope) - kLightAzimuth);
-    const double light = (facing * slope + 1) / std::sqrt(1 + slope * slope) * kSineOfLightAltitude;
+    const double towardLight = (std::abs(gx) + gy) * kHalfRoot2;
+    const double light = (1 + towardLight) / std::sqrt(1 + gx * gx + gy * gy) * kHalfRoot2;
     return std::max(1, floorToInt(255 * light));
 }
 

@@ -1,7 +1,6 @@
 #include "maps/StoredGrid.h"
 
 #include "core/VariantRatios.h"
-#include "platform/Random.h"
 
 namespace outland {
 namespace {
