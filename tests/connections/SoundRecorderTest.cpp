@@ -1,7 +1,10 @@
 #include "connections/SoundRecorder.h"
 
+#include "core/GameDataCodec.h"
+#include "platform/device/OpenAlVoiceOutput.h"
 #include "service/Protocol.h"
 #include "support/FakeVoice.h"
+#include "support/LoopbackAudio.h"
 #include "support/TestContext.h"
 
 #include <gmock/gmock.h>
@@ -59,6 +62,25 @@ TEST_F(SoundRecorderTest, RecordsOnRealTimeWithTheGameMutedAndHearsItself) {
     wait(0.2);
     EXPECT_EQ(recorder.caption(), "");
     EXPECT_EQ(sounds.masterVolume, 1);
+}
+
+TEST_F(SoundRecorderTest, AToneComesOutOfAnotherPlayersSpeakerAtItsPitchAndLength) {
+    test::TestContext listener;
+    test::LoopbackAudio audio;
+    test::FakeMicrophone unused(listener.clock.realTime());
+    OpenAlVoiceOutput speaker(audio.device());
+    const SoundRecorder theirs(listener.context, unused, speaker);
+
+    for (const double spoken : {1.0, 0.5}) {
+        talkFor(0.2 + spoken);
+        listener.room.deliver(decodeGameData(encodeGameData(room.sent.back())).value(), "ranger");
+        EXPECT_EQ(theirs.caption(), "Ranger is speaking..");
+
+        const test::Heard heard = audio.listen(1.5, [&](double step) { listener.clock.advance(step); });
+        EXPECT_NEAR(heard.hertz, test::FakeMicrophone::kHertz, 3);
+        EXPECT_NEAR(heard.seconds, spoken - 255.0 / kVoiceSampleRate, 0.005);
+        EXPECT_EQ(theirs.caption(), "");
+    }
 }
 
 TEST_F(SoundRecorderTest, ALongSpeechStillFitsAMessageAndATapNeverOpensTheMicrophone) {
