@@ -35,3 +35,17 @@ function(outland_add_tests folder)
         add_dependencies(windowless-tests ${folder}-tests)
     endif()
 endfunction()
+
+# outland_add_tool(<program> <name> <libraries>...)
+#
+# Makes the current folder a program: its main.cpp, and the rest as the library outland::<name>, which tests can link.
+function(outland_add_tool program name)
+    outland_sources(sources)
+    list(FILTER sources EXCLUDE REGEX /main\\.cpp$)
+    add_library(outland_${name} STATIC ${sources})
+    add_library(outland::${name} ALIAS outland_${name})
+    target_include_directories(outland_${name} PUBLIC ${PROJECT_SOURCE_DIR}/tools)
+    target_link_libraries(outland_${name} PUBLIC ${ARGN})
+    add_executable(${program} main.cpp)
+    target_link_libraries(${program} PRIVATE outland_${name})
+endfunction()

@@ -7,6 +7,8 @@
 
 namespace outland {
 
+struct TerrainCell;
+
 /// Everything that decides a cell's pixels. Two cells of one look are drawn alike; the default look is blank.
 struct CellLook {
     enum Side : std::uint8_t { West = 1, South = 2, North = 4, East = 8 };
@@ -35,5 +37,8 @@ struct CellLook {
     void addIf(bool isWanted, Flag flag) { flags |= isWanted ? flag : 0; }
     bool operator==(const CellLook&) const = default;
 };
+
+/// A cell by day, without contour lines and slope borders.
+CellLook plainLookOf(const TerrainCell& cell);
 
 } // namespace outland
