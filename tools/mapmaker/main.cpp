@@ -38,6 +38,8 @@ ServiceResult<> makeMaps(const QString& databasePath, const QStringList& planPat
         if (const auto published = publishMap(store, draft.get()); !published)
             return published.error();
     }
+    // Unlike a server's own database it holds no secrets, and whoever plays must be able to read it.
+    QFile::setPermissions(databasePath, QFile::permissions(databasePath) | QFile::ReadGroup | QFile::ReadOther);
     return Done{};
 }
 
