@@ -6,6 +6,9 @@
 namespace outland {
 namespace {
 
+// Requests count from 1.
+constexpr int kRenewalID = 0;
+
 template <typename T>
 OnResult<T> whileAlive(const QObject* context, OnResult<T> handler) {
     return [context = QPointer(context), handler = std::move(handler)](ServiceResult<T> result) {
@@ -45,17 +48,19 @@ ServiceClient::~ServiceClient() {
 
 void ServiceClient::logIn(const QString& playerName, const QString& password, const QObject* context,
                           OnResult<> handler) {
-    requestWithPassword(message::kLogIn, {playerName, password}, acknowledging(context, std::move(handler)));
+    signIn(message::kLogIn, {playerName, password}, {message::kLogIn, kRenewalID, playerName, password},
+           acknowledging(context, std::move(handler)));
 }
 
 void ServiceClient::connectAsGuest(const QString& playerName, const QObject* context, OnResult<> handler) {
-    request(message::kGuest, {playerName}, acknowledging(context, std::move(handler)));
+    signIn(message::kGuest, {playerName}, {message::kGuest, kRenewalID, playerName},
+           acknowledging(context, std::move(handler)));
 }
 
 void ServiceClient::registerAccount(const Registration& registration, const QObject* context, OnResult<> handler) {
-    requestWithPassword(message::kRegister,
-                        {registration.playerName, registration.password, registration.email, registration.newsletter},
-                        acknowledging(context, std::move(handler)));
+    const auto& [playerName, password, email, newsletter] = registration;
+    signIn(message::kRegister, {playerName, password, email, newsletter},
+           {message::kLogIn, kRenewalID, playerName, password}, acknowledging(context, std::move(handler)));
 }
 
 void ServiceClient::recoverPassword(const QString& userIDOrEmail, const QObject* context, OnResult<> handler) {
@@ -147,19 +152,22 @@ void ServiceClient::requestSeat(QLatin1String name, const QCborArray& arguments,
             });
 }
 
-void ServiceClient::requestWithPassword(QLatin1String name, const QCborArray& arguments, OnResult<QCborValue> handler) {
-    if (transport_.isConfidential())
-        request(name, arguments, std::move(handler));
-    else
+void ServiceClient::signIn(QLatin1String name, const QCborArray& arguments, QCborArray renewal,
+                           OnResult<QCborValue> handler) {
+    if (name != message::kGuest && !transport_.isConfidential()) {
         schedule_.after(0, [handler] { handler(insecurePasswordError()); });
+        return;
+    }
+    request(name, arguments, [this, renewal = std::move(renewal), handler](const ServiceResult<QCborValue>& reply) {
+        if (reply)
+            renewal_ = renewal;
+        handler(reply);
+    });
 }
 
 void ServiceClient::request(QLatin1String name, QCborArray arguments, OnResult<QCborValue> handler) {
-    if (!channel_) {
-        channel_ = std::make_unique<Channel>(transport_.open(), realTime_);
-        connect(channel_.get(), &Channel::received, this, &ServiceClient::receive);
-        connect(channel_.get(), &Channel::closed, this, &ServiceClient::handleClosed);
-    }
+    if (!channel_)
+        openChannel();
     const qint64 requestID = ++lastRequestID_;
     const auto timeout = schedule_.after(kTimeoutSeconds, [this, requestID] {
         finish(requestID, ServiceError{ErrorCode::Unavailable, QStringLiteral("The server did not answer.")});
@@ -170,13 +178,30 @@ void ServiceClient::request(QLatin1String name, QCborArray arguments, OnResult<Q
     send(arguments);
 }
 
+void ServiceClient::openChannel() {
+    channel_ = std::make_unique<Channel>(transport_.open(), realTime_);
+    connect(channel_.get(), &Channel::received, this, &ServiceClient::receive);
+    connect(channel_.get(), &Channel::closed, this, &ServiceClient::handleClosed);
+    if (!renewal_.isEmpty()) {
+        channel_->send(renewal_);
+        held_.emplace();
+    }
+}
+
 void ServiceClient::send(const QCborArray& message) {
-    if (channel_)
+    if (held_)
+        held_->append(message);
+    else if (channel_)
         channel_->send(message);
 }
 
 void ServiceClient::receive(const QString& name, const QCborArray& message) {
-    if (name == message::kReply) {
+    if (held_) {
+        // This can only be the renewal's answer. If it failed, each waiting request is refused in its turn.
+        const QList<QCborArray> waiting = *std::exchange(held_, std::nullopt);
+        for (const QCborArray& request : waiting)
+            send(request);
+    } else if (name == message::kReply) {
         finish(message.at(1).toInteger(), message.at(2));
     } else if (name == message::kError) {
         const auto code = static_cast<ErrorCode>(cbor::as<int>(message.at(2)).value_or(0));
@@ -195,6 +220,7 @@ void ServiceClient::finish(qint64 requestID, ServiceResult<QCborValue> result) {
 
 void ServiceClient::handleClosed(const ServiceError& reason) {
     channel_.reset();
+    held_.reset();
     for (const auto& entry : pending_)
         schedule_.after(0, [this, requestID = entry.first, reason] { finish(requestID, reason); });
     if (room_ && room_->isConnected()) {

@@ -8,6 +8,7 @@
 #include "service/RoomData.h"
 #include "service/ServiceResult.h"
 
+#include <QCborArray>
 #include <QCborMap>
 #include <QPointer>
 
@@ -21,8 +22,8 @@ class Transport;
 
 /// The game's end of the service: accounts, the player object, the table "maps" and the way into rooms.
 ///
-/// It connects when first asked for something. Each request ends in exactly one call of its handler, never from within
-/// the request itself, and in none if `context` or the client is gone by then.
+/// It connects when it is asked for something, and after a lost connection signs in again by itself. Each request ends
+/// in exactly one call of its handler, never from within the request, and in none if `context` or the client is gone.
 class ServiceClient : public QObject {
     Q_OBJECT
 
@@ -62,10 +63,11 @@ private:
     };
 
     void request(QLatin1String name, QCborArray arguments, OnResult<QCborValue> handler);
-    void requestWithPassword(QLatin1String name, const QCborArray& arguments, OnResult<QCborValue> handler);
+    void signIn(QLatin1String name, const QCborArray& arguments, QCborArray renewal, OnResult<QCborValue> handler);
     void requestSeat(QLatin1String name, const QCborArray& arguments, const QObject* context, OnResult<Seat> handler);
     void loadPages(const QCborArray& range, int limit, const QString& afterKey, QList<QCborMap> documents,
                    OnResult<QList<QCborMap>> handler);
+    void openChannel();
     void send(const QCborArray& message);
     void receive(const QString& name, const QCborArray& message);
     void finish(qint64 requestID, ServiceResult<QCborValue> result);
@@ -77,6 +79,8 @@ private:
     std::unique_ptr<Channel> channel_;
     std::map<qint64, Pending> pending_;
     qint64 lastRequestID_ = 0;
+    QCborArray renewal_;                    ///< The message that repeats the last sign-in.
+    std::optional<QList<QCborArray>> held_; ///< While a renewal is under way, what waits for it.
     QPointer<RoomConnection> room_;
 };
 

@@ -5,11 +5,23 @@
 #include <QSslSocket>
 #include <QWebSocket>
 
+#include <algorithm>
+
 namespace outland {
 namespace {
 
 // Small frames let the receiver see that a long message on a slow line is still coming.
 constexpr quint64 kFrameBytes = 64 << 10;
+
+/// Qt hides the TCP socket under a WebSocket: below the WebSocket in a client, below the listener in a server.
+QTcpSocket* carrierOf(const QWebSocket& socket) {
+    const auto candidates = socket.parent()->findChildren<QTcpSocket*>();
+    const auto found = std::ranges::find_if(candidates, [&](const QTcpSocket* candidate) {
+        return candidate->peerPort() == socket.peerPort() && candidate->localPort() == socket.localPort() &&
+               candidate->peerAddress() == socket.peerAddress();
+    });
+    return found == candidates.end() ? nullptr : *found;
+}
 
 } // namespace
 
@@ -67,9 +79,10 @@ qint64 WebSocketLink::backlogBytes() const {
 
 void WebSocketLink::handleConnected() {
     isOpen_ = true;
-    tlsSocket_ = socket_->findChild<QSslSocket*>();
-    if (auto* tcpSocket = socket_->findChild<QTcpSocket*>())
-        tcpSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    if (QTcpSocket* carrier = carrierOf(*socket_)) {
+        carrier->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        tlsSocket_ = qobject_cast<QSslSocket*>(carrier);
+    }
     for (const QByteArray& bytes : std::exchange(waiting_, {}))
         send(bytes);
 }

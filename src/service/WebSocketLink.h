@@ -13,8 +13,8 @@ namespace outland {
 /// A link over a WebSocket, on either side.
 class WebSocketLink : public Link {
 public:
-    /// Takes over `socket`, which is connected or about to be opened. It needs a parent: it is deleted from the event
-    /// loop, and there may be none left.
+    /// Takes over `socket`, which is connected or about to be opened. It needs a parent, on a server the listener:
+    /// it is deleted from the event loop, and there may be none left.
     explicit WebSocketLink(QWebSocket* socket);
     ~WebSocketLink() override;
 

@@ -121,6 +121,18 @@ TEST_F(AccountsTest, TheServerTakesNoPasswordThatCameInTheClear) {
     EXPECT_SUCCESS(player.guest("Bob"));
 }
 
+TEST_F(AccountsTest, ASignInOutlastsALostConnection) {
+    Player &ann = account("Ann"), &bob = guest("Bob");
+    EXPECT_SUCCESS(ann.save({.kickCount = 3}));
+    EXPECT_FAILURE(ann.logIn("Ann", "typo"), WrongCredentials);
+    for (MemoryTransport& transport : transports)
+        transport.cut();
+    pass(1);
+    EXPECT_EQ(ann.object()->kickCount, 3);
+    EXPECT_SUCCESS(bob.open());
+    EXPECT_TRUE(bob.hears("init 1 1=Bob(guest)"));
+}
+
 TEST_F(AccountsTest, AClientMayVanishWhileItsPasswordIsHashed) {
     visitor().client.registerAccount({"Ann", "secret"}, nullptr, {});
     pass(0.011);

@@ -1,9 +1,9 @@
+#include "service/daemon/ManySockets.h"
 #include "service/daemon/ServerOptions.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
-#include <sys/resource.h>
 #include <sys/signalfd.h>
 
 #include <csignal>
@@ -21,15 +21,6 @@ int divertStopSignals() {
     return signalfd(-1, &stopSignals, SFD_CLOEXEC);
 }
 
-/// The usual soft limit of 1024 descriptors is less than a full lobby.
-void allowManySockets() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
-    }
-}
-
 int fail(const outland::ServiceError& error) {
     std::fprintf(stderr, "outland-server: %s\n", qUtf8Printable(error.text));
     return EXIT_FAILURE;
@@ -40,9 +31,7 @@ int fail(const outland::ServiceError& error) {
 int main(int argc, char** argv) {
     const int stopDescriptor = divertStopSignals();
     std::signal(SIGPIPE, SIG_IGN);
-    allowManySockets();
-    // Qt's own event loop spends a third less on hundreds of sockets than GLib's.
-    qputenv("QT_NO_GLIB", "1");
+    outland::prepareForManySockets();
     const QCoreApplication application(argc, argv);
 
     const auto settings = outland::parseServerOptions(QCoreApplication::arguments());

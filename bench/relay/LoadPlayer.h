@@ -1,0 +1,35 @@
+#pragma once
+
+#include "service/ServiceClient.h"
+
+#include <vector>
+
+namespace outland::bench {
+
+/// What some players have received.
+struct Tally {
+    std::vector<float> latenciesMs;
+    long long outOfOrder = 0;
+};
+
+/// A guest who sends numbered, time-stamped records into a room and checks everybody else's.
+class LoadPlayer : public QObject {
+public:
+    static constexpr int kRecordBytes = 500;
+
+    LoadPlayer(Transport& transport, Timeline& realTime, const QString& roomID, Tally& tally);
+
+    bool isSeated() const { return room_ != nullptr; }
+    void sendRecord();
+
+private:
+    void receive(const QString& senderID, const QByteArray& bytes);
+
+    ServiceClient client_;
+    ServiceClient::Seat room_;
+    Tally& tally_;
+    qint64 sentCount_ = 0;
+    QHash<QString, qint64> nextOfSender_;
+};
+
+} // namespace outland::bench
