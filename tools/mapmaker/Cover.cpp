@@ -37,16 +37,6 @@ TerrainType coverOf(const Site& site, double treeLine) {
     return site.moisture + 0.3 * site.patch < 0.27 && site.height < treeLine ? CHAPARRAL : GRASS;
 }
 
-/// How much the villagers have cleared a place, from 0 to 1.
-double clearanceAt(const MapPlan& plan, QPoint at) {
-    double clearance = 0;
-    for (const auto& [centre, radius] : plan.villages) {
-        const QPointF offset = (at - centre) / radius;
-        clearance = std::max(clearance, smoothStep(3, 0.3, QPointF::dotProduct(offset, offset)));
-    }
-    return clearance;
-}
-
 void addStreams(const Field<double>& height, Field<TerrainType>& cover) {
     const Drainage drainage(height);
     // Streams stop a fire, so only the chief valleys carry one.
@@ -87,7 +77,7 @@ Field<TerrainType> coverLand(const MapPlan& plan, const Field<double>& height) {
         double moisture = plan.moisture + 0.3 * noise.fractal(at.x() / belt, at.y() / belt, 6) +
                           std::clamp((surroundings[at] - height[at]) / 170, -0.12, 0.16) +
                           std::clamp(riseSouthward / 90, -0.1, 0.1);
-        const double openness = std::max(smoothStep(0.7, 1.1, height[at] / treeLine), clearanceAt(plan, at));
+        const double openness = std::max(smoothStep(0.7, 1.1, height[at] / treeLine), plan.settlementAt(at));
         moisture = std::lerp(moisture, 0.38, 0.85 * openness) + random.uniform(-0.03, 0.03);
 
         const double slope = std::max(std::abs(rise({1, 0})), std::abs(riseSouthward));

@@ -36,7 +36,9 @@ Field<double> ruggednessOf(const MapPlan& plan) {
     return makeField(nodes, [&](QPoint node) {
         const QPointF mark(node.x() * marksAcross - 0.5, node.y() * marksDown - 0.5);
         const QPointF fray = 0.5 * wander(noise, mark, 2.3) + 0.22 * wander(noise, mark, 0.8);
-        return 0.7 + sample(plan.sketch, mark + fray);
+        const double ruggedness = 0.7 + sample(plan.sketch, mark + fray);
+        // People settle on level ground.
+        return std::lerp(ruggedness, std::min(ruggedness, 0.3), plan.settlementAt(QPointF(node) * cellsPerNode(plan)));
     });
 }
 
@@ -53,7 +55,8 @@ Field<double> erode(const Field<double>& ruggedness, double spacing, const Noise
         for (const QPoint at : drainage.goingUphill) {
             const QPoint outlet = drainage.outlet[at];
             const double run = spacing * std::sqrt((at - outlet).manhattanLength());
-            const double slope = (2.4 + 1.8 * ruggedness[at]) / std::sqrt(1 + drainage.catchment[at] / kValleyCatchment);
+            const double slope =
+                (2.4 + 1.8 * ruggedness[at]) / std::sqrt(1 + drainage.catchment[at] / kValleyCatchment);
             balanced[at] = std::max(0.0, balanced[outlet]) + slope * run;
         }
         // Creep rounds off the steps that are left where two basins meet.

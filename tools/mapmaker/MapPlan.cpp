@@ -1,5 +1,6 @@
 #include "mapmaker/MapPlan.h"
 
+#include "Noise.h"
 #include "maps/MapLimits.h"
 
 #include <QJsonArray>
@@ -23,6 +24,15 @@ std::vector<QPolygonF> routesOf(const QJsonValue& list) {
 }
 
 } // namespace
+
+double MapPlan::settlementAt(QPointF at) const {
+    double settlement = 0;
+    for (const auto& [centre, radius] : villages) {
+        const QPointF offset = (at - centre) / radius;
+        settlement = std::max(settlement, smoothStep(3, 0.3, QPointF::dotProduct(offset, offset)));
+    }
+    return settlement;
+}
 
 std::optional<MapPlan> MapPlan::fromJson(const QByteArray& json) {
     const QJsonObject source = QJsonDocument::fromJson(json).object();

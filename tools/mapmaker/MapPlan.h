@@ -29,6 +29,9 @@ struct MapPlan {
     std::vector<QPolygonF> roads; ///< The places that each road links.
     std::vector<QPolygonF> tracks;
 
+    /// 1 in the middle of a village, falling to 0 beyond its outskirts.
+    double settlementAt(QPointF at) const;
+
     /// None if the JSON lacks a name, a size within the limits or a rectangular sketch.
     static std::optional<MapPlan> fromJson(const QByteArray& json);
 };

@@ -34,7 +34,8 @@ double costFactorOf(TerrainType type) {
 double costOf(const Country& country, QPoint from, QPoint to) {
     const double run = QLineF(from, to).length();
     const double grade = (country.height.nearest(to) - country.height.nearest(from)) / run;
-    const double ground = costFactorOf(country.cover.nearest(to)) + costFactorOf(country.cover.nearest((from + to) / 2));
+    const double ground =
+        costFactorOf(country.cover.nearest(to)) + costFactorOf(country.cover.nearest((from + to) / 2));
     return run * (ground + grade * grade / 9);
 }
 
@@ -45,11 +46,12 @@ QPolygonF cheapestWay(const Country& country, QPointF from, QPointF to) {
         QPoint node;
         bool operator<(const Reached& other) const { return cost > other.cost; }
     };
-    Field<Reached> onward(country.height.size() / kCellsPerNode + QSize(2, 2), {std::numeric_limits<double>::max(), {}});
+    const QSize cells = country.height.size();
+    const QSize nodes((cells.width() - 1) / kCellsPerNode + 1, (cells.height() - 1) / kCellsPerNode + 1);
+    Field<Reached> onward(nodes, {std::numeric_limits<double>::max(), {}});
     const auto nodeOf = [&](QPointF cell) {
         const QPoint node = (cell / kCellsPerNode).toPoint();
-        return QPoint(std::clamp(node.x(), 0, onward.size().width() - 1),
-                      std::clamp(node.y(), 0, onward.size().height() - 1));
+        return QPoint(std::clamp(node.x(), 0, nodes.width() - 1), std::clamp(node.y(), 0, nodes.height() - 1));
     };
     const QPoint start = nodeOf(from);
     const QPoint goal = nodeOf(to);
@@ -75,10 +77,10 @@ QPolygonF cheapestWay(const Country& country, QPointF from, QPointF to) {
         }
     }
 
-    QPolygonF way;
-    for (QPoint node = start; node != goal; node = onward[node].node)
+    QPolygonF way{from};
+    for (QPoint node = onward[start].node; node != goal; node = onward[node].node)
         way << node * kCellsPerNode;
-    return way << goal * kCellsPerNode;
+    return way << to;
 }
 
 /// Cuts every corner, which doubles the points and keeps both ends.

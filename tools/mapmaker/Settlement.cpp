@@ -32,11 +32,11 @@ void pave(Country& country, const QPolygonF& route, TerrainType surface) {
     }
 }
 
-/// Lays a straight street for as far as the ground allows, and returns how far that was.
+/// Lays a straight street, over streams too, for as far as the ground allows, and returns how far that was.
 int layStreet(Country& country, QPoint from, QPoint heading, double length) {
     int laid = 0;
     for (QPoint at = from; laid < length && country.cover.contains(at); at += heading, ++laid) {
-        if (traitsOf(country.cover[at]).flammability == 0)
+        if (country.height[at] <= 0 || country.cover[at] == SAND || country.cover[at] == CLIFF)
             break;
         country.cover.forEachNear(at + QPointF(0.5, 0.5), 0.8, [&](QPoint lane) { country.cover[lane] = ROAD; });
     }
