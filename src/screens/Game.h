@@ -2,6 +2,7 @@
 
 #include "connections/GameSession.h"
 #include "core/Kelvane.h"
+#include "panels/GamePanels.h"
 #include "panels/ImportButton.h"
 #include "panels/NoticeBoard.h"
 #include "platform/Random.h"
@@ -17,6 +18,7 @@ class Game : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(outland::NoticeBoard* notices READ notices CONSTANT)
+    Q_PROPERTY(outland::GamePanels* panels READ panels CONSTANT)
     Q_PROPERTY(outland::ImportButton* importButton READ importButton CONSTANT)
     Q_PROPERTY(outland::Splash* splash READ splash CONSTANT)
     Q_PROPERTY(outland::MapScreen* mapScreen READ mapScreen CONSTANT)
@@ -32,6 +34,7 @@ public:
     GameSession& session() { return session_; }
 
     NoticeBoard* notices() { return &notices_; }
+    GamePanels* panels() { return &panels_; }
     ImportButton* importButton() { return &importButton_; }
     Splash* splash() { return &splash_; }
     MapScreen* mapScreen() { return &mapScreen_; }
@@ -44,6 +47,7 @@ private:
     Kelvane kelvane_;
     NoticeBoard notices_;
     GameSession session_;
+    GamePanels panels_{session_, notices_};
     ImportButton importButton_{session_.mapLoader(), session_.mapFiles()};
     Splash splash_;
     MapScreen mapScreen_;

@@ -25,7 +25,11 @@ Item {
 
         // The sign-in screen and the lobby.
 
-        // The panels of a running game.
+        GamePanelsView {
+            anchors.fill: parent
+            panels: root.game.panels
+            hintBubble: root.game.notices.hintBubble
+        }
 
         ImportButtonView {
             anchors.centerIn: parent

@@ -1,0 +1,55 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Outland.Panels
+import Outland.Theme
+
+Panel {
+    id: view
+
+    required property PanelUnitMenu panel
+
+    objectName: "panelUnitMenu"
+    x: Theme.gap
+    y: Math.round((parent.height - height) / 2)
+    visible: panel.shown
+    scale: 0.8
+    transformOrigin: Item.Left
+    title: panel.title
+
+    ColumnLayout {
+        width: parent.width
+        spacing: Theme.gap
+
+        Repeater {
+            model: view.panel.commands
+
+            ColumnLayout {
+                id: row
+
+                required property commandRow modelData
+                required property int index
+
+                enabled: modelData.isEnabled
+
+                RadioButton {
+                    Layout.fillWidth: true
+                    visible: row.modelData.isRadio
+                    text: row.modelData.label
+                    checked: row.modelData.isSelected
+                    onClicked: view.panel.trigger(row.index)
+                }
+
+                Button {
+                    Layout.fillWidth: true
+                    visible: !row.modelData.isRadio
+                    text: row.modelData.label
+                    iconName: row.modelData.icon
+                    highlighted: row.modelData.isSelected
+                    onClicked: view.panel.trigger(row.index)
+                }
+            }
+        }
+    }
+}
