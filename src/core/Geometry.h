@@ -38,6 +38,11 @@ inline double distance(QPointF from, QPointF to) {
     return std::sqrt(way.x() * way.x() + way.y() * way.y());
 }
 
+/// The vector of a length and a direction.
+inline QPointF polar(double length, double radians) {
+    return QPointF(std::cos(radians), std::sin(radians)) * length;
+}
+
 /// The direction from one point to another in degrees, above -180 and at most 180; 0 between equal points.
 inline double point_direction(QPointF from, QPointF to) {
     return toDegrees(std::atan2(to.y() - from.y(), to.x() - from.x()));

@@ -11,10 +11,6 @@ namespace {
 constexpr double kLifeVariance = 0.3;
 constexpr double kMaxTriesForView = 16;
 
-QPointF polar(double length, double radians) {
-    return QPointF(std::cos(radians), std::sin(radians)) * length;
-}
-
 } // namespace
 
 void ParticleSystem::setSpeed(double speed, double variance) {

@@ -9,15 +9,15 @@ namespace outland {
 namespace {
 
 constexpr ParticleSystem::Config kFireConfig{.maxParticles = 1800,
-                                             .particlesPerCell = 1.5,
+                                             .particlesPerCell = 2,
                                              .lifeSeconds = 0.8,
                                              .angleVariance = 0.5,
                                              .eddySpeed = 2,
-                                             .speed = 9,
+                                             .speed = 13,
                                              .speedVariance = 6};
 
 constexpr ParticleSystem::Config kSmokeConfig{.maxParticles = 300,
-                                              .particlesPerCell = 0.3,
+                                              .particlesPerCell = 0.6,
                                               .lifeSeconds = 5,
                                               .angleVariance = 0.18,
                                               .eddySpeed = 2.5,

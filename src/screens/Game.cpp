@@ -16,8 +16,11 @@ Game::Game(Environment environment)
       session_({environment_.clock, random_, kelvane_, notices_, environment_.osType, environment_.assets,
                 environment_.transport, environment_.microphone, environment_.voiceOutput, environment_.stores,
                 environment_.dialogs}),
-      splash_(random_), mapScreen_(environment_.clock, random_), schedule_(environment_.clock.realTime()) {
+      splash_(random_), mapScreen_(environment_.clock, random_),
+      mapScene_(session_.context(), session_.map(), session_.units(), environment_.assets.getAtlas()),
+      schedule_(environment_.clock.realTime()) {
     connect(&session_.mapLoader(), &MapLoader::loadStarted, &mapScreen_, &MapScreen::hide);
+    session_.mapFiles().setRenderer([this](QSize size) { return mapScene_.picture(size); });
     for (const SoundEntry& sound : kSounds)
         environment_.sounds.add(sound.name,
                                 [&assets = environment_.assets, sound] { return assets.getSound(sound.asset); });

@@ -7,6 +7,7 @@
 #include "panels/NoticeBoard.h"
 #include "platform/Random.h"
 #include "screens/Environment.h"
+#include "screens/MapScene.h"
 #include "screens/MapScreen.h"
 #include "screens/Splash.h"
 
@@ -22,6 +23,7 @@ class Game : public QObject {
     Q_PROPERTY(outland::ImportButton* importButton READ importButton CONSTANT)
     Q_PROPERTY(outland::Splash* splash READ splash CONSTANT)
     Q_PROPERTY(outland::MapScreen* mapScreen READ mapScreen CONSTANT)
+    Q_PROPERTY(outland::MapScene* mapScene READ mapScene CONSTANT)
 
 public:
     explicit Game(Environment environment);
@@ -38,6 +40,7 @@ public:
     ImportButton* importButton() { return &importButton_; }
     Splash* splash() { return &splash_; }
     MapScreen* mapScreen() { return &mapScreen_; }
+    MapScene* mapScene() { return &mapScene_; }
 
 private:
     void startMultiplayer();
@@ -51,6 +54,7 @@ private:
     ImportButton importButton_{session_.mapLoader(), session_.mapFiles()};
     Splash splash_;
     MapScreen mapScreen_;
+    MapScene mapScene_;
     Schedule schedule_;
 };
 

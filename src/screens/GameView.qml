@@ -19,8 +19,17 @@ Item {
     }
 
     // The map is drawn in the window's own pixels; all that follows is scaled to suit the screen.
+    MapView {
+        anchors.fill: parent
+        scene: root.game.mapScene
+    }
 
     Stage {
+        MapReadouts {
+            anchors.fill: parent
+            scene: root.game.mapScene
+        }
+
         // The HUD.
 
         // The sign-in screen and the lobby.
@@ -29,6 +38,11 @@ Item {
             anchors.fill: parent
             panels: root.game.panels
             hintBubble: root.game.notices.hintBubble
+        }
+
+        UnitBubblesView {
+            anchors.fill: parent
+            bubbles: root.game.mapScene.bubbles
         }
 
         ImportButtonView {

@@ -9,6 +9,8 @@ Item {
     // The side of the target to stand on, as a Qt.Edge; 0 picks one with room.
     property int edge: 0
     property real maximumTextWidth: parent.width / 4
+    property real minimumSize: 0
+    property bool hasArrow: true
 
     readonly property int reach: 14
     readonly property int side: edge || (target.y > height + reach ? Qt.TopEdge : Qt.BottomEdge)
@@ -19,8 +21,8 @@ Item {
         return Math.max(low, Math.min(high, value));
     }
 
-    width: Math.ceil(label.width) + 32
-    height: Math.ceil(label.height) + 22
+    width: Math.max(minimumSize, Math.ceil(label.contentWidth) + 32)
+    height: Math.max(minimumSize, Math.ceil(label.height) + 22)
     x: Math.round(clamp(side === Qt.LeftEdge ? target.x - width - reach
                       : side === Qt.RightEdge ? target.x + target.width + reach
                       : aim.x - width / 2, 4, parent.width - width - 4))
@@ -43,6 +45,7 @@ Item {
         height: 15
         radius: 2
         rotation: 45
+        visible: callout.hasArrow
         color: Theme.text
     }
 
@@ -50,7 +53,7 @@ Item {
         id: label
 
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, callout.maximumTextWidth)
+        width: callout.maximumTextWidth
         color: Theme.textOnAccent
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignHCenter
