@@ -1,4 +1,9 @@
+#include "maps/MapCache.h"
+#include "platform/FileStores.h"
+#include "support/StoredMaps.h"
 #include "support/TestMap.h"
+
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -47,8 +52,22 @@ void loadAndDraw(benchmark::State& state) {
     }
 }
 
+void loadFromTheDevice(benchmark::State& state) {
+    const QTemporaryDir folder;
+    FileStores stores(folder.path());
+    MapCache cache(stores);
+    test::StoredMap stored("Hills", 1000, 1000);
+    stored.grid = hillyMixedGrid(1000);
+    cache.storeMap("Hills", stored.header, stored.payloads());
+
+    test::TestMap game(1, 1);
+    for (auto _ : state)
+        game.load(cache.loadLocalMap("Hills").value());
+}
+
 BENCHMARK(copyTileMemory)->Name("floor/memcpy")->Unit(benchmark::kMillisecond);
 BENCHMARK(loadAndDraw)->Name("map/draw")->Unit(benchmark::kMillisecond);
+BENCHMARK(loadFromTheDevice)->Name("map/load")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace outland

@@ -1,6 +1,5 @@
 #include "maps/MapSection.h"
 
-#include "maps/MapKey.h"
 #include "maps/MapLimits.h"
 #include "maps/StoredFields.h"
 #include "platform/Amf3Writer.h"
@@ -124,14 +123,6 @@ std::optional<StoredGrid> readWholeGrid(const QByteArray& payload) {
         std::ranges::transform(entries, std::back_inserter(grid.columns.emplace_back()), readCell);
     }
     return grid;
-}
-
-std::vector<std::pair<QString, QCborMap>> mapDocuments(const MapHeader& header, const StoredGrid& grid) {
-    const QString key = mapKey(header.mapName);
-    std::vector<std::pair<QString, QCborMap>> documents{{key, header.toDocument()}};
-    for (const QPoint position : header.sections())
-        documents.emplace_back(sectionName(key, position), MapSection::cutFrom(grid, position).toDocument(header));
-    return documents;
 }
 
 } // namespace outland

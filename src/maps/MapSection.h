@@ -31,7 +31,4 @@ StoredGrid blankGrid(const MapHeader& header);
 /// The grid that one of the oldest maps carries in its header. None if it is unreadable, empty or beyond the limits.
 std::optional<StoredGrid> readWholeGrid(const QByteArray& payload);
 
-/// Everything that the table "maps" holds of one map, by key. The header gives the grid's size.
-std::vector<std::pair<QString, QCborMap>> mapDocuments(const MapHeader& header, const StoredGrid& grid);
-
 } // namespace outland

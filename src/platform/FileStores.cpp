@@ -1,5 +1,6 @@
 #include "platform/FileStores.h"
 
+#include "platform/Cbor.h"
 #include "platform/Files.h"
 
 #include <QCryptographicHash>
@@ -34,9 +35,8 @@ QCborMap FileStores::load(StoreSpace space, const QString& name) {
     const QString path = pathOf(space, name);
     if (!QFile::exists(path))
         return {};
-    QCborParserError parsing;
-    const QCborValue content = QCborValue::fromCbor(readFile(path, kMaxStoreBytes).value_or(QByteArray()), &parsing);
-    if (parsing.error == QCborError::NoError && content.isMap())
+    const QCborValue content = parseCbor(readFile(path, kMaxStoreBytes).value_or(QByteArray()));
+    if (content.isMap())
         return content.toMap();
     setAside(path);
     return {};

@@ -1,5 +1,6 @@
 #include "service/Channel.h"
 
+#include "platform/Cbor.h"
 #include "service/Protocol.h"
 
 #include <QCborStreamReader>
@@ -12,9 +13,7 @@ QCborArray decode(const QByteArray& bytes) {
     QCborStreamReader reader(bytes);
     if (bytes.size() > kMaxMessageBytes || !reader.isArray() || !reader.next(Channel::kMaxNesting))
         return {};
-    QCborParserError outcome;
-    const QCborValue value = QCborValue::fromCbor(bytes, &outcome);
-    return outcome.error == QCborError::NoError ? value.toArray() : QCborArray();
+    return parseCbor(bytes).toArray();
 }
 
 } // namespace

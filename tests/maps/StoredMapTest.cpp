@@ -1,5 +1,6 @@
 #include "maps/GisText.h"
 #include "maps/MapCache.h"
+#include "maps/MapKey.h"
 #include "maps/MapLimits.h"
 #include "maps/MapPicture.h"
 #include "maps/MapSection.h"
@@ -27,21 +28,21 @@ Value cellRecord(TerrainType type, int stateID, int bgID) {
 TEST(StoredMapTest, AMapSurvivesItsDocuments) {
     test::StoredMap map("Stanley Park!", 300, 200);
     map.header.thumbnail = "jpeg";
-    const auto documents = mapDocuments(map.header, map.grid);
-    ASSERT_THAT(documents, SizeIs(7));
-    EXPECT_EQ(documents[0].first, "StanleyPark");
-    EXPECT_EQ(documents[6].first, "StanleyPark_2_1");
-    EXPECT_EQ(documents[0].second.value("maxGridX"), 3);
-    EXPECT_EQ(documents[0].second.value("totalArea"), 60000);
-    EXPECT_EQ(MapHeader::fromDocument(documents[0].second), map.header);
+    const QCborMap header = map.header.toDocument();
+    const QList<QCborMap> sections = map.sectionDocuments();
+    ASSERT_THAT(sections, SizeIs(6));
+    EXPECT_EQ(sectionName(mapKey(map.header.mapName), map.header.sections()[2]), "StanleyPark_2_0");
+    EXPECT_EQ(header.value("maxGridX"), 3);
+    EXPECT_EQ(header.value("totalArea"), 60000);
+    EXPECT_EQ(MapHeader::fromDocument(header), map.header);
 
-    const Value last = decodePayload(documents[6].second.value("ba").toByteArray()).value();
+    const Value last = decodePayload(sections[5].value("ba").toByteArray()).value();
     EXPECT_EQ(*last["microTerrain"].list()->at(5).list()->at(7)["elevation"].number(),
               map.grid.columns[256 + 5][128 + 7].elevation);
 
     StoredGrid grid = blankGrid(map.header);
-    for (std::size_t index = 1; index < documents.size(); ++index)
-        ASSERT_TRUE(MapSection::fromDocument(documents[index].second)->copyInto(grid, map.header));
+    for (const QCborMap& section : sections)
+        ASSERT_TRUE(MapSection::fromDocument(section)->copyInto(grid, map.header));
     EXPECT_TRUE(grid.columns == map.grid.columns);
 }
 

@@ -1,5 +1,6 @@
 #include "service/server/AccountStore.h"
 
+#include "platform/Cbor.h"
 #include "service/server/Database.h"
 #include "service/server/Identity.h"
 
@@ -48,7 +49,7 @@ ServiceResult<PlayerObject> AccountStore::playerObject(const QString& accountID)
         return storageError();
     if (rows->isEmpty())
         return ServiceError{ErrorCode::BadRequest, QStringLiteral("There is no account \"%1\".").arg(accountID)};
-    return PlayerObject::fromCbor(QCborValue::fromCbor(rows->first().first().toByteArray()).toMap());
+    return PlayerObject::fromCbor(parseCbor(rows->first().first().toByteArray()).toMap());
 }
 
 ServiceResult<> AccountStore::changePlayerObject(const QString& accountID,

@@ -1,5 +1,6 @@
 #include "service/server/MapStore.h"
 
+#include "platform/Cbor.h"
 #include "service/server/Database.h"
 
 #include <QFileInfo>
@@ -119,7 +120,7 @@ ServiceResult<std::optional<QCborMap>> MapStore::load(const QString& key) {
         return storageError();
     if (rows->isEmpty())
         return std::optional<QCborMap>();
-    return std::optional(QCborValue::fromCbor(rows->first().first().toByteArray()).toMap());
+    return std::optional(parseCbor(rows->first().first().toByteArray()).toMap());
 }
 
 ServiceResult<std::optional<MapStore::Entry>> MapStore::find(const QString& key) {

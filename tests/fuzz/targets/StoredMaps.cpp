@@ -2,6 +2,7 @@
 #include "fuzz/PlayGrid.h"
 #include "maps/MapLimits.h"
 #include "maps/MapSection.h"
+#include "platform/Cbor.h"
 #include "platform/Zlib.h"
 
 namespace outland::fuzz {
@@ -15,7 +16,7 @@ std::vector<QByteArray> corpus() {
 
 // The input stands in turn for a header, for the cells of a section and for a whole grid.
 void run(const QByteArray& input) {
-    const MapHeader header = MapHeader::fromDocument(QCborValue::fromCbor(input).toMap());
+    const MapHeader header = MapHeader::fromDocument(parseCbor(input).toMap());
     check(MapHeader::fromStore(header.toStore()).mapVersion == header.mapVersion);
     if (isWithinMapLimits(header.width, header.height))
         check(!header.sections().empty());
