@@ -13,6 +13,8 @@
 #include "screens/GameWindow.h"
 #include "screens/Options.h"
 #include "service/WebSocketTransport.h"
+#include "service/server/EmbeddedServer.h"
+#include "service/server/ServerPaths.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -21,9 +23,16 @@ using namespace outland;
 
 namespace {
 
-/// What came with the game lies beside its `bin` folder, in the build tree as well as when installed.
-QString sharedFile(const QString& name) {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" OUTLAND_SHARE_FROM_BIN "/" + name);
+QUrl bundledNews() {
+    return QUrl::fromLocalFile(
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/quellcrest-outland/messageOfTheDay.json"));
+}
+
+/// The address of the service to play on. Unless the player named one, `ownServer` is started to be it.
+ServiceResult<QUrl> findService(const Options& options, std::optional<EmbeddedServer>& ownServer) {
+    if (!options.service.isEmpty())
+        return options.service;
+    return ownServer.emplace(ServerSettings{options.dataFolder + "/service", bundledOriginalsPath()}).url();
 }
 
 } // namespace
@@ -33,6 +42,9 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(kVersionText);
     const Options options = Options::parse(argc, argv);
     const QApplication application(argc, argv);
+
+    std::optional<EmbeddedServer> ownServer;
+    const ServiceResult<QUrl> service = findService(options, ownServer);
 
     Clock clock;
     const Assets assets;
@@ -45,11 +57,11 @@ int main(int argc, char** argv) {
     SystemFileDialogs dialogs(options.dataFolder);
     NetworkWeb web;
     SystemLinks links;
-    WebSocketTransport transport(options.service);
+    WebSocketTransport transport(service ? *service : QUrl());
     Game game({.clock = clock,
                .seed = QRandomGenerator::system()->generate64(),
                .osType = OsType::OUTLAND_OS_TYPE,
-               .config = {.messageOfTheDayFile = QUrl::fromLocalFile(sharedFile("messageOfTheDay.json"))},
+               .config = {.messageOfTheDayFile = bundledNews()},
                .assets = assets,
                .sounds = sounds,
                .microphone = microphone,
@@ -62,6 +74,9 @@ int main(int argc, char** argv) {
                .transport = transport});
     QObject::connect(game.notices(), &NoticeBoard::exitRequested, &application, &QApplication::quit,
                      Qt::QueuedConnection);
+
+    if (!service)
+        game.notices()->createAlert("Only offline play is possible", service.error().text);
 
     GameWindow window(game);
     game.start();

@@ -58,6 +58,11 @@ void MultiplayerConnection::leaveGame() {
     buildGameLobby();
 }
 
+void MultiplayerConnection::startOfflineGame(const QString& mapKey, double maxUnits) {
+    room_.membership().maxUnits = maxUnits;
+    mapLoader_.loadMap(mapKey);
+}
+
 void MultiplayerConnection::joinRoom(const QString& roomID, const RoomData& data) {
     roomID_ = roomID;
     mapLoader_.loadMap(data.map, [this, data] { client_.joinRoom(roomID_, data, this, seatHandler()); });

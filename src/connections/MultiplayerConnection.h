@@ -38,6 +38,9 @@ public:
     /// Enters the lobby without the service, for the rest of the run.
     void playOffline();
 
+    /// Loads a map from the device and plays it alone, with this budget.
+    void startOfflineGame(const QString& mapKey, double maxUnits);
+
     // Both load the room's map first.
     void joinRoom(const QString& roomID, const RoomData& data);
     void createRoom(const QString& roomID, const RoomData& data);

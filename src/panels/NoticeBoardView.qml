@@ -8,6 +8,11 @@ Item {
 
     required property NoticeBoard notices
 
+    // A shade lighter than the panels that it may come to lie on.
+    component Notice: Panel {
+        background: Surface { color: Theme.card; border.color: Theme.outline }
+    }
+
     Callout {
         readonly property rect inWindow: view.notices.hintBubble.target
 
@@ -22,7 +27,7 @@ Item {
     Centered {
         visible: view.notices.status !== ""
 
-        Panel {
+        Notice {
             objectName: "statusPanel"
             horizontalPadding: 28
 
@@ -45,7 +50,9 @@ Item {
         visible: view.notices.panelGameOver.shown
         offset: -120
 
-        Panel {
+        Notice {
+            id: messagePanel
+
             objectName: "panelGameOver"
             title: view.notices.panelGameOver.title
 
@@ -60,9 +67,12 @@ Item {
                     wrapMode: Text.Wrap
                 }
             }
+        }
 
-            // It has no buttons, and must not stand between the player and the lobby or the map.
-            TapHandler { onTapped: view.notices.panelGameOver.hide() }
+        // Over the lobby there is no map to touch, so a touch on the panel itself closes it too.
+        MouseArea {
+            anchors.fill: messagePanel
+            onClicked: view.notices.panelGameOver.hide()
         }
     }
 
@@ -78,7 +88,7 @@ Item {
     Centered {
         visible: view.notices.panelExitGame.shown
 
-        Panel {
+        Notice {
             objectName: "panelExitGame"
             title: "Do you want to exit game?"
 

@@ -2,6 +2,7 @@
 
 #include "connections/GameSession.h"
 #include "core/Kelvane.h"
+#include "lobby/Entrance.h"
 #include "panels/GamePanels.h"
 #include "panels/ImportButton.h"
 #include "panels/NoticeBoard.h"
@@ -21,6 +22,7 @@ class Game : public QObject {
     Q_PROPERTY(outland::NoticeBoard* notices READ notices CONSTANT)
     Q_PROPERTY(outland::GamePanels* panels READ panels CONSTANT)
     Q_PROPERTY(outland::ImportButton* importButton READ importButton CONSTANT)
+    Q_PROPERTY(outland::Entrance* entrance READ entrance CONSTANT)
     Q_PROPERTY(outland::Splash* splash READ splash CONSTANT)
     Q_PROPERTY(outland::MapScreen* mapScreen READ mapScreen CONSTANT)
     Q_PROPERTY(outland::MapScene* mapScene READ mapScene CONSTANT)
@@ -38,6 +40,7 @@ public:
     NoticeBoard* notices() { return &notices_; }
     GamePanels* panels() { return &panels_; }
     ImportButton* importButton() { return &importButton_; }
+    Entrance* entrance() { return &entrance_; }
     Splash* splash() { return &splash_; }
     MapScreen* mapScreen() { return &mapScreen_; }
     MapScene* mapScene() { return &mapScene_; }
@@ -52,6 +55,7 @@ private:
     GameSession session_;
     GamePanels panels_{session_, notices_};
     ImportButton importButton_{session_.mapLoader(), session_.mapFiles()};
+    Entrance entrance_;
     Splash splash_;
     MapScreen mapScreen_;
     MapScene mapScene_;

@@ -1,4 +1,5 @@
 import QtQuick
+import Outland.Lobby
 import Outland.Panels
 import Outland.Screens
 import Outland.Theme
@@ -32,7 +33,10 @@ Item {
 
         // The HUD.
 
-        // The sign-in screen and the lobby.
+        EntranceView {
+            anchors.fill: parent
+            entrance: root.game.entrance
+        }
 
         GamePanelsView {
             anchors.fill: parent

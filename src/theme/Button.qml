@@ -20,6 +20,7 @@ T.Button {
     focusPolicy: Qt.TabFocus
     opacity: enabled ? 1 : Theme.disabledOpacity
 
+    onVisibleChanged: if (!visible) focus = false
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()
 
@@ -38,7 +39,7 @@ T.Button {
 
             anchors.centerIn: parent
             anchors.verticalCenterOffset: button.down ? 1 : 0
-            columns: button.display === T.AbstractButton.TextUnderIcon ? 1 : 2
+            columns: button.iconName && button.text && button.display !== T.AbstractButton.TextUnderIcon ? 2 : 1
             spacing: button.spacing
             horizontalItemAlignment: Grid.AlignHCenter
             verticalItemAlignment: Grid.AlignVCenter

@@ -7,7 +7,7 @@ Rectangle {
 
     required property T.AbstractButton button
     property color tint: Theme.control
-    property color shade: button.down ? Qt.darker(tint, 1.25) : button.hovered ? Qt.lighter(tint, 1.16) : tint
+    readonly property color shade: button.down ? Qt.darker(tint, 1.25) : button.hovered ? Qt.lighter(tint, 1.16) : tint
 
     radius: Theme.radius
     border.width: button.visualFocus ? 2 : 1
@@ -16,6 +16,4 @@ Rectangle {
         GradientStop { position: 0; color: Qt.lighter(face.shade, 1.1) }
         GradientStop { position: 1; color: Qt.darker(face.shade, 1.14) }
     }
-
-    Behavior on shade { ColorAnimation { duration: Theme.quickMilliseconds } }
 }

@@ -1,6 +1,6 @@
 import QtQuick
 
-// Centres its one child in its parent, and shrinks it where it would not fit.
+// Centres its first child in its parent, and shrinks it where it would not fit.
 Item {
     id: centered
 

@@ -9,6 +9,7 @@ GridLayout {
     property alias labels: tabs.model
     property int currentIndex: 0
     property bool vertical: false
+    property real tabWidth: 0
     property real tabHeight: Theme.touchSize
 
     signal activated(int index)
@@ -25,6 +26,7 @@ GridLayout {
             required property string modelData
 
             Layout.fillWidth: true
+            Layout.minimumWidth: bar.tabWidth
             Layout.preferredHeight: bar.tabHeight
             text: modelData
             highlighted: index === bar.currentIndex

@@ -15,6 +15,8 @@ T.TextField {
     selectedTextColor: Theme.textOnAccent
     selectByMouse: true
     opacity: enabled ? 1 : Theme.disabledOpacity
+    // An item keeps the keyboard when it is hidden, and Return would go on submitting its form.
+    onVisibleChanged: if (!visible) focus = false
     background: Well { lit: field.activeFocus }
 
     Label {

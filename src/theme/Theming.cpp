@@ -44,10 +44,8 @@ void installTheme(QQmlEngine& engine, const Assets& assets) {
     installTypeface();
     engine.addImageProvider(
         "atlas", new AssetImages([&assets](const QString& name) { return assets.getAtlas().picture(name); }));
-    engine.addImageProvider("texture", new AssetImages([&assets](const QString& key) {
-                                return assets.getTexture(key).isNull() ? QImage(1, 1, QImage::Format_Alpha8)
-                                                                       : assets.getTexture(key);
-                            }));
+    engine.addImageProvider("texture",
+                            new AssetImages([&assets](const QString& key) { return assets.getTexture(key); }));
 }
 
 } // namespace outland

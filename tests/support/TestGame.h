@@ -2,21 +2,22 @@
 
 #include "core/Assets.h"
 #include "screens/Game.h"
-#include "service/WebSocketTransport.h"
 #include "support/FakeDesktop.h"
 #include "support/FakeStorage.h"
 #include "support/FakeVoice.h"
 #include "support/TestContext.h"
+#include "support/TestService.h"
 
 namespace outland::test {
 
-/// A whole game in virtual time, on a machine of its own.
+/// A whole game in virtual time, on a machine of its own, and a service that moves with its clock.
 struct TestGame {
-    explicit TestGame(OsType osType = OsType::Desktop)
+    /// Given `elsewhere`, the game plays on that service and not on its own.
+    explicit TestGame(OsType osType = OsType::Desktop, Transport* elsewhere = nullptr)
         : game({clock,
                 1,
                 osType,
-                {},
+                {.messageOfTheDayFile = QUrl("file:///game/messageOfTheDay.json")},
                 assets,
                 sounds,
                 microphone,
@@ -26,7 +27,9 @@ struct TestGame {
                 dialogs,
                 web,
                 links,
-                transport}) {}
+                elsewhere ? *elsewhere : transport}) {
+        QObject::connect(&clock, &Clock::frame, &game, [this] { service.clock.advance(Clock::kFrameSeconds); });
+    }
 
     Clock clock{QDateTime(QDate(2024, 7, 1), QTime(12, 0))};
     Assets assets;
@@ -38,7 +41,8 @@ struct TestGame {
     FakeFileDialogs dialogs;
     FakeWeb web;
     FakeLinks links;
-    WebSocketTransport transport{QUrl()};
+    TestService service;
+    MemoryTransport transport{service};
     Game game;
 };
 

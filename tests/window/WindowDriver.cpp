@@ -89,6 +89,13 @@ void WindowDriver::drag(QPointF from, QPointF to) {
     settle();
 }
 
+void WindowDriver::turnWheel(QPointF point, int notches) {
+    QWheelEvent event(point, window_.mapToGlobal(point), {}, {0, notches * QWheelEvent::DefaultDeltasPerStep}, {}, {},
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&window_, &event);
+    settle();
+}
+
 void WindowDriver::type(const QString& text) {
     for (const QChar character : text)
         QTest::sendKeyEvent(QTest::Click, &window_, Qt::Key_unknown, QString(character), {});

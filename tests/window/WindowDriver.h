@@ -29,6 +29,9 @@ public:
     void click(const QString& name);
     void click(QPointF point);
     void drag(QPointF from, QPointF to);
+
+    /// Positive notches turn the wheel away from the player.
+    void turnWheel(QPointF point, int notches);
     void type(const QString& text);
     void press(Qt::Key key);
 

@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Layouts
+import Outland.Lobby
+import Outland.Theme
+
+Rectangle {
+    id: view
+
+    required property NewMapCard card
+
+    radius: Theme.panelRadius
+    border.color: Qt.alpha(Theme.good, 0.35)
+    gradient: Gradient {
+        GradientStop { position: 0; color: "#99006600" }
+        GradientStop { position: 1; color: "#990b3a12" }
+    }
+
+    Centered {
+        ColumnLayout {
+            width: 310
+            spacing: Theme.gap
+
+            Heading {
+                Layout.alignment: Qt.AlignHCenter
+                text: "Create your own maps!"
+            }
+
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.bottomMargin: Theme.gap
+                text: view.card.info
+                color: view.card.hasError ? Theme.accentLight : Theme.text
+            }
+
+            RowLayout {
+                spacing: Theme.gap
+
+                TextField {
+                    id: widthInput
+
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 100
+                    placeholderText: "width"
+                    inputMethodHints: Qt.ImhDigitsOnly
+                }
+
+                Label { text: "x" }
+
+                TextField {
+                    id: heightInput
+
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 100
+                    placeholderText: "height"
+                    inputMethodHints: Qt.ImhDigitsOnly
+                }
+            }
+
+            RowLayout {
+                spacing: Theme.gap
+
+                Picker {
+                    id: terrain
+
+                    objectName: "terrainPickerList"
+                    Layout.fillWidth: true
+                    prompt: "Select a terrain"
+                    model: view.card.terrains
+                    currentIndex: 0
+                }
+
+                Button {
+                    text: "Create"
+                    highlighted: true
+                    onClicked: view.card.create(widthInput.text, heightInput.text, terrain.currentIndex)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import Outland.Lobby
+import Outland.Theme
+
+Item {
+    id: view
+
+    required property PanelLobby lobby
+    required property real margin
+
+    visible: lobby.shown
+
+    Panel {
+        id: side
+
+        x: view.margin
+        y: view.margin
+        padding: Theme.gap
+
+        TabBar {
+            width: implicitWidth
+            vertical: true
+            tabWidth: 170
+            tabHeight: 56
+            labels: view.lobby.tabs
+            currentIndex: view.lobby.tab
+            onActivated: index => view.lobby.selectTab(index)
+        }
+    }
+
+    Logo {
+        anchors { horizontalCenter: side.horizontalCenter; bottom: parent.bottom; bottomMargin: view.margin }
+        width: side.width
+    }
+
+    Panel {
+        anchors { left: side.right; right: parent.right; top: parent.top; bottom: parent.bottom }
+        anchors { margins: view.margin; leftMargin: Math.min(view.margin, 30) }
+        bottomPadding: 6
+        topPadding: 16
+        title: view.lobby.title
+
+        ContainerJoinGameView {
+            anchors.fill: parent
+            visible: view.lobby.showsRooms
+            rooms: view.lobby.joinGameContainer
+        }
+
+        ContainerCreateGameView {
+            anchors.fill: parent
+            visible: !view.lobby.showsRooms
+            browser: view.lobby.createGameContainer
+        }
+    }
+
+    PanelDeleteMapView { panel: view.lobby.createGameContainer.deletePanel }
+}
