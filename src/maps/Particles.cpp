@@ -17,7 +17,7 @@ constexpr ParticleSystem::Config kFireConfig{.maxParticles = 1800,
                                              .speedVariance = 6};
 
 constexpr ParticleSystem::Config kSmokeConfig{.maxParticles = 300,
-                                              .particlesPerCell = 0.6,
+                                              .particlesPerCell = 0.5,
                                               .lifeSeconds = 5,
                                               .angleVariance = 0.18,
                                               .eddySpeed = 2.5,

@@ -9,8 +9,9 @@
 namespace outland {
 namespace {
 
-/// Below this zoom, particles shrink more slowly than the map.
-constexpr double kFarZoom = 0.7;
+/// Particles follow the zoom only in part: from afar no fire is missed, and from close by no puff fills the screen.
+constexpr double kFarResistance = 0.42;
+constexpr double kNearResistance = 0.25;
 
 /// What a fire particle is, by its variety: the first kind whose `upTo` lies above it.
 struct FlameKind {
@@ -24,16 +25,16 @@ struct FlameKind {
 };
 
 constexpr FlameKind kFlameKinds[] = {
-    {0.12, 56, 72, 0.2, 0.3, 0xff6020, 0xff3810},  // The glow on the ground around.
-    {0.22, 6, 3, 1.00, 4.0, 0xfff6d0, 0xffb040},   // Sparks.
-    {1.00, 28, 13, 0.62, 1.0, 0xff7028, 0xff2808}, // Tongues of flame.
+    {0.07, 52, 64, 0.3, 0.3, 0xff6020, 0xff3810}, // The glow on the ground around.
+    {0.2, 6, 3, 1.00, 4.0, 0xfff6d0, 0xffb040},   // Sparks.
+    {1.00, 26, 12, 0.7, 1.0, 0xff7028, 0xff2808}, // Tongues of flame.
 };
 
 constexpr double kFlickerRadiansPerSecond = 24;
 
 constexpr double kSmokeBornPixels = 24;
-constexpr double kSmokeDyingPixels = 110;
-constexpr double kSmokeAlpha = 0.19;
+constexpr double kSmokeDyingPixels = 96;
+constexpr double kSmokeAlpha = 0.24;
 constexpr QRgb kSmokeBornTint = 0x8a776b;
 constexpr QRgb kSmokeDyingTint = 0xe4e2e0;
 
@@ -54,7 +55,8 @@ double ageOf(const Particle& particle, double now) {
 } // namespace
 
 FireSprites::FireSprites(const Cutouts& cutouts, double zoom, Sprites& sprites)
-    : cutouts_(cutouts), enlargement_(std::sqrt(std::max(1.0, kFarZoom / zoom))), sprites_(sprites) {}
+    : cutouts_(cutouts), enlargement_(std::pow(zoom, zoom < 1 ? -kFarResistance : -kNearResistance)),
+      sprites_(sprites) {}
 
 void FireSprites::addFlames(const Particles& particles) {
     const Cutout glow = cutouts_.region(u"FireParticle");

@@ -11,7 +11,7 @@ class Particles;
 /// The look of flames, embers and smoke.
 class FireSprites {
 public:
-    /// `zoom` is the scale at which they will be seen: from far away they are drawn larger, so that no fire is missed.
+    /// `zoom` is the scale at which they will be seen.
     FireSprites(const Cutouts& cutouts, double zoom, Sprites& sprites);
 
     void addFlames(const Particles& particles);

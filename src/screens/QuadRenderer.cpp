@@ -19,6 +19,9 @@ constexpr int kSheetMipLevel = 3;
 /// Large sheets are few and slow to upload; it is the small ones, made for a text, that come and go.
 constexpr int kKeptSheetHeight = 512;
 
+/// Sprites smaller than this on the screen cannot be seen, and from afar they are thousands.
+constexpr double kSmallestSpritePixels = 2;
+
 constexpr const char* kVertexShader = R"(
     attribute highp vec2 position;
     attribute highp vec2 uv;
@@ -96,6 +99,8 @@ void QuadRenderer::draw(const TileTextures& tiles) {
     for (const auto& [area, texture] : tiles.all()) {
         if (!texture || !area.intersects(shown_))
             continue;
+        // A software renderer pays for choosing a level even where the first is certain.
+        texture->setMinificationFilter(scale_ < 1 ? QOpenGLTexture::LinearMipMapLinear : QOpenGLTexture::Linear);
         tileProgram_.setUniformValue("texels", static_cast<float>(texture->width()));
         addQuad(area.center(), {area.width() / 2, 0}, {0, area.height() / 2},
                 shareOf({{}, area.size()}, QSize(texture->width(), texture->height())), {});
@@ -134,7 +139,8 @@ void QuadRenderer::addSprite(const Sprite& sprite) {
     const double halfWidth = cutout.size.width() * sprite.scale.width() / 2;
     const double halfHeight = cutout.size.height() * sprite.scale.height() / 2;
     const double reach = std::abs(halfWidth) + std::abs(halfHeight);
-    if (cutout.sheet.isNull() || !shown_.adjusted(-reach, -reach, reach, reach).contains(sprite.centre))
+    if (cutout.sheet.isNull() || 2 * std::abs(halfHeight) * scale_ < kSmallestSpritePixels ||
+        !shown_.adjusted(-reach, -reach, reach, reach).contains(sprite.centre))
         return;
 
     // With premultiplied blending, a colour without alpha is pure added light; so glows need no batch of their own.

@@ -42,10 +42,15 @@ void UnitSprites::addPaths(const std::vector<Unit*>& units) {
 void UnitSprites::addUnits(const std::vector<Unit*>& layer) {
     for (const Unit* unit : layer)
         addBody(*unit, unit->poseAt(frameFraction_));
+
+    const auto firstTag = std::ssize(sprites_);
     for (const Unit* unit : layer) {
         addTag(*unit, unit->look().nameTag, UnitLook::kNameTagScale, kBehind);
         addTag(*unit, unit->look().countdownTag, 1, kAhead);
     }
+    // Each text is a sheet of its own, so equal ones are drawn together.
+    std::ranges::sort(sprites_.begin() + firstTag, sprites_.end(), {},
+                      [](const Sprite& tag) { return std::pair(tag.cutout.sheet.cacheKey(), tag.centre.y()); });
 }
 
 void UnitSprites::addSpray(const Unit& unit) {

@@ -170,11 +170,11 @@ TEST_F(MapInWindow, TheExportedPictureShowsWhatTheWindowShows) {
 
 TEST_F(MapInWindow, ANewMapReplacesTheOldAndIsSmoothFromAfar) {
     const QImage valley = driver.screenshot("map-unburnt");
-    load(flatGrid(640, 340));
+    load(flatGrid(1220, 130));
     const QImage forest = driver.screenshot("map-far");
     EXPECT_TRUE(differAt(valley, forest, {920, 360}));
     for (int x = 100; x < 1200; x += 7)
-        EXPECT_LT(difference(meanColour(forest, {x, 300, 4, 4}), meanColour(forest, {100, 300, 64, 64})), 24) << x;
+        EXPECT_LT(difference(meanColour(forest, {x, 350, 2, 2}), meanColour(forest, {100, 330, 64, 64})), 12) << x;
 
     map.clear();
     EXPECT_EQ(driver.screenshot("map-none").pixelColor(640, 360), driver.window().color());
