@@ -1,0 +1,126 @@
+#include "support/Scenario.h"
+#include "support/TestMap.h"
+#include "units/Unit.h"
+
+#include <gmock/gmock.h>
+
+namespace outland::test {
+namespace {
+
+using enum UnitType;
+
+struct MenusTest : testing::Test {
+    /// Presses a row of the unit menu; yields the title of the refusal, if there is one.
+    QString order(Member& member, UnitType type) {
+        member.panels.hud()->press(Hud::AddUnitButton);
+        member.panels.panelAddUnits()->add(type);
+        scenario.run(0.3);
+        const QString refusal = member.notices.alertTitle();
+        if (member.notices.hasAlert())
+            member.notices.pressAlertButton();
+        return refusal;
+    }
+
+    Scenario scenario{flatGrid(40, 40, TerrainType::GRASS), 19};
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob", Scenario::SignIn::Account);
+};
+
+TEST_F(MenusTest, TheUnitMenuRefusesWhatMayNotBeHad) {
+    EXPECT_EQ(order(ann, HOTSHOTS), "");
+    EXPECT_EQ(order(ann, HOSE_TEAM), "Max Budget Reached!");
+    EXPECT_EQ(order(ann, HOTSHOTS), "Max Budget Reached!");
+    EXPECT_EQ(order(ann, CUT_TEAM), "");
+    EXPECT_EQ(order(ann, CIVILIAN), "");
+    EXPECT_EQ(order(ann, EXPLOSIVE), "");
+    EXPECT_EQ(order(bob, HOTSHOTS), "Hotshots!");
+    EXPECT_EQ(order(bob, EXPLOSIVE), "Danger! Danger!");
+    EXPECT_FALSE(bob.panels.panelAddUnits()->isShown());
+    EXPECT_EQ(bob.units.unitList().size(), 4u);
+    EXPECT_TRUE(bob.units.find(CUT_TEAM, "1-Ann(guest)-0"));
+
+    ann.panels.hud()->press(Hud::AddUnitButton);
+    EXPECT_EQ(ann.panels.panelAddUnits()->title(), "Budget ($19 of $19 used)");
+    ann.panels.hud()->press(Hud::ResetUnitsButton);
+    scenario.run(0.3);
+    EXPECT_EQ(ann.units.numUnits(), 0);
+    EXPECT_EQ(bob.units.unitList().size(), 1u) << "the civilian stays";
+}
+
+TEST_F(MenusTest, TheCrashLockGrowsSurvivesARestartAndIsForgivenAfterAnHour) {
+    for (int crash = 0; crash < 3; ++crash)
+        bob.session.connection().crashLock().penalise("Bob", "Ann");
+    scenario.run(40);
+
+    Member& back = scenario.join("Bob", Scenario::SignIn::Account, scenario.quit(bob));
+    EXPECT_EQ(order(back, SMOKEJUMPER), "Collision Penalty!");
+    EXPECT_TRUE(back.panels.panelAddUnits()->isShown());
+    EXPECT_EQ(order(back, CUT_TEAM), "");
+
+    // The wall clock ends it even while the game stands still.
+    ann.session.gameSpeed().gameSpeedSlider().setValue(0);
+    scenario.run(44);
+    EXPECT_EQ(order(back, SMOKEJUMPER), "Collision Penalty!");
+    scenario.run(6);
+    EXPECT_EQ(order(back, SMOKEJUMPER), "");
+
+    const MachineSetup machine = scenario.quit(back);
+    scenario.quit(ann);
+    scenario.service.clock.realTime().advance(60 * 60);
+    Member& later = scenario.arrive("Bob", Scenario::SignIn::Account, machine);
+    EXPECT_EQ(later.session.connection().account().crashRecord().crashCount, 0);
+}
+
+TEST_F(MenusTest, OthersSeeTheCommandersButtonsOnlyWithTheMainMenuAndCannotUseThem) {
+    Hud& hud = *bob.panels.hud();
+    EXPECT_FALSE(hud.showsCommanderButtons());
+    hud.press(Hud::MainMenuButton);
+    hud.press(Hud::FireButton);
+    EXPECT_TRUE(hud.showsCommanderButtons() && hud.showsResetButtons() && bob.panels.panelMainMenu()->isShown());
+    EXPECT_FALSE(hud.isFireSelected());
+
+    for (Member* member : {&ann, &bob})
+        member->drag({9, 9}, {9, 9});
+    EXPECT_FALSE(hud.showsCommanderButtons() || hud.showsResetButtons() || bob.panels.panelMainMenu()->isShown());
+    EXPECT_TRUE(ann.panels.hud()->showsCommanderButtons());
+}
+
+TEST_F(MenusTest, SettingsAndOverlaysOutlastTheRun) {
+    PanelMainMenu& menu = *bob.panels.panelMainMenu();
+    ASSERT_TRUE(bob.map.painter().showElevationLines());
+    menu.soundFXSlider()->setValue(7);
+    menu.soundMusicSlider()->setValue(0);
+    menu.setShowElevationLines(false);
+    menu.setMultiCore(true);
+    EXPECT_EQ(bob.notices.alertTitle(), "Enabling MultiCore Processing!");
+    EXPECT_FALSE(bob.map.painter().showElevationLines());
+    menu.goToLobby();
+    EXPECT_FALSE(bob.sounds.played.contains("Music"));
+    scenario.run(0.3);
+
+    Member& back = scenario.arrive("Bob", Scenario::SignIn::Account, scenario.quit(bob));
+    PanelMainMenu& later = *back.panels.panelMainMenu();
+    EXPECT_EQ(later.soundFXSlider()->label(), "Sound FX Volume: 35%");
+    EXPECT_TRUE(later.isMultiCore() && later.showImpassableTerrain());
+    EXPECT_FALSE(later.showElevationLines());
+}
+
+TEST_F(MenusTest, TheChatStaysForThreeSecondsAfterTheFirstLineOfABurst) {
+    PanelChat& chat = *ann.panels.chat();
+    scenario.run(5);
+    for (int line = 0; line < 2; ++line) {
+        bob.panels.chat()->send("hello");
+        scenario.run(1.4);
+        ann.drag({9, 9}, {9, 9});
+        EXPECT_TRUE(chat.isTouchable());
+    }
+    scenario.run(0.5);
+    ann.drag({9, 9}, {9, 9});
+    scenario.run(1);
+    EXPECT_EQ(chat.opacity(), 0);
+    chat.pressSendButton({});
+    EXPECT_EQ(chat.opacity(), 1);
+}
+
+} // namespace
+} // namespace outland::test

@@ -1,0 +1,280 @@
+#include "core/GameDataCodec.h"
+#include "support/Scenario.h"
+#include "support/TestMap.h"
+#include "units/Unit.h"
+
+#include <QCoreApplication>
+
+#include <gmock/gmock.h>
+
+namespace outland::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+struct RoomTest : testing::Test {
+    static int commandersAmong(Scenario& scenario) {
+        return static_cast<int>(
+            std::ranges::count_if(scenario.members(), [](const Member& each) { return each.room.isGameMaster(); }));
+    }
+
+    Scenario scenario{flatGrid(60, 60)};
+};
+
+TEST_F(RoomTest, TheFirstToEnterCommandsAndEverybodyIsIntroduced) {
+    Member& ann = scenario.join("Ann", Scenario::SignIn::Account);
+    Member& bob = scenario.join("Bob");
+    bob.panels.chat()->send("<b>hello</b>");
+    scenario.run(1);
+
+    EXPECT_TRUE(ann.panels.hud()->isCommander());
+    EXPECT_FALSE(bob.panels.hud()->isCommander());
+    EXPECT_EQ(bob.room.maxUnits(), 100);
+    EXPECT_THAT(ann.chatLines, IsSupersetOf({"[ Initializing you as the new Incident Commander (IC) ]",
+                                             "[ Sending new player map state.. ] ", "Bob(guest): <b>hello</b>"}));
+    EXPECT_TRUE(bob.chatLines.takeFirst().startsWith("[ Welcome to Proving Ground ]\n[Size: 60x60 = 3"));
+    EXPECT_THAT(bob.chatLines, ElementsAre("[ Ann is the Incident Commander (IC) ]", "[ Bob(guest) has joined chat. ]",
+                                           "Bob(guest): <b>hello</b>"));
+}
+
+TEST_F(RoomTest, ANewcomerToABurningEditedMapEndsWithTheCommandersCells) {
+    Member& ann = scenario.join("Ann");
+    ann.session.editor().settings = {.tool = TerrainEditor::Tool::Brush, .type = TerrainType::GRASS, .brushSize = 20};
+    ann.drag({100, 100}, {300, 300});
+    ann.session.editor().settings.tool = TerrainEditor::Tool::Elevation;
+    ann.drag({300, 100}, {340, 200});
+    ann.session.editor().settings.tool = TerrainEditor::Tool::None;
+    ann.session.lineTool().toggle(LineDots::Blue);
+    ann.drag({10, 10}, {200, 10});
+    ann.session.lineTool().switchOff();
+    ann.lightFire({10, 20}, {30, 20});
+    scenario.run(20);
+    ASSERT_GT(ann.count(TerrainState::FIRE), 0);
+    ASSERT_GT(ann.count(TerrainState::DEAD), 0);
+
+    Member& bob = scenario.join("Bob");
+    EXPECT_GT(bob.count(TerrainState::FIRE), 0);
+    EXPECT_EQ(bob.map.wind().windVector(), ann.map.wind().windVector());
+    const auto dotsOf = [](Member& member) {
+        return std::ranges::count(member.map.lineDots().rings[LineDots::Blue], true, &LineDots::Dot::isShown);
+    };
+    EXPECT_GT(dotsOf(bob), 15);
+    EXPECT_EQ(dotsOf(bob), dotsOf(ann));
+
+    ann.session.gameSpeed().gameSpeedSlider().setValue(1000);
+    ann.session.lifecycle().setEditing(true);
+    ASSERT_TRUE(scenario.runUntil([&] { return ann.count(TerrainState::FIRE) + bob.count(TerrainState::FIRE) == 0; }));
+    scenario.run(20);
+    for (const TerrainCell& cell : ann.map.grid().cells()) {
+        const TerrainCell& copy = bob.cell(cell.i, cell.j);
+        ASSERT_EQ(std::tie(copy.type, copy.elevation, copy.layerID, copy.state),
+                  std::tie(cell.type, cell.elevation, cell.layerID, cell.state))
+            << cell.i << ", " << cell.j;
+    }
+}
+
+TEST_F(RoomTest, TheFireGoesOnWhenTheCommanderLeaves) {
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+    Member& cat = scenario.join("Cat");
+    scenario.place(ann, UnitType::CUT_TEAM, {400, 400});
+    ann.lightFire({20, 30}, {40, 30});
+    scenario.run(2);
+    const int lit = cat.count(TerrainState::FIRE);
+    ASSERT_GT(lit, 0);
+
+    scenario.quit(ann);
+    scenario.run(40);
+    EXPECT_TRUE(bob.panels.hud()->isCommander());
+    EXPECT_EQ(bob.notices.alertTitle(), "You are the new IC!");
+    EXPECT_EQ(cat.room.gameMasterID(), bob.room.myUserID());
+    EXPECT_THAT(cat.chatLines, Contains("[ Bob(guest) is the new Incident Commander. ]"));
+    EXPECT_GT(cat.count(TerrainState::FIRE) + cat.count(TerrainState::DEAD), 2 * lit);
+    EXPECT_TRUE(cat.units.unitList().empty());
+}
+
+TEST_F(RoomTest, ARoomWhoseSuccessorAlsoLeavesStillGetsACommander) {
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+    Member& cat = scenario.join("Cat");
+    Member& dan = scenario.join("Dan");
+    bob.line().delaySeconds = 1;
+    scenario.quit(ann);
+    scenario.run(0.5);
+    bob.cut();
+    scenario.run(3);
+
+    EXPECT_EQ(bob.notices.alertTitle(), "Lost connection!");
+    EXPECT_TRUE(cat.panels.hud()->isCommander());
+    EXPECT_EQ(dan.room.gameMasterID(), cat.room.myUserID());
+    EXPECT_EQ(commandersAmong(scenario), 1);
+}
+
+TEST_F(RoomTest, ANewcomerGetsTheMapFromWhoeverCommandsInTheEnd) {
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+    ann.lightFire({20, 30}, {40, 30});
+    scenario.run(2);
+
+    ann.line().isStalled = true;
+    Member& cat = scenario.join("Cat");
+    ASSERT_EQ(cat.count(TerrainState::FIRE), 0);
+    ann.cut();
+    ann.line().isStalled = false;
+    scenario.quit(ann);
+    scenario.run(3);
+    EXPECT_TRUE(bob.room.isGameMaster());
+    for (int i = 22; i < 38; ++i)
+        EXPECT_THAT(cat.cell(i, 30).state, testing::AnyOf(TerrainState::FIRE, TerrainState::DEAD));
+    EXPECT_EQ(cat.notices.status(), "");
+}
+
+TEST_F(RoomTest, TwoWhoEnterAnEmptyRoomTogetherAgreeOnOneCommander) {
+    Member& ann = scenario.arrive("Ann");
+    Member& bob = scenario.arrive("Bob");
+    ann.line().delaySeconds = bob.line().delaySeconds = 0.3;
+    scenario.enter(ann);
+    scenario.enter(bob);
+    scenario.run(200);
+
+    EXPECT_EQ(commandersAmong(scenario), 1);
+    EXPECT_EQ(ann.room.gameMasterID(), bob.room.gameMasterID());
+    EXPECT_TRUE(ann.panels.hud()->isShown() && bob.panels.hud()->isShown());
+    EXPECT_EQ(ann.map.wind().windVector(), bob.map.wind().windVector());
+}
+
+TEST_F(RoomTest, ForgedRecordsAreNotLetIn) {
+    Member& ann = scenario.join("Ann");
+    Member& eve = scenario.join("Eve");
+    const QString annID = ann.room.myUserID();
+    const QString eveID = eve.room.myUserID();
+    const CellStatus burning{.i = 5, .j = 5, .state = TerrainState::FIRE, .burnTime1 = 1, .burnTime2 = 1};
+    const GameData forgeries[] = {
+        TerrainNewBlits{.listOfUpdatedTrees = {burning}},
+        TerrainNewUser{.listOfUpdatedTrees = {burning}, .lastChunk = true},
+        DrawTerrain{.userID = eveID, .listOfUpdatedTrees = {{.type = TerrainType::SAND}}, .isLastChunk = true},
+        WindUpdate{50, 90, 15, 30},
+        MapName{.mapName = "Elsewhere"},
+        FireJump{1, 1, 5, 5},
+        DrawPoints{.userID = eveID},
+        GameSpeed{0, eveID},
+        VoteKickPlayer{"Ann(guest)", "Eve(guest)"},
+        KickPlayer{"Ann(guest)"},
+        NewIC{eveID},
+        UnitUpdate{.userID = annID, .id = "x"},
+        ResetUnitsByUserID{annID},
+        Username{"Eve", annID, UserType::ADMIN, eveID},
+        RequestMapData{annID},
+        AddUnit{.userID = annID, .type = UnitType::CUT_TEAM, .unitID = "x"},
+        AddUnit{.userID = eveID, .type = UnitType::EXPLOSIVE, .unitID = "x"},
+        AddUnit{.userID = eveID, .type = UnitType::ZOMBIE, .unitID = "x"},
+    };
+    std::vector<GameDataType> accepted;
+    const QObject listener;
+    QObject::connect(&ann.room, &Room::received, &listener,
+                     [&](const GameData& record) { accepted.push_back(actionOf(record)); });
+
+    for (const GameData& forgery : forgeries) {
+        ASSERT_TRUE(decodeGameData(encodeGameData(forgery))) << "malformed: " << forgery.index();
+        eve.room.sendDataToServer(forgery);
+    }
+    eve.room.connection()->sendGameData("not a record");
+    eve.room.sendGameMasterID();
+    eve.room.sendDataToServer(WalkieTalkieLock{"Eve"});
+    scenario.run(1);
+
+    EXPECT_THAT(accepted, ElementsAre(GameDataType::WALKIE_TALKIE_LOCK));
+    EXPECT_TRUE(ann.room.isGameMaster());
+}
+
+TEST_F(RoomTest, NothingOfALeftGameReachesTheNextRoom) {
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+    ann.game.kelvane().settings().setEnableMultiCore(true);
+    ann.session.editor().settings = {.tool = TerrainEditor::Tool::Fill, .type = TerrainType::SAND};
+    ann.drag({100, 100}, {100, 100});
+    ann.room.sendDataToServer(WalkieTalkieLock{"Ann"});
+
+    // No events are processed meanwhile, so the worker's reply is still waiting when Ann is back.
+    ann.panels.panelMainMenu()->goToLobby();
+    ann.game.kelvane().settings().setEnableMultiCore(false);
+    EXPECT_FALSE(ann.panels.hud()->isShown());
+    EXPECT_TRUE(ann.map.grid().isEmpty());
+    scenario.enter(ann);
+    scenario.run(3);
+    ASSERT_EQ(ann.room.roster().totalNumPlayers(), 2);
+
+    ann.game.kelvane().settings().setEnableMultiCore(true);
+    QStringList speakers;
+    const QObject listener;
+    bob.room.on<WalkieTalkieLock>(&listener, [&](const WalkieTalkieLock& lock) { speakers << lock.user; });
+    for (const char* name : {"first", "second", "third"})
+        ann.room.sendDataToServer(WalkieTalkieLock{name});
+    while (speakers.size() < 3) {
+        QCoreApplication::processEvents();
+        scenario.run(0.1);
+        ASSERT_TRUE(ann.room.connection());
+    }
+    EXPECT_THAT(speakers, ElementsAre("first", "second", "third"));
+    EXPECT_EQ(bob.cell(0, 0).type, TerrainType::TREE);
+}
+
+TEST_F(RoomTest, AnIdlePlayerIsDroppedUnlessEditing) {
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+    ann.panels.openMapEditor();
+    ann.session.gameSpeed().gameSpeedSlider().setValue(1000);
+    scenario.run(1);
+    ann.drag({9, 9}, {9, 9});
+    bob.drag({9, 9}, {9, 9});
+    scenario.run(59);
+    EXPECT_FALSE(bob.notices.hasAlert());
+    scenario.run(2);
+
+    EXPECT_EQ(bob.notices.alertMessage(), "Are you afk? It's been 10min.");
+    EXPECT_EQ(bob.notices.alertButton(), "Exit Game");
+    EXPECT_TRUE(bob.map.grid().isEmpty());
+    EXPECT_FALSE(ann.notices.hasAlert());
+    EXPECT_EQ(ann.room.roster().totalNumPlayers(), 1);
+}
+
+TEST_F(RoomTest, TheGameSpeedReachesEverybodyButTheNightStaysWithTheCommander) {
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+    ann.panels.panelMainMenu()->setNight(true);
+    ann.panels.panelMainMenu()->gameSpeedSlider()->setValue(300);
+    Member& cat = scenario.join("Cat");
+    for (Member* member : {&ann, &bob, &cat}) {
+        EXPECT_EQ(member->clock.gameSpeed(), 3);
+        EXPECT_EQ(member->panels.panelMainMenu()->gameSpeedSlider()->label(), "Game Speed at 300%");
+        EXPECT_EQ(member->map.painter().isNight(), member == &ann);
+    }
+
+    // A game left at a standstill must not hold up the next.
+    ann.panels.panelMainMenu()->gameSpeedSlider()->setValue(0);
+    ann.panels.panelMainMenu()->goToLobby();
+    scenario.enter(ann);
+    EXPECT_TRUE(scenario.runUntil([&] { return ann.panels.hud()->isShown(); }, 5));
+    EXPECT_FALSE(ann.map.painter().isNight());
+    EXPECT_FALSE(ann.panels.panelMainMenu()->isNight());
+}
+
+TEST_F(RoomTest, AVoiceMessageIsPlayedByEverybody) {
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+    ann.panels.hud()->setTalking(true);
+    scenario.run(1.2);
+    EXPECT_EQ(bob.panels.hud()->voiceCaption(), "Ann(guest) is recording message..");
+    ann.panels.hud()->setTalking(false);
+    scenario.run(0.3);
+
+    EXPECT_EQ(bob.panels.hud()->voiceCaption(), "Ann(guest) is speaking..");
+    ASSERT_EQ(bob.voiceOutput.played.size(), 1u);
+    EXPECT_NEAR(double(bob.voiceOutput.played[0].size()), kVoiceSampleRate, 600);
+    EXPECT_EQ(ann.voiceOutput.played, bob.voiceOutput.played);
+}
+
+} // namespace
+} // namespace outland::test
