@@ -12,6 +12,10 @@ constexpr double kCrashPixels = 60;
 constexpr double kWarningPixels = 300;
 constexpr double kWreckFireChance = 500;
 constexpr double kCrashPulseScale = 1.2;
+constexpr double kHoldingPixels = 50;
+constexpr double kShortestPathPixels = 5;
+constexpr double kLowestShadowDistance = 0.05;
+constexpr double kShadowShrinkage = 0.4;
 
 bool isFlyingOverMap(const Unit& unit) {
     return unit.traits().isAirUnit && unit.isPlaced() && unit.terrainUnderUnit();
@@ -19,14 +23,53 @@ bool isFlyingOverMap(const Unit& unit) {
 
 } // namespace
 
+Aircraft::Aircraft(UnitRegistry& registry, const UnitTraits& traits, UnitOrigin origin)
+    : Unit(registry, traits, std::move(origin)) {
+    climb(0);
+}
+
+void Aircraft::onMouseDownUnit() {
+    Unit::onMouseDownUnit();
+    state_ = UnitState::NORMAL;
+}
+
 void Aircraft::advanceTime() {
     updateUnitOnNewTerrain();
-    if (isPlaced() && state_ != UnitState::DEAD) {
+    const bool isUnderWay = isPlaced() && state_ != UnitState::DEAD;
+    if (isUnderWay) {
         collectPath();
         followPath();
     }
     rotateUnitAlongPath();
     checkAirSpace();
+    if (!isUnderWay || isDoomed_)
+        return;
+
+    if (!terrainUnderUnit_)
+        state_ = UnitState::OFFSCREEN;
+    else if (state_ == UnitState::OFFSCREEN)
+        state_ = UnitState::NORMAL;
+    fly();
+}
+
+void Aircraft::flyStraightOn() {
+    if (route_.progress() + route_.speedOnPath() < 1 && route_.path().length() >= kShortestPathPixels)
+        return;
+    if (!isInsideMap(kHoldingPixels))
+        return;
+    heading_.aimAt(targetPoint_.rotation);
+    rotateUnitAlongPath();
+    moveAlong(look_.rotation);
+}
+
+void Aircraft::climb(double share) {
+    shadowDistance_ = std::clamp(shadowDistance_ + share, kLowestShadowDistance, 1.0);
+    look_.shadow.offset = QPointF(kAltitudePixels, kAltitudePixels) * shadowDistance_;
+    look_.shadow.scale = 1 - kShadowShrinkage * shadowDistance_;
+}
+
+bool Aircraft::isOverDeepWater() const {
+    return terrainUnderUnit_ && terrainUnderUnit_->type == TerrainType::WATER_DEEP;
 }
 
 // Nothing is sent: every client finds the same crash from the same positions.

@@ -6,15 +6,32 @@ namespace outland {
 
 /// A unit that flies: terrain is nothing to it, but other aircraft are.
 class Aircraft : public Unit {
-protected:
-    using Unit::Unit;
+public:
+    void onMouseDownUnit() override;
 
-    /// Draws and follows the path, turns, and watches the air space. Overrides run this first.
-    void advanceTime() override;
+protected:
+    /// How far the shadow falls at flight height.
+    static constexpr double kAltitudePixels = 30;
+
+    Aircraft(UnitRegistry& registry, const UnitTraits& traits, UnitOrigin origin);
+
+    /// The class's own share of a frame, once the aircraft is placed and for as long as it has not crashed.
+    virtual void fly() = 0;
+
+    /// For fixed wings, which cannot hover: without a path they hold the marker's heading until they are off the map.
+    void flyStraightOn();
+
+    /// Climbs or, below 0, descends by a share of the flight height, which only the shadow shows.
+    void climb(double share);
+
+    bool isOverDeepWater() const;
 
 private:
+    void advanceTime() final;
     void checkAirSpace();
     void crashInto(const Unit& other);
+
+    double shadowDistance_ = 1;
 };
 
 } // namespace outland

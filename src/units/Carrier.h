@@ -15,13 +15,18 @@ class Carrier : public Base {
 public:
     void initializeUnit() override {
         Base::initializeUnit();
-        this->addNewPointType({.name = pickupMarker(), .framesPerSecond = 20});
+        this->addNewPointType({.name = pickupMarker(), .framesPerSecond = kMarkerFramesPerSecond});
     }
 
 protected:
     using Base::Base;
 
     virtual bool hasRoom() const { return true; }
+
+    void drawLine() override {
+        if (this->isCollect())
+            checkIfPickupUnit();
+    }
 
     void checkIfPickupUnit() {
         if (this->passenger())

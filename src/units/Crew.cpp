@@ -30,7 +30,7 @@ const CrewMode* Crew::mode() const {
     return mode == rules_.modes.end() ? nullptr : &*mode;
 }
 
-std::vector<UnitCommand> Crew::commands() {
+std::vector<UnitCommand> Crew::ownCommands() {
     std::vector<UnitCommand> commands;
     for (const CrewMode& mode : rules_.modes) {
         commands.push_back({.kind = UnitCommand::Kind::Radio,
@@ -38,7 +38,6 @@ std::vector<UnitCommand> Crew::commands() {
                             .isSelected = mode.state == selectedMode_,
                             .run = [this, state = mode.state] { changeUnitState(state); }});
     }
-    std::ranges::move(GroundUnit::commands(), std::back_inserter(commands));
     return commands;
 }
 

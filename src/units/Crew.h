@@ -35,7 +35,7 @@ struct CrewRules {
 /// A hand crew or the bulldozer: it cuts or sprays on every cell that it enters, or just hurries across.
 class Crew : public GroundUnit {
 public:
-    std::vector<UnitCommand> commands() override;
+    std::vector<UnitCommand> ownCommands() override;
 
 protected:
     Crew(UnitRegistry& registry, const UnitTraits& traits, const CrewRules& rules, UnitOrigin origin);

@@ -55,11 +55,6 @@ void Loschpanzer::advanceTime() {
 }
 
 // Only the owner's copy ever marks anybody, so the tank carries on its owner's screen alone.
-void Loschpanzer::drawLine() {
-    if (isCollect())
-        checkIfPickupUnit();
-}
-
 void Loschpanzer::arrivedAtDestination() {
     Carrier::arrivedAtDestination();
     pickUpOrSetDown();

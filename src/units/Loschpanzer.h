@@ -12,7 +12,6 @@ public:
 
 protected:
     void advanceTime() override;
-    void drawLine() override;
     void arrivedAtDestination() override;
     void updatePointTypeByTerrain() override {}
     bool isStoppedByFire(const TerrainCell& cell) const override;

@@ -6,6 +6,8 @@
 #include "maps/TerrainCell.h"
 #include "platform/Clock.h"
 #include "units/CrewModes.h"
+#include "units/SmokejumperPlane.h"
+#include "units/UnitRegistry.h"
 
 namespace outland {
 namespace {
@@ -51,12 +53,24 @@ Smokejumper::Smokejumper(UnitRegistry& registry, UnitOrigin origin)
     : Crew(registry, origin.isSmokejumperBacker ? kBackerTraits : kTraits, kRules, origin),
       plightSchedule_(context().clock.tweenClock()) {
     look_.hasStar = origin.isSmokejumperBacker;
+    state_ = UnitState::ONBOARD;
 }
 
 // It is its plane that the player places.
 void Smokejumper::initializeUnit() {
     Crew::initializeUnit();
     settle();
+}
+
+SmokejumperPlane* Smokejumper::plane() const {
+    Unit* unit = registry().find(UnitType::SMOKEJUMPER_PLANE, id());
+    return unit && !unit->isDoomed() ? dynamic_cast<SmokejumperPlane*>(unit) : nullptr;
+}
+
+void Smokejumper::board(SmokejumperPlane& plane) {
+    plane.mark(*this);
+    plane.takeAboard();
+    state_ = UnitState::ONBOARD;
 }
 
 void Smokejumper::parachute(QPointF drift, double altitude) {
@@ -145,8 +159,11 @@ void Smokejumper::updateUnitOnNewTerrain() {
 }
 
 void Smokejumper::onLeavingMap() {
-    if (state_ != UnitState::ONBOARD && state_ != UnitState::PARACHUTING)
-        state_ = UnitState::OFFSCREEN;
+    if (state_ == UnitState::ONBOARD || state_ == UnitState::PARACHUTING)
+        return;
+    state_ = UnitState::OFFSCREEN;
+    if (SmokejumperPlane* ride = plane())
+        ride->pickupUnit(*this);
 }
 
 void Smokejumper::onMouseDownUnit() {
@@ -171,6 +188,15 @@ void Smokejumper::readUpdate(const UnitUpdate& update) {
     if (!agrees)
         endPlight();
     Crew::readUpdate(update);
+}
+
+// A newcomer may hear of the jumper before its plane, which then takes it aboard when it comes.
+void Smokejumper::afterUpdate(const UnitUpdate& update) {
+    Crew::afterUpdate(update);
+    look_.isVisible = state_ != UnitState::ONBOARD;
+    SmokejumperPlane* ride = plane();
+    if (ride && state_ == UnitState::ONBOARD)
+        board(*ride);
 }
 
 bool Smokejumper::showsUnitOnGround(const UnitUpdate& update) const {

@@ -4,10 +4,14 @@
 
 namespace outland {
 
+class SmokejumperPlane;
+
 /// A quick cutting crew that comes down by parachute, and is hurt if it comes down in a tree.
 class Smokejumper : public Crew {
 public:
     Smokejumper(UnitRegistry& registry, UnitOrigin origin);
+
+    void board(SmokejumperPlane& plane);
 
     /// Starts the fall of a jumper that has just been set down; the wind takes it `drift` pixels from here.
     void parachute(QPointF drift, double altitude);
@@ -24,11 +28,14 @@ protected:
     void showMode() override;
     void writeUpdate(UnitUpdate& update) override;
     void readUpdate(const UnitUpdate& update) override;
+    void afterUpdate(const UnitUpdate& update) override;
     bool showsUnitOnGround(const UnitUpdate& update) const override;
 
 private:
     enum class Plight { None, Falling, Injured };
 
+    /// Null if it is gone or has crashed.
+    SmokejumperPlane* plane() const;
     void hasLanded();
     void sufferInjury();
     void endPlight();

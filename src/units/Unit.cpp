@@ -116,6 +116,18 @@ void Unit::followPath(double pace) {
         arrivedAtDestination();
 }
 
+void Unit::moveAlong(double radians, double pace) {
+    position_ += QPointF(std::cos(radians), std::sin(radians)) * route_.speed() * context().clock.gameSpeed() * pace;
+}
+
+bool Unit::isInsideMap(double marginPixels) const {
+    const auto isInside = [=](double value, double size) {
+        return value > -marginPixels && value < size + marginPixels;
+    };
+    return isInside(position().x(), map().grid().terrainWidth()) &&
+           isInside(position().y(), map().grid().terrainHeight());
+}
+
 void Unit::arrivedAtDestination() {
     route_.clear();
     targetPoint_.isShown = false;
@@ -174,7 +186,10 @@ void Unit::calloutOneOf(std::span<const char* const> texts) {
 }
 
 std::vector<UnitCommand> Unit::commands() {
-    return {{.label = QStringLiteral("Dismiss"), .icon = QStringLiteral("iconTrash"), .run = [this] { reset(); }}};
+    std::vector<UnitCommand> commands = ownCommands();
+    commands.push_back(
+        {.label = QStringLiteral("Dismiss"), .icon = QStringLiteral("iconTrash"), .run = [this] { reset(); }});
+    return commands;
 }
 
 void Unit::showCommands() {

@@ -65,8 +65,9 @@ public:
     virtual std::span<const QPointF> dots() const;
     double dotAlpha(std::size_t index) const;
 
-    /// From top to bottom. Overrides put theirs in front of the base's "Dismiss".
-    virtual std::vector<UnitCommand> commands();
+    /// From top to bottom: the class's own, then "Dismiss".
+    std::vector<UnitCommand> commands();
+    virtual std::vector<UnitCommand> ownCommands() { return {}; }
 
     /// Runs once, when the registry has taken the unit in.
     virtual void initializeUnit();
@@ -152,6 +153,12 @@ protected:
 
     void moveTo(QPointF position) { position_ = position; }
 
+    /// One frame's way in a direction, off any path.
+    void moveAlong(double radians, double pace = 1);
+
+    /// Whether the unit lies strictly inside the map, widened by a margin on every side.
+    bool isInsideMap(double marginPixels = 0) const;
+
     /// Moves without the view gliding there.
     void jumpTo(QPointF position) { look_.previous.position = position_ = position; }
     QPointF finger() const;
@@ -220,5 +227,6 @@ private:
 };
 
 inline const QString kTargetNormal = QStringLiteral("targetNormal");
+inline constexpr double kMarkerFramesPerSecond = 20;
 
 } // namespace outland

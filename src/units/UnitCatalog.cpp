@@ -1,5 +1,6 @@
 #include "units/UnitCatalog.h"
 
+#include "units/Bomber.h"
 #include "units/BrushTruck.h"
 #include "units/Bulldozer.h"
 #include "units/Civilian.h"
@@ -7,10 +8,15 @@
 #include "units/Engine.h"
 #include "units/Explosive.h"
 #include "units/FireBoat.h"
+#include "units/Helicopter.h"
 #include "units/HoseTeam.h"
 #include "units/Hotshots.h"
 #include "units/Loschpanzer.h"
+#include "units/MartinMars.h"
+#include "units/P3RetardantBomber.h"
+#include "units/RetardantBomber.h"
 #include "units/Smokejumper.h"
+#include "units/SmokejumperPlane.h"
 #include "units/Zombie.h"
 
 #include <algorithm>
@@ -37,6 +43,12 @@ constexpr CatalogEntry kCatalog[] = {
     {BRUSH_TRUCK, 8, Beneath, create<BrushTruck>},
     {FIRE_BOAT, 25, Beneath, create<FireBoat>},
     {LOSCHPANZER, 18, OnTop, create<Loschpanzer>},
+    {HELICOPTER, 15, OnTop, create<Helicopter>},
+    {BOMBER, 20, OnTop, create<Bomber>},
+    {MARTIN_MARS, 30, OnTop, create<MartinMars>},
+    {RETARDANT_BOMBER, 25, OnTop, create<RetardantBomber>},
+    {P3RETARDANT_BOMBER, 30, OnTop, create<P3RetardantBomber>},
+    {SMOKEJUMPER_PLANE, 0, Beneath, create<SmokejumperPlane>},
     {CIVILIAN, 0, Beneath, create<Civilian>},
     {ZOMBIE, 0, OnTop, create<Zombie>},
     {EXPLOSIVE, 0, OnTop, create<Explosive>},

@@ -2,7 +2,6 @@
 
 #include "core/Kelvane.h"
 #include "maps/Map.h"
-#include "platform/Clock.h"
 #include "units/Bystanders.h"
 #include "units/UnitRegistry.h"
 
@@ -66,7 +65,8 @@ void Zombie::advanceTime() {
         prey->reset();
     }
     updateUnitOnNewTerrain();
-    shambleToward(prey->position());
+    if (isInsideMap())
+        moveAlong(toRadians(point_direction(position(), prey->position())), pace_);
 }
 
 // The first within scent, or the first after it that is closer: a zombie does not look further than that.
@@ -85,15 +85,6 @@ Unit* Zombie::choosePrey() const {
         reach = apart;
     }
     return first;
-}
-
-void Zombie::shambleToward(QPointF goal) {
-    const QPointF here = position();
-    const TerrainGrid& grid = map().grid();
-    if (here.x() <= 0 || here.y() <= 0 || here.x() >= grid.terrainWidth() || here.y() >= grid.terrainHeight())
-        return;
-    const double angle = toRadians(point_direction(here, goal));
-    moveTo(here + QPointF(std::cos(angle), std::sin(angle)) * route_.speed() * context().clock.gameSpeed() * pace_);
 }
 
 void Zombie::enterCell(const TerrainCell& cell) {

@@ -20,7 +20,6 @@ protected:
 
 private:
     Unit* choosePrey() const;
-    void shambleToward(QPointF goal);
 
     const Unit* oldGroundUnit_ = nullptr; ///< Only ever compared: it may have left the game.
 };

@@ -1,0 +1,141 @@
+#include "units/Helicopter.h"
+
+#include "core/GameData.h"
+#include "core/Kelvane.h"
+#include "maps/Map.h"
+
+namespace outland {
+namespace {
+
+constexpr UnitTraits kTraits{
+    .type = UnitType::HELICOPTER,
+    .title = "Helicopter",
+    .dayPicture = "helicopter",
+    .nightPicture = "helicopterNight",
+    .framesPerSecond = 15,
+    .speed = 1.2,
+    .isAirUnit = true,
+    .placement = {.ready = "I am multi-purpose.\nI can transport units and\ncan carry water."},
+};
+
+constexpr BucketRules kBucket{
+    .width = 50, .framesPerSplash = 30, .emptyingSeconds = 0.5, .scoopingSeconds = 2, .offMapSeconds = 20};
+
+const QString kPumpZone = QStringLiteral("HelicopterPumpZone");
+const QString kDropZone = QStringLiteral("HelicopterDropZone");
+
+} // namespace
+
+Helicopter::Helicopter(UnitRegistry& registry, UnitOrigin origin)
+    : Carrier(registry, kTraits, std::move(origin)), bucket_(kBucket, look_, map(), context().clock) {
+    for (const QString& name : {kPumpZone, kDropZone})
+        addNewPointType({.name = name, .framesPerSecond = kMarkerFramesPerSecond});
+}
+
+std::vector<UnitCommand> Helicopter::ownCommands() {
+    return {{.label = QStringLiteral("Drop Water"),
+             .isEnabled = !bucket_.isEmpty() && state_ != UnitState::WATER_DROP,
+             .run = [this] { state_ = UnitState::WATER_DROP; }}};
+}
+
+void Helicopter::toggleNight() {
+    Carrier::toggleNight();
+    bucket_.toggleNight();
+}
+
+void Helicopter::fly() {
+    look_.countdownTag.clear();
+    if (state_ == UnitState::OFFSCREEN)
+        bucket_.fillOffMap();
+    else if (state_ == UnitState::WATER_PUMP && isOverDeepWater() && !bucket_.isFull())
+        bucket_.scoop();
+    else if (state_ != UnitState::WATER_DROP || !bucket_.waterDrop(position()))
+        state_ = UnitState::NORMAL;
+}
+
+void Helicopter::arrivedAtDestination() {
+    Carrier::arrivedAtDestination();
+    if (!terrainUnderUnit_)
+        return;
+    if (targetUnit()) {
+        land();
+    } else if (!bucket_.isEmpty() && map().grid().checkToSeeIfThereIsFire(position(), bucket_.width())) {
+        state_ = UnitState::WATER_DROP;
+        context().kelvane.playEffect(Sound::HelicopterDropWater);
+    } else if (isOverDeepWater()) {
+        state_ = UnitState::WATER_PUMP;
+        context().kelvane.playEffect(Sound::HelicopterPumpWater);
+    }
+}
+
+void Helicopter::land() {
+    if (terrainUnderUnit_->type != TerrainType::TREE || terrainUnderUnit_->state != TerrainState::NORMAL)
+        pickUpOrSetDown();
+    else if (passenger())
+        callout("Helicopters can't \ndrop a unit on \ndense trees! Find \na safe clearing.");
+    else
+        callout("Helicopters can't \npick up a unit in \ndense trees! Find \na safe clearing.");
+}
+
+void Helicopter::updatePointTypeByTerrain() {
+    if (targetUnit())
+        return;
+    const TerrainGrid& grid = map().grid();
+    const TerrainCell* cell = grid.terrainUnderPoint(targetPoint_.position);
+    if (cell && cell->type == TerrainType::WATER_DEEP && !bucket_.isFull())
+        showPointType(kPumpZone);
+    else if (cell && grid.checkToSeeIfThereIsFire(targetPoint_.position, bucket_.width() * bucket_.load()))
+        showPointType(kDropZone);
+    else
+        showPointType(kTargetNormal);
+}
+
+void Helicopter::onMouseUpUnit() {
+    holdTarget();
+    Carrier::onMouseUpUnit();
+}
+
+void Helicopter::onMouseUpTargetPoint() {
+    holdTarget();
+    Carrier::onMouseUpTargetPoint();
+}
+
+void Helicopter::holdTarget() {
+    if (!targetUnit() || passenger())
+        return;
+    targetPoint_.position = targetUnit()->position();
+    targetUnit()->disable(false);
+    isTargetWaiting_ = true;
+}
+
+void Helicopter::onTargetOrdered() {
+    if (!isTargetWaiting_ || passenger())
+        return;
+    disable(false);
+    unmark();
+}
+
+void Helicopter::onTargetReleased() {
+    Carrier::onTargetReleased();
+    isTargetWaiting_ = false;
+}
+
+void Helicopter::playOrderSound() {
+    context().kelvane.playEffect(Sound::HelicopterFlying);
+}
+
+void Helicopter::writeUpdate(UnitUpdate& update) {
+    update.bucketScaleX = bucket_.load();
+}
+
+void Helicopter::readUpdate(const UnitUpdate& update) {
+    bucket_.setLoad(update.bucketScaleX.value_or(bucket_.load()));
+}
+
+// The mark is not sent either: every client finds it at the end of the same path.
+void Helicopter::afterUpdate(const UnitUpdate&) {
+    checkIfPickupUnit();
+    holdTarget();
+}
+
+} // namespace outland

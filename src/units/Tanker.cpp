@@ -1,0 +1,143 @@
+#include "units/Tanker.h"
+
+#include "core/GameContext.h"
+#include "core/GameData.h"
+#include "core/Geometry.h"
+#include "core/Kelvane.h"
+
+namespace outland {
+namespace {
+
+constexpr double kClimbPerFrame = 0.01;
+constexpr double kPreviewStaggerSeconds = 0.1;
+
+QString previewPictureOf(const BucketRules& bucket) {
+    return bucket.holdsRetardant ? QStringLiteral("RetardantDropCircle") : QStringLiteral("BomberDropCircle");
+}
+
+} // namespace
+
+Tanker::Tanker(UnitRegistry& registry, const UnitTraits& traits, const TankerRules& rules, UnitOrigin origin)
+    : Aircraft(registry, traits, std::move(origin)), bucket_(rules.bucket, look_, map(), context().clock),
+      rules_(rules) {}
+
+void Tanker::toggleNight() {
+    Aircraft::toggleNight();
+    bucket_.toggleNight();
+}
+
+void Tanker::fly() {
+    flyStraightOn();
+    look_.countdownTag.clear();
+    switch (state_) {
+    case UnitState::WATER_PUMP:
+        waterPump();
+        climb(-kClimbPerFrame);
+        break;
+    case UnitState::OFFSCREEN: {
+        const bool wasFull = bucket_.isFull();
+        bucket_.fillOffMap();
+        if (!wasFull) {
+            announceIfFull();
+            climb(-kClimbPerFrame);
+        }
+        break;
+    }
+    case UnitState::WATER_DROP:
+        if (!bucket_.waterDrop(position()))
+            endDrop();
+        break;
+    default:
+        climb(kClimbPerFrame);
+    }
+}
+
+void Tanker::announceIfFull() {
+    if (bucket_.isFull())
+        callout(rules_.fullText);
+}
+
+std::size_t Tanker::pointsForLoad(int points) const {
+    return static_cast<std::size_t>(std::ceil(points * bucket_.load()));
+}
+
+// Nothing of a drop is sent: every client starts it by this rule, from its own copy and its own fires.
+void Tanker::drawLine() {
+    hidePreviews();
+    if (route_.path().isEmpty() || bucket_.isEmpty())
+        return;
+    if (foreseesDrop())
+        showPreviews();
+    const bool isOnLastStretch = route_.pointsAhead().size() < pointsForLoad(rules_.dropPoints);
+    if (isOnLastStretch && terrainUnderUnit_ && !isCollect() && state_ != UnitState::WATER_DROP && wantsToDrop())
+        startDrop();
+}
+
+void Tanker::startDrop() {
+    state_ = UnitState::WATER_DROP;
+    playOrderSound();
+}
+
+void Tanker::showPreviews() {
+    const auto ahead = route_.pointsAhead();
+    double startSeconds = 1;
+    for (std::size_t fromEnd = 2; fromEnd < pointsForLoad(rules_.previewPoints) && fromEnd <= ahead.size();
+         fromEnd += 2) {
+        look_.decals.push_back(
+            {.picture = {.name = previewPictureOf(rules_.bucket), .framesPerSecond = 1, .startSeconds = startSeconds},
+             .position = ahead[ahead.size() - fromEnd],
+             .scale = {rules_.previewScale, rules_.previewScale}});
+        startSeconds -= kPreviewStaggerSeconds;
+    }
+}
+
+void Tanker::hidePreviews() {
+    const QString preview = previewPictureOf(rules_.bucket);
+    std::erase_if(look_.decals, [&](const Decal& decal) { return decal.picture.name == preview; });
+}
+
+void Tanker::arrivedAtDestination() {
+    Aircraft::arrivedAtDestination();
+    hidePreviews();
+}
+
+void Tanker::disable(bool leaveAnimator) {
+    Aircraft::disable(leaveAnimator);
+    hidePreviews();
+}
+
+void Tanker::onMouseUpUnit() {
+    Aircraft::onMouseUpUnit();
+    cutPathShort();
+}
+
+void Tanker::onMouseMoveTargetPoint() {
+    if (rules_.markerTurnsByHand && !isCollect())
+        targetPoint_.rotation = toRadians(point_direction(targetPoint_.position, finger()));
+}
+
+void Tanker::onMouseUpTargetPoint() {
+    Aircraft::onMouseUpTargetPoint();
+    cutPathShort();
+}
+
+void Tanker::cutPathShort() {
+    if (rules_.cutsLoadedPathShort && !bucket_.isEmpty())
+        route_.removeLastPoint();
+}
+
+void Tanker::playOrderSound() {
+    context().kelvane.playEffect(Sound::WaterBomberDropWater, {.fadeOutSeconds = 7});
+}
+
+void Tanker::writeUpdate(UnitUpdate& update) {
+    update.bucketScaleX = bucket_.load();
+    update.state = state_;
+}
+
+void Tanker::readUpdate(const UnitUpdate& update) {
+    bucket_.setLoad(update.bucketScaleX.value_or(bucket_.load()));
+    state_ = update.state.value_or(state_);
+}
+
+} // namespace outland

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "units/Aircraft.h"
+#include "units/Bucket.h"
+
+namespace outland {
+
+/// What is the same for all air tankers of one class.
+struct TankerRules {
+    BucketRules bucket;
+    const char* fullText;
+
+    /// Both count points from the path's end for a full load, and shrink with it. The bounds are not included.
+    int previewPoints;
+    int dropPoints;
+    double previewScale = 1;
+
+    bool cutsLoadedPathShort = true; ///< With a load, the owner's path ends one point before the marker.
+    bool markerTurnsByHand = true;
+};
+
+/// A fixed-wing aircraft that fills up off the map and lets its load go by itself near the end of its path.
+class Tanker : public Aircraft {
+public:
+    std::span<const QPointF> dots() const override { return route_.pointsAhead(); }
+    void disable(bool leaveAnimator = true) override;
+    void toggleNight() override;
+    void onMouseUpUnit() override;
+    void onMouseMoveTargetPoint() override;
+    void onMouseUpTargetPoint() override;
+
+protected:
+    Tanker(UnitRegistry& registry, const UnitTraits& traits, const TankerRules& rules, UnitOrigin origin);
+
+    void fly() override;
+    void drawLine() override;
+    void arrivedAtDestination() override;
+    void playOrderSound() override;
+    void writeUpdate(UnitUpdate& update) override;
+    void readUpdate(const UnitUpdate& update) override;
+
+    /// Whether a loaded tanker shows where it would drop, and whether it does once it is there.
+    virtual bool foreseesDrop() const = 0;
+    virtual bool wantsToDrop() const = 0;
+    virtual void endDrop() = 0;
+
+    /// One frame in the state WATER_PUMP.
+    virtual void waterPump() {}
+
+    void startDrop();
+    void announceIfFull();
+
+    /// A number of points for a full load, as it shrinks with the load.
+    std::size_t pointsForLoad(int points) const;
+
+    Bucket bucket_;
+
+private:
+    void cutPathShort();
+    void showPreviews();
+    void hidePreviews();
+
+    const TankerRules& rules_;
+};
+
+} // namespace outland

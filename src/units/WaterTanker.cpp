@@ -1,0 +1,165 @@
+#include "units/WaterTanker.h"
+
+#include "core/GameData.h"
+#include "core/Kelvane.h"
+#include "maps/Map.h"
+
+namespace outland {
+namespace {
+
+constexpr int kLookoutPoints = 10;
+constexpr double kFlipHalfSeconds = 0.25;
+constexpr double kOwnZoneAlpha = 0.7;
+constexpr double kForeignZoneAlpha = 0.3;
+
+} // namespace
+
+WaterTanker::WaterTanker(UnitRegistry& registry, const UnitTraits& traits, const WaterTankerRules& rules,
+                         UnitOrigin origin)
+    : Tanker(registry, traits, rules.tanker, std::move(origin)),
+      rules_(rules), pumpZonePicture_{.name = QString::fromLatin1(rules.pumpZonePicture), .framesPerSecond = 5} {
+    addNewPointType(pumpZonePicture_, true);
+}
+
+std::vector<UnitCommand> WaterTanker::ownCommands() {
+    const auto clear = [this] {
+        clearPumpZone();
+        isClearPumpZoneEnabled_ = false;
+        sendUpdatedUnit(true);
+    };
+    return {{.label = QStringLiteral("Clear PumpZone"), .isEnabled = isClearPumpZoneEnabled_, .run = clear}};
+}
+
+void WaterTanker::onMouseUpUnit() {
+    isClearPumpZoneEnabled_ = pumpZone() != nullptr;
+    Tanker::onMouseUpUnit();
+    if (isAimingPumpZone() && !context().kelvane.settings().calloutBomberPumpZone())
+        callout(rules_.aimingHint, Closing::Stays, targetPoint_.position);
+}
+
+void WaterTanker::onMouseDownTargetPoint() {
+    if (!isAimingPumpZone())
+        Tanker::onMouseDownTargetPoint();
+}
+
+void WaterTanker::onMouseUpTargetPoint() {
+    isClearPumpZoneEnabled_ = pumpZone() != nullptr;
+    Tanker::onMouseUpTargetPoint();
+    if (isAimingPumpZone())
+        context().kelvane.settings().setCalloutBomberPumpZone(true);
+}
+
+// A tanker has one pump zone: aiming at a new one gives up the old.
+void WaterTanker::updatePointTypeByTerrain() {
+    if (!bucket_.isFull() && map().grid().terrainTypeUnderPoint(targetPoint_.position, TerrainType::WATER_DEEP)) {
+        showPointType(pumpZonePicture_.name);
+        clearPumpZone();
+    } else {
+        showPointType(kTargetNormal);
+    }
+}
+
+bool WaterTanker::isFireAt(QPointF point) const {
+    return map().grid().checkToSeeIfThereIsFire(point, bucket_.width());
+}
+
+void WaterTanker::updateUnitOnNewTerrain() {
+    Tanker::updateUnitOnNewTerrain();
+    if (terrainUnderUnit_ != terrainUnderUnitPrevious_)
+        isFireUnderUnit_ = isFireAt(position());
+}
+
+bool WaterTanker::foreseesDrop() const {
+    const auto ahead = route_.pointsAhead();
+    const auto lastStretch = ahead.last(std::min(ahead.size(), pointsForLoad(kLookoutPoints) - 1));
+    return std::ranges::any_of(lastStretch, [this](QPointF point) { return isFireAt(point); });
+}
+
+void WaterTanker::arrivedAtDestination() {
+    Tanker::arrivedAtDestination();
+    if (rules_.dropsOnArrival && !bucket_.isEmpty() && isFireAt(position()))
+        startDrop();
+    else if (!bucket_.isFull() && isOverDeepWater())
+        startPumping();
+    else if (bucket_.isEmpty())
+        returnToPumpZone();
+}
+
+void WaterTanker::endDrop() {
+    state_ = UnitState::NORMAL;
+    returnToPumpZone();
+}
+
+void WaterTanker::startPumping() {
+    context().kelvane.playEffect(Sound::WaterBomberPumpZone);
+    if (!pumpZone())
+        setPumpZone();
+    Decal& zone = *pumpZone();
+    targetPoint_.position = zone.position;
+    targetPoint_.rotation = zone.rotation;
+    zone.alpha = isMyUnit() ? kOwnZoneAlpha : kForeignZoneAlpha;
+    state_ = UnitState::WATER_PUMP;
+}
+
+void WaterTanker::waterPump() {
+    if (bucket_.isFull()) {
+        if (!rules_.skimsOnWhenFull)
+            state_ = UnitState::NORMAL;
+    } else if (isOverDeepWater()) {
+        bucket_.scoop();
+        announceIfFull();
+    } else {
+        state_ = UnitState::NORMAL;
+    }
+}
+
+Decal* WaterTanker::pumpZone() {
+    const auto zone = std::ranges::find(look_.decals, true, &Decal::reachesForward);
+    return zone == look_.decals.end() ? nullptr : &*zone;
+}
+
+void WaterTanker::setPumpZone() {
+    look_.decals.push_back({.picture = pumpZonePicture_,
+                            .position = targetPoint_.position,
+                            .rotation = targetPoint_.rotation,
+                            .reachesForward = true});
+    if (isAimingPumpZone())
+        showPointType(kTargetNormal);
+    const auto flip = [this](double share) {
+        if (Decal* zone = pumpZone())
+            zone->scale.setY(1 - share);
+    };
+    schedule_.tween({.duration = kFlipHalfSeconds, .passes = 2, .onUpdate = flip});
+    callout("The PUMP ZONE \nis now set \nfor auto-return.", rules_.zoneSetClosing, targetPoint_.position);
+}
+
+void WaterTanker::clearPumpZone() {
+    std::erase_if(look_.decals, [](const Decal& decal) { return decal.reachesForward; });
+}
+
+void WaterTanker::returnToPumpZone() {
+    Decal* zone = pumpZone();
+    if (!zone)
+        return;
+    route_.start(position());
+    route_.calculatePoints(zone->position);
+    route_.finishAt(zone->position);
+    zone->alpha = 1;
+    targetPoint_.position = zone->position;
+    targetPoint_.rotation = zone->rotation;
+    sendUpdatedUnit(true);
+}
+
+void WaterTanker::writeUpdate(UnitUpdate& update) {
+    Tanker::writeUpdate(update);
+    update.isClearPumpZoneEnabled = pumpZone() != nullptr;
+}
+
+// Where the zone lies is never sent: each copy sets its own when it arrives over the water.
+void WaterTanker::readUpdate(const UnitUpdate& update) {
+    Tanker::readUpdate(update);
+    if (update.isClearPumpZoneEnabled == false)
+        clearPumpZone();
+}
+
+} // namespace outland

@@ -1,0 +1,301 @@
+#include "units/Player.h"
+
+namespace outland::test {
+namespace {
+
+using enum UnitType;
+using enum TerrainType;
+
+constexpr QRect kEverywhere{0, 0, 80, 60};
+constexpr QRect kEast{30, 0, 50, 60}; // From x = 240 on.
+constexpr QPointF kInField{200, 321};
+constexpr QPointF kFarEast{440, 321};
+constexpr double kStops = -1;
+
+/// A unit in the field, away from the road, in the mode of that label.
+Unit& fieldUnit(Player& player, UnitType type, const char* mode = nullptr) {
+    Unit& unit = player.placeAnywhere(type, kInField);
+    if (mode)
+        player.command(unit, mode);
+    return unit;
+}
+
+/// The pace that a unit takes on the first cell it enters once `prepare` has changed the map.
+template <typename Prepare>
+double paceAfter(Player& player, UnitType type, const char* mode, Prepare prepare) {
+    player.units.removeAllUnits();
+    player.paint(kEverywhere, GRASS);
+    player.paint(kEverywhere, TerrainState::NORMAL);
+    player.tilt(kEverywhere, 0);
+    Unit& unit = fieldUnit(player, type, mode);
+    prepare();
+    const TerrainCell* start = unit.terrainUnderUnit();
+    player.order(unit, kFarEast);
+    player.runUntil([&] { return unit.terrainUnderUnit() != start || unit.route().path().length() == 0; });
+    return unit.route().path().length() > 0 ? paceOf(unit) : kStops;
+}
+
+TEST(GroundUnits, EachHasItsOwnPaceOnEachGround) {
+    constexpr TerrainType kTypes[] = {ROAD, GRAVEL, SAND, GRASS,         BUSH,      CHAPARRAL,
+                                      TREE, MARSH,  LAWN, WATER_SHALLOW, WATER_DEEP};
+    constexpr TerrainState kStatesOfForest[] = {TerrainState::DEAD, TerrainState::BURNT, TerrainState::CUT};
+    constexpr double X = kStops;
+    const struct {
+        UnitType type;
+        const char* mode;
+        double paces[15];
+    } rows[] = {
+        // clang-format off
+        //                     road gravel sand grass bush  chap. tree  marsh lawn shal. deep  dead burnt  cut   sloping grass
+        {CUT_TEAM,    "Run",   {1.2, 1.2, 1,   1,    0.75, 0.75, 0.5,  0.3,  1,   0.75, 0.05, 0.5, 0.8,   1,    0.6}},
+        {CUT_TEAM,    "Cut",   {0.5, 0.5, 0.5, 0.12, 0.06, 0.06, 0.04, 0.2,  1,   0.75, 0.05, 0.5, 0.012, 0.04, 0.072}},
+        {HOTSHOTS,    "Run",   {1.2, 1.2, 1,   1,    0.75, 0.75, 0.5,  0.3,  1,   0.75, 0.05, 0.5, 0.8,   1,    0.6}},
+        {HOTSHOTS,    "Cut",   {0.5, 0.5, 0.5, 0.32, 0.16, 0.16, 0.08, 0.2,  1,   0.75, 0.05, 0.5, 0.05,  0.08, 0.192}},
+        {HOTSHOTS,    "Spray", {0.7, 0.7, 0.7, 0.8,  0.5,  0.5,  0.2,  0.25, 1,   1,    0.05, 0.8, 0.4,   0.2,  0.48}},
+        {HOSE_TEAM,   "Run",   {1.2, 1.2, 1,   1,    0.5,  0.5,  0.25, 0.3,  1,   0.75, 0.05, 0.5, 0.8,   1,    0.4}},
+        {HOSE_TEAM,   "Spray", {0.7, 0.7, 0.7, 0.6,  0.4,  0.4,  0.15, 0.25, 1,   1,    0.05, 0.8, 0.4,   0.15, 0.24}},
+        {BULLDOZER,   "Drive", {1.2, 1.2, 1,   1,    0.75, 0.75, 1,    0.3,  1,   0.75, 0.05, 0.5, 0.8,   1,    X}},
+        {BULLDOZER,   "Cut",   {0.6, 0.6, 0.6, 0.5,  0.3,  0.3,  0.15, 0.05, 1,   0.1,  0,    0.5, 0.8,   0.15, X}},
+        {ENGINE,      nullptr, {1,   0.7, X,   X,    X,    X,    X,    X,    X,   X,    X,    X,   X,     X,    X}},
+        {BRUSH_TRUCK, nullptr, {1,   0.7, 0.7, 0.6,  0.4,  0.4,  X,    X,    X,   0.2,  X,    0.35, X,    0.5,  X}},
+        {LOSCHPANZER, nullptr, {1,   1,   0.8, 0.9,  0.8,  0.8,  X,    X,    X,   0.4,  X,    0.8, X,     0.8,  0.72}},
+        {FIRE_BOAT,   nullptr, {X,   X,   X,   X,    X,    X,    X,    X,    X,   0.4,  1,    X,   X,     X,    X}},
+        // clang-format on
+    };
+    Player player;
+    for (const auto& row : rows) {
+        std::vector<double> paces;
+        const auto measure = [&](auto prepare) { paces.push_back(paceAfter(player, row.type, row.mode, prepare)); };
+        for (const TerrainType type : kTypes)
+            measure([&] { player.paint(kEverywhere, type); });
+        for (const TerrainState state : kStatesOfForest) {
+            measure([&] {
+                player.paint(kEverywhere, TREE);
+                player.paint(kEverywhere, state);
+            });
+        }
+        measure([&] { player.tilt(kEverywhere, 1); });
+        EXPECT_THAT(paces, testing::Pointwise(testing::DoubleEq(), row.paces))
+            << "unit " << int(row.type) << ' ' << row.mode;
+    }
+}
+
+TEST(GroundUnits, OnlyRunningSawyersGainFromARoadTwoCellsAway) {
+    Player player;
+    const auto besideRoad = [&] { player.paint({0, 42, 80, 1}, ROAD); };
+    EXPECT_EQ(paceAfter(player, CUT_TEAM, "Run", besideRoad), 1.2);
+    EXPECT_EQ(paceAfter(player, CUT_TEAM, "Cut", besideRoad), 0.12);
+    EXPECT_EQ(paceAfter(player, HOSE_TEAM, "Run", besideRoad), 1);
+}
+
+TEST(GroundUnits, EachStopsWhereItMustAndSaysWhy) {
+    constexpr const char* kCliff = "That's a cliff!\nMust find another way!";
+    constexpr const char* kSteep = "That terrain is too steep!\nMust find another way!";
+    const struct {
+        UnitType type;
+        TerrainType west;
+        TerrainType east;
+        std::uint8_t eastSlope;
+        const char* says; // Null if it gets through.
+        double stopsAt = 244;
+    } cases[] = {
+        {CUT_TEAM, LAWN, LAWN, 2, kCliff},
+        {HOSE_TEAM, LAWN, LAWN, 3, kCliff, 236},
+        {CUT_TEAM, ROAD, ROAD, 3, nullptr},
+        {BULLDOZER, ROAD, ROAD, 1, kSteep},
+        {ENGINE, ROAD, ROAD, 2, nullptr},
+        {ENGINE, ROAD, GRASS, 1, kSteep, 252},
+        {ENGINE, ROAD, GRASS, 0, "I can not \ngo further from \nthe road!", 252},
+        {BRUSH_TRUCK, GRASS, GRASS, 1, kSteep},
+        {BRUSH_TRUCK, GRASS, TREE, 0, "Terrain too \nthick, I can not \ngo further!", 252},
+        {LOSCHPANZER, GRASS, GRASS, 2, kSteep},
+        {LOSCHPANZER, GRASS, MARSH, 0, "Terrain too thick, \nI can not go further!", 252},
+        {FIRE_BOAT, WATER_DEEP, SAND, 0, "I can not \ngo further!"},
+        {FIRE_BOAT, WATER_SHALLOW, GRASS, 0, "I can not \ngo further!", 204},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &each - cases);
+        Player player;
+        player.paint(kEverywhere, each.west);
+        player.paint(kEast, each.east);
+        player.tilt(kEast, each.eastSlope);
+        Unit& unit = fieldUnit(player, each.type);
+        player.order(unit, {300, 321});
+        player.finish(unit);
+        EXPECT_NEAR(unit.position().x(), each.says ? each.stopsAt : 300, 1);
+        if (each.says) {
+            EXPECT_EQ(unit.bubble().text(), each.says);
+        }
+    }
+}
+
+TEST(GroundUnits, FireHoldsThemUntilItIsOut) {
+    const struct {
+        UnitType type;
+        const char* mode;
+        TerrainType burning;
+        double endsAt;
+        bool waits = true;
+    } cases[] = {
+        {CUT_TEAM, "Run", GRASS, 300},
+        {HOSE_TEAM, "Spray", GRASS, 300},
+        {BULLDOZER, "Cut", GRASS, 300},
+        {BULLDOZER, "Drive", GRASS, 236},
+        {BRUSH_TRUCK, nullptr, BUSH, 300},
+        {LOSCHPANZER, nullptr, TREE, 300},
+        {LOSCHPANZER, nullptr, BUSH, 300, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &each - cases);
+        Player player;
+        const QRect front{30, 0, 1, 60};
+        player.paint(front, each.burning);
+        player.paint(front, TerrainState::FIRE);
+        Unit& unit = fieldUnit(player, each.type, each.mode);
+        player.order(unit, {300, 321});
+        player.seconds(20);
+        EXPECT_NEAR(unit.position().x(), each.waits ? 236 : 300, 1);
+
+        player.paint(front, TerrainState::DEAD);
+        player.finish(unit);
+        EXPECT_NEAR(unit.position().x(), each.endsAt, 1);
+    }
+}
+
+TEST(GroundUnits, SteepGroundUnderAUnitHeldByFireStopsItOnce) {
+    Player player;
+    player.paint(kEast, TerrainState::FIRE);
+    Unit& bulldozer = fieldUnit(player, BULLDOZER);
+    player.order(bulldozer, kFarEast);
+    player.seconds(10);
+    player.tilt(kEverywhere, 2);
+    player.paint(kEast, TerrainState::DEAD);
+    player.room.sent.clear();
+    player.seconds(2);
+    EXPECT_LE(player.room.sent.size(), 2U);
+    EXPECT_EQ(bulldozer.route().path().length(), 0);
+}
+
+TEST(GroundUnits, OffTheMapMostHurryAndBoast) {
+    const std::tuple<UnitType, double, bool> cases[] = {
+        {HOSE_TEAM, 10, true}, {BULLDOZER, 0.05, true}, {FIRE_BOAT, 1, false}};
+    for (const auto& [type, pace, boasts] : cases) {
+        Player player;
+        player.paint(kEverywhere, type == FIRE_BOAT ? WATER_DEEP : MARSH);
+        Unit& unit = player.placeAnywhere(type, {10, 321});
+        player.order(unit, {-200, 321});
+        player.runUntil([&] { return !unit.terrainUnderUnit(); });
+        player.frames(1);
+        EXPECT_EQ(paceOf(unit), pace);
+        EXPECT_EQ(unit.bubble().text() == "Look at me, \nI'm super fast!", boasts);
+    }
+}
+
+TEST(Cutting, CrewsCutTwoCellsWideAndTheBulldozerThreeButNeverABuilding) {
+    for (const auto& [type, rows] : {std::pair(CUT_TEAM, std::vector{40, 41}), {BULLDOZER, {38, 39, 40}}}) {
+        Player player;
+        player.cell(28, 40).type = BUILDING;
+        player.map.fire().setState(player.cell(29, 40), TerrainState::DEAD);
+        Unit& unit = fieldUnit(player, type);
+        player.order(unit, {280, 321});
+        player.finish(unit);
+        std::vector<int> cut;
+        for (const TerrainCell& cell : player.map.grid().column(31)) {
+            if (cell.state == TerrainState::CUT)
+                cut.push_back(cell.j);
+        }
+        EXPECT_EQ(cut, rows);
+        EXPECT_EQ(player.cell(28, 40).state, TerrainState::NORMAL);
+        EXPECT_EQ(player.cell(29, 40).state, TerrainState::DEAD);
+    }
+}
+
+TEST(Cutting, AClosedLineHoldsAFireInCalmAir) {
+    Player player;
+    Unit& crew = player.placeAnywhere(HOTSHOTS, {201, 201});
+    for (const QPointF corner : {QPointF(321, 201), {321, 321}, {201, 321}, {201, 201}}) {
+        player.order(crew, corner);
+        player.finish(crew);
+    }
+    player.map.fire().drawFire({260, 260});
+    player.runUntil([&] { return player.count(TerrainState::FIRE) == 0; });
+
+    EXPECT_GT(player.count(TerrainState::DEAD), 100);
+    for (const TerrainCell& cell : player.map.grid().cells()) {
+        if (!QRect(25, 25, 17, 17).contains(cell.position())) {
+            ASSERT_EQ(cell.state, TerrainState::NORMAL) << cell.i << ", " << cell.j;
+        }
+    }
+}
+
+TEST(Cutting, ABulldozerDrivenIntoTreesLowersItsBladeAndTellsTheRoom) {
+    Player player;
+    player.paint(kEast, TREE);
+    Unit& bulldozer = fieldUnit(player, BULLDOZER, "Drive");
+    player.order(bulldozer, kFarEast);
+    player.runUntil([&] { return bulldozer.state() == UnitState::CUT; });
+    EXPECT_EQ(player.cell(30, 40).state, TerrainState::NORMAL);
+    EXPECT_EQ(player.room.sentOf<UnitUpdate>().back().state, UnitState::CUT);
+    EXPECT_TRUE(player.units.commandHolder().commands().at(1).isSelected);
+}
+
+TEST(Spraying, EachHasItsOwnDiscAndStrength) {
+    const struct {
+        UnitType type;
+        const char* mode;
+        TerrainType ground;
+        int cells;
+        double wetMultiplier;
+    } cases[] = {
+        {HOSE_TEAM, nullptr, GRASS, 21, -0.5},   {HOSE_TEAM, nullptr, TREE, 13, 0.825},
+        {HOTSHOTS, "Spray", GRASS, 37, -1.1},    {HOTSHOTS, "Spray", TREE, 21, 0.755},
+        {ENGINE, nullptr, ROAD, 109, -0.1},      {BRUSH_TRUCK, nullptr, GRASS, 49, -2.3},
+        {LOSCHPANZER, nullptr, GRASS, 45, -2.3}, {FIRE_BOAT, nullptr, GRASS, 1101, -5},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &each - cases);
+        Player player;
+        player.paint(kEverywhere, each.ground);
+        Unit& unit = fieldUnit(player, each.type, each.mode);
+        player.order(unit, {210, 321});
+        player.finish(unit);
+        EXPECT_EQ(player.wetCells(), each.cells);
+        EXPECT_NEAR(player.cell(26, 40).wetMultiplier, each.wetMultiplier, 1e-9);
+        unit.reset();
+        EXPECT_EQ(player.wetCells(), 0);
+    }
+}
+
+TEST(Spraying, AVehicleSpraysOnlyWhileItStands) {
+    Table table;
+    Player& owner = table.join();
+    Player& other = table.join();
+    Unit& engine = owner.place(ENGINE);
+    for (const double x : {200, 300}) {
+        owner.order(engine, {x, 82});
+        table.seconds(1);
+        EXPECT_EQ(owner.wetCells() + other.wetCells(), 0);
+        table.seconds(4);
+        EXPECT_EQ(owner.wetCells(), 109);
+        EXPECT_EQ(other.wetCells(), 109);
+    }
+    EXPECT_EQ(owner.sounds.played, QStringList({"Engine", "Engine", "HoseTeam", "Engine", "HoseTeam"}));
+    EXPECT_EQ(other.sounds.played, QStringList({"Engine", "HoseTeam", "Engine", "HoseTeam"}));
+}
+
+TEST(Spraying, AStripOfGrassOnceHosedDoesNotBurn) {
+    Player player;
+    Unit& crew = player.placeAnywhere(HOSE_TEAM, {81, 1});
+    player.order(crew, {81, 475});
+    player.finish(crew);
+    crew.reset();
+    player.map.fire().drawFire({24, 240});
+    player.seconds(300);
+
+    EXPECT_GT(player.count(TerrainState::DEAD), 100);
+    for (const TerrainCell& cell : player.map.grid().cells())
+        ASSERT_FALSE(cell.i >= 9 && cell.state == TerrainState::DEAD) << cell.i << ", " << cell.j;
+}
+
+} // namespace
+} // namespace outland::test

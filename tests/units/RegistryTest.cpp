@@ -1,0 +1,173 @@
+#include "service/Protocol.h"
+#include "units/Admission.h"
+#include "units/Player.h"
+
+namespace outland::test {
+namespace {
+
+using enum UnitType;
+
+struct Registry : testing::Test {
+    /// What the owner last said of its unit, as the guest would forge it.
+    UnitUpdate forgedUpdate() const {
+        UnitUpdate update = owner.room.sentOf<UnitUpdate>().back();
+        update.userID = "2";
+        update.x = 300;
+        update.points = {};
+        return update;
+    }
+
+    Table table;
+    Player& owner = table.join();
+    Player& guest = table.join();
+};
+
+TEST_F(Registry, ASecondPlayerAndANewcomerSeeEveryUnitWhereItsOwnerDoes) {
+    owner.paint({0, 30, 80, 30}, TerrainType::WATER_DEEP);
+    guest.paint({0, 30, 80, 30}, TerrainType::WATER_DEEP);
+    double x = 20;
+    for (const UnitType type :
+         {CUT_TEAM, HOSE_TEAM, HOTSHOTS, BULLDOZER, ENGINE, BRUSH_TRUCK, LOSCHPANZER, FIRE_BOAT}) {
+        const QPointF start{x += 40, type == FIRE_BOAT ? 400.0 : 82.0};
+        owner.order(owner.place(type, start), start + QPointF(250, type == ENGINE ? 0 : 60));
+    }
+    table.seconds(3);
+    Player& newcomer = table.join();
+    newcomer.paint({0, 30, 80, 30}, TerrainType::WATER_DEEP);
+    table.seconds(4);
+
+    ASSERT_EQ(owner.units.unitList().size(), 8U);
+    for (const Unit* unit : owner.units.unitList()) {
+        SCOPED_TRACE(testing::Message() << "unit " << int(unit->type()));
+        EXPECT_GT(unit->route().progress(), 0.05);
+        for (const Player* other : {&guest, &newcomer}) {
+            const Unit* copy = other->units.find(unit->type(), unit->id());
+            ASSERT_NE(copy, nullptr);
+            EXPECT_THAT(copy->position(), IsNear(unit->position(), 1));
+            EXPECT_EQ(copy->look().nameTag, "Player1");
+            EXPECT_EQ(copy->bubble().kind(), SpeechBubble::Kind::None);
+            EXPECT_NEAR(copy->dotAlpha(0), 0.4, 1e-9);
+        }
+        EXPECT_EQ(unit->dotAlpha(0), 1);
+    }
+    EXPECT_EQ(guest.count(TerrainState::CUT), owner.count(TerrainState::CUT));
+    EXPECT_EQ(owner.units.numUnits(), 4 + 5 + 15 + 10 + 13 + 8 + 18 + 25);
+    EXPECT_EQ(guest.units.numUnits(), 0);
+}
+
+TEST_F(Registry, ACopyShowsOncePlacedAndHearsOfADrawingEveryTenthFrame) {
+    Unit& crew = owner.add(CUT_TEAM);
+    const Unit& copy = *guest.units.find(CUT_TEAM, crew.id());
+    EXPECT_FALSE(copy.look().isVisible);
+    owner.drag(crew.position(), Player::kOnRoad);
+    EXPECT_TRUE(copy.look().isVisible);
+
+    owner.room.sent.clear();
+    owner.press(Player::kOnRoad);
+    owner.move({300, 82});
+    owner.frames(9);
+    EXPECT_TRUE(owner.room.sent.empty());
+    owner.frames(11);
+    owner.lift({300, 82});
+    EXPECT_EQ(owner.room.sent.size(), 3U);
+    EXPECT_EQ(guest.sounds.played, QStringList{"CutTeam"}) << "once for the whole drawing";
+}
+
+TEST_F(Registry, APlayersResetSparesCiviliansAndLateUpdatesBringNothingBack) {
+    owner.place(CIVILIAN);
+    guest.place(ENGINE, {300, 82});
+    owner.place(HOSE_TEAM, {200, 82});
+    const UnitUpdate late = owner.room.sentOf<UnitUpdate>().back();
+    table.seconds(0.1);
+    owner.room.sendDataToServer(ResetUnitsByUserID{"1"});
+    guest.room.deliver(late, "1");
+    for (const Player* player : {&owner, &guest}) {
+        EXPECT_THAT(player->units.unitList(), testing::ElementsAre(testing::Property(&Unit::type, CIVILIAN),
+                                                                   testing::Property(&Unit::type, ENGINE)));
+        EXPECT_EQ(player->wetCells(), 0);
+    }
+
+    guest.load(flatGrid(80, 60));
+    EXPECT_TRUE(guest.units.unitList().empty());
+    guest.room.deliver(late, "1");
+    EXPECT_NE(guest.units.find(HOSE_TEAM, late.id), nullptr) << "whoever comes back takes the room's units anew";
+}
+
+TEST_F(Registry, AUnitAddedAgainIsChargedOnceAndOutlivesItsEarlierDeath) {
+    Unit& crew = owner.place(CUT_TEAM);
+    const QString id = crew.id();
+    owner.choose("Run");
+    crew.die();
+    table.seconds(0.3);
+    owner.room.sendDataToServer(owner.room.sentOf<AddUnit>().back());
+    table.seconds(3);
+
+    const Unit* again = owner.units.find(CUT_TEAM, id);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->state(), UnitState::CUT);
+    EXPECT_EQ(again->look().scale, 1);
+    EXPECT_EQ(owner.units.numUnits(), 4);
+}
+
+TEST_F(Registry, NoRecordMovesOrTakesOverAnothersUnit) {
+    const Unit& engine = owner.place(ENGINE);
+    owner.room.deliver(forgedUpdate(), "2");
+    owner.room.deliver(AddUnit{.userID = "2", .type = ENGINE, .unitID = engine.id()}, "2");
+    EXPECT_THAT(owner.units.unitList(), testing::ElementsAre(&engine));
+    EXPECT_THAT(engine.position(), IsNear(Player::kOnRoad, 1e-6));
+    EXPECT_EQ(engine.userID(), "1");
+}
+
+TEST_F(Registry, OnlyTheCommanderBringsExplosivesAndOnlyTheRoomZombies) {
+    owner.place(ENGINE);
+    Player& witness = table.join();
+    const auto arrives = [&](UnitType type, const QString& sender, bool byUpdate) {
+        UnitUpdate update = forgedUpdate();
+        update.type = type;
+        update.userID = sender == kRoomSenderID ? "1" : sender;
+        update.id = QString::number(witness.unitCounter++);
+        const AddUnit add{.userID = update.userID, .type = type, .unitID = update.id};
+        witness.room.deliver(byUpdate ? GameData(update) : add, sender);
+        return witness.units.find(type, update.id) != nullptr;
+    };
+    for (const bool byUpdate : {false, true}) {
+        EXPECT_TRUE(arrives(EXPLOSIVE, "1", byUpdate));
+        EXPECT_FALSE(arrives(EXPLOSIVE, "2", byUpdate));
+        EXPECT_FALSE(arrives(ZOMBIE, "1", byUpdate));
+        EXPECT_FALSE(arrives(POLICE, "1", byUpdate));
+    }
+    EXPECT_TRUE(arrives(ZOMBIE, kRoomSenderID, false));
+}
+
+TEST_F(Registry, APeerCannotMakeThisClientHoldMoreAndMore) {
+    owner.place(ENGINE);
+    UnitUpdate update = forgedUpdate();
+    const auto send = [&](const QString& id) {
+        update.id = id;
+        owner.room.deliver(update, "2");
+    };
+    send(QString(Admission::kMaxTextLength + 1, u'x'));
+    update.points.resize(Unit::kAirDots + 2);
+    send("long path");
+    EXPECT_EQ(owner.units.unitList().size(), 1U);
+
+    update.points.clear();
+    for (int n = 0; n < Admission::kMaxUnitsPerPlayer + 10; ++n)
+        send(QString::number(n));
+    EXPECT_EQ(owner.units.unitList().size(), 1U + Admission::kMaxUnitsPerPlayer);
+
+    owner.room.deliver(ResetUnitsByUserID{"2"}, "2");
+    send("next");
+    send("0");
+    EXPECT_NE(owner.units.find(ENGINE, "0"), nullptr) << "so many removed units are not remembered";
+}
+
+TEST_F(Registry, NightChangesThePicturesOfUnitsPresentAndToCome) {
+    const Unit& engine = owner.place(ENGINE);
+    owner.map.painter().setNight(true);
+    EXPECT_EQ(engine.look().icon.name, "EngineNight");
+    EXPECT_EQ(owner.add(CUT_TEAM).look().icon.name, "CutTeamNight");
+}
+
+} // namespace
+} // namespace outland::test
