@@ -11,7 +11,7 @@ class Random;
 
 /// What is stored of a cell. A field, or a whole cell, that the source lacks is left at its default.
 struct StoredCell {
-    TerrainType type = TerrainType::TREE; ///< Possibly a code without a name; such a cell is blank and never burns.
+    TerrainType type = TerrainType::TREE;
     double elevation = 0;
     int stateID = 0;
     std::optional<int> bgID; ///< A cell without one has the whole map's variants smoothed.

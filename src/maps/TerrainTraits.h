@@ -38,7 +38,7 @@ inline constexpr std::array<TerrainTraits, kTerrainTypeCount> kTerrainTraits{{
 }};
 // clang-format on
 
-/// An imported map can carry codes without a name. They are as inert as rock.
+/// A code without a name is as inert as rock.
 constexpr const TerrainTraits& traitsOf(TerrainType type) {
     const auto code = static_cast<std::size_t>(type);
     return kTerrainTraits[code < kTerrainTraits.size() ? code : static_cast<std::size_t>(TerrainType::CLIFF)];
