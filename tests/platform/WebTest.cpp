@@ -16,8 +16,8 @@ struct WebTest : testing::Test {
     std::optional<QByteArray> fetch(const QUrl& url, FetchLimits limits) {
         QEventLoop loop;
         std::optional<QByteArray> result;
-        web.fetch(url, limits, &loop, [&](const std::optional<QByteArray>& bytes) {
-            result = bytes;
+        web.fetch(url, limits, &loop, [&](const FetchResult& fetched) {
+            result = fetched.bytes;
             loop.quit();
         });
         loop.exec();
