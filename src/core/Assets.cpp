@@ -49,7 +49,8 @@ QUrl Assets::urlOf(const QString& key) const {
 
 const Atlas& Assets::getAtlas() const {
     if (!atlas_)
-        atlas_.emplace(getTexture("AtlasQuellcrestTexture"), bytesOf("AtlasQuellcrestXML"));
+        atlas_.emplace([this]() -> const QImage& { return getTexture("AtlasQuellcrestTexture"); },
+                       bytesOf("AtlasQuellcrestXML"));
     return *atlas_;
 }
 

@@ -17,7 +17,7 @@ AtlasRegion readRegion(const QXmlStreamAttributes& attributes) {
 
 } // namespace
 
-Atlas::Atlas(QImage image, const QByteArray& description) : image_(std::move(image)) {
+Atlas::Atlas(std::function<const QImage&()> image, const QByteArray& description) : image_(std::move(image)) {
     for (QXmlStreamReader xml(description); !xml.atEnd();) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Region")
             regions_.push_back(readRegion(xml.attributes()));
@@ -40,7 +40,7 @@ std::span<const AtlasRegion> Atlas::frames(QStringView prefix) const {
 
 QImage Atlas::picture(QStringView name) const {
     const AtlasRegion* found = region(name);
-    return found ? image_.copy(found->rect) : QImage();
+    return found ? image().copy(found->rect) : QImage();
 }
 
 } // namespace outland

@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -21,9 +22,10 @@ struct AtlasRegion {
 class Atlas {
 public:
     /// `description` is XML with one `<Region name x y width height logicalWidth logicalHeight/>` for each region.
-    Atlas(QImage image, const QByteArray& description);
+    /// `image` is not called until pixels are wanted: the rules ask only for sizes.
+    Atlas(std::function<const QImage&()> image, const QByteArray& description);
 
-    const QImage& image() const { return image_; }
+    const QImage& image() const { return image_(); }
 
     /// Null if there is no such region.
     const AtlasRegion* region(QStringView name) const;
@@ -35,7 +37,7 @@ public:
     QImage picture(QStringView name) const;
 
 private:
-    QImage image_;
+    std::function<const QImage&()> image_;
     std::vector<AtlasRegion> regions_; ///< Sorted by name.
 };
 
