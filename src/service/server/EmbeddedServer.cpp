@@ -3,19 +3,16 @@
 #include <QEventLoop>
 #include <QThread>
 
-#include <future>
-
 namespace outland {
 
 EmbeddedServer::EmbeddedServer(const ServerSettings& settings) {
-    std::promise<ServiceResult<QUrl>> started;
-    auto outcome = started.get_future();
-    thread_.reset(QThread::create([settings, started = std::move(started)]() mutable {
+    auto outcome = started_.get_future();
+    thread_.reset(QThread::create([this, settings] {
         QEventLoop loop;
         const auto server = NetworkServer::start(settings);
         if (!server)
-            return started.set_value(server.error());
-        started.set_value((*server)->url());
+            return started_.set_value(server.error());
+        started_.set_value((*server)->url());
         loop.exec();
     }));
     thread_->setObjectName(QStringLiteral("server"));

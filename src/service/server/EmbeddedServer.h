@@ -2,6 +2,8 @@
 
 #include "service/server/NetworkServer.h"
 
+#include <future>
+
 class QThread;
 
 namespace outland {
@@ -17,6 +19,7 @@ public:
     const ServiceResult<QUrl>& url() const { return url_; }
 
 private:
+    std::promise<ServiceResult<QUrl>> started_;
     std::unique_ptr<QThread> thread_;
     ServiceResult<QUrl> url_{QUrl()};
 };
