@@ -14,7 +14,8 @@ Centered {
 
     Panel {
         objectName: "panelAddUnits"
-        height: Math.min(implicitHeight, view.height - 50)
+        // Clear of the buttons at the bottom.
+        height: Math.min(implicitHeight, view.height - 150)
         title: view.panel.title
         verticalPadding: Theme.gap
         rightPadding: Theme.gap
