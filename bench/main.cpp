@@ -20,7 +20,7 @@ struct Limit {
 
 constexpr Limit kLimits[] = {
     {"fire/burn/1000", 10, "floor/fire"}, {"fire/burn/1000", 2, "fire/burn/250"}, {"map/draw", 30, "floor/memcpy"},
-    {"map/load", 100, "floor/memcpy"},    {"wire/cells", 2, "floor/zlib"},
+    {"map/load", 100, "floor/memcpy"},    {"wire/cells", 2, "floor/zlib"},        {"game/step", 0.25, "floor/memcpy"},
 };
 
 /// Passes the results on to be shown, and keeps each benchmark's CPU time: per item if it counts items.
