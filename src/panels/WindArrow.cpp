@@ -10,6 +10,13 @@ namespace {
 
 constexpr int kMovesBetweenBroadcasts = 10;
 
+QVariantList listOf(std::initializer_list<QObject*> sliders) {
+    QVariantList list;
+    for (QObject* slider : sliders)
+        list << QVariant::fromValue(slider);
+    return list;
+}
+
 } // namespace
 
 WindArrow::WindArrow(const GameContext& context, Map& map) : context_(context), wind_(map.wind()) {
@@ -27,13 +34,13 @@ QString WindArrow::label() const {
     return wind_.arrowLabel();
 }
 
-QList<QObject*> WindArrow::fireProperties() const {
-    return {&wind_.minFireSlider, &wind_.baseFireSlider};
+QVariantList WindArrow::fireProperties() const {
+    return listOf({&wind_.minFireSlider, &wind_.baseFireSlider});
 }
 
-QList<QObject*> WindArrow::randomWind() const {
-    return {&wind_.sliderMaxRandomAngle, &wind_.sliderMaxRandomSpeed, &wind_.sliderMinTimeDelay,
-            &wind_.sliderMaxTimeDelay};
+QVariantList WindArrow::randomWind() const {
+    return listOf({&wind_.sliderMaxRandomAngle, &wind_.sliderMaxRandomSpeed, &wind_.sliderMinTimeDelay,
+                   &wind_.sliderMaxTimeDelay});
 }
 
 void WindArrow::touchDown() {

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace outland {
@@ -21,8 +22,8 @@ class WindArrow : public QObject {
     Q_PROPERTY(double rotation READ rotation NOTIFY changed)
     Q_PROPERTY(double circleRadius READ circleRadius NOTIFY changed)
     Q_PROPERTY(QString label READ label NOTIFY changed)
-    Q_PROPERTY(QList<QObject*> fireProperties READ fireProperties CONSTANT)
-    Q_PROPERTY(QList<QObject*> randomWind READ randomWind CONSTANT)
+    Q_PROPERTY(QVariantList fireProperties READ fireProperties CONSTANT)
+    Q_PROPERTY(QVariantList randomWind READ randomWind CONSTANT)
 
 public:
     WindArrow(const GameContext& context, Map& map);
@@ -41,8 +42,8 @@ public:
     QString label() const;
 
     /// The `SliderParam`s of the two panels, from top to bottom.
-    QList<QObject*> fireProperties() const;
-    QList<QObject*> randomWind() const;
+    QVariantList fireProperties() const;
+    QVariantList randomWind() const;
 
     Q_INVOKABLE void touchDown();
     Q_INVOKABLE void touchMove(QPointF fromStageCentre, double stageWidth);

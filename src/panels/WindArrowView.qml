@@ -23,16 +23,11 @@ Item {
             Repeater {
                 id: repeater
 
-                SliderParam {
-                    required property var modelData
+                BoundSlider {
+                    required property SliderModel modelData
 
                     Layout.preferredWidth: 240
-                    text: modelData.label
-                    from: modelData.minimum
-                    to: modelData.maximum
-                    stepSize: modelData.step
-                    value: modelData.value
-                    onMoved: modelData.value = value
+                    param: modelData
                 }
             }
         }

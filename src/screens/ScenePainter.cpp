@@ -12,11 +12,14 @@ QImage resampled(const QImage& image, QSize size) {
     return image.scaled(size.expandedTo({1, 1}), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void tint(QImage& image, QRgb colour) {
+// The alpha goes in here too: the painter's own opacity would dim a glow only after it has saturated.
+void multiply(QImage& image, QRgb tint, double alpha) {
+    const QRgb colour =
+        qPremultiply(qRgba(qRed(tint), qGreen(tint), qBlue(tint), qRound(255 * std::clamp(alpha, 0.0, 1.0))));
     for (int y = 0; y < image.height(); ++y) {
         for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), std::size_t(image.width()))) {
             pixel = qRgba(qRed(pixel) * qRed(colour) / 255, qGreen(pixel) * qGreen(colour) / 255,
-                          qBlue(pixel) * qBlue(colour) / 255, qAlpha(pixel));
+                          qBlue(pixel) * qBlue(colour) / 255, qAlpha(pixel) * qAlpha(colour) / 255);
         }
     }
 }
@@ -40,9 +43,8 @@ void paintSprite(QPainter& painter, const Sprite& sprite, const QTransform& toPi
 
     QImage pixels = cutout.sheet.copy(cutout.source);
     pixels = resampled(pixels, transform.mapRect(area).toAlignedRect().size().boundedTo(pixels.size()));
-    tint(pixels, sprite.tint);
+    multiply(pixels, sprite.tint, sprite.alpha);
     painter.setTransform(transform);
-    painter.setOpacity(sprite.alpha);
     painter.setCompositionMode(sprite.glows ? QPainter::CompositionMode_Plus : QPainter::CompositionMode_SourceOver);
     painter.drawImage(area, pixels);
 }

@@ -99,7 +99,8 @@ TEST_F(MapInWindow, AFireLitByDraggingRunsDownwindAndStopsAtTheRiver) {
     driver.drag({640, 360}, {960, 360});
     EXPECT_TRUE(driver.shows("74km/h"));
 
-    map.input().setFireSelected(true);
+    game.session().lifecycle().showRole();
+    driver.click("fireButton");
     driver.drag({300, 300}, {310, 420});
     driver.advance(100);
     driver.screenshot("map-fire-running");
@@ -127,13 +128,13 @@ TEST_F(MapInWindow, AUnitIsPlacedAndSteeredByMouseAndCalledBackFromOutOfSight) {
     driver.drag({200, 200}, {300, 500});
     ASSERT_TRUE(team.isPlaced());
 
-    driver.drag({300, 500}, {540, 560});
+    driver.drag({300, 500}, {420, 500});
     const QImage walking = driver.screenshot("unit-walking");
     EXPECT_TRUE(differAt(empty, walking, team.position()));
     EXPECT_TRUE(differAt(empty, walking, team.dots().back()));
     EXPECT_EQ(camera.position(), QPointF(0, 0));
     driver.advance(300);
-    EXPECT_EQ(team.position(), QPointF(540, 560));
+    EXPECT_EQ(team.position(), QPointF(420, 500));
 
     camera.setZoomPercent(400);
     driver.advance(8);
@@ -160,11 +161,14 @@ TEST_F(MapInWindow, TheExportedPictureShowsWhatTheWindowShows) {
     add(UnitType::BULLDOZER, {500, 200});
     driver.drag({500, 200}, {500, 500});
     driver.advance(20);
+    map.tiles().blitTerrainArea();
     const QImage window = driver.screenshot("map-export-original");
-    const QImage picture = game.mapScene()->picture({640, 360});
+    const QImage picture = game.mapScene()->picture({1280, 720});
+    const QImage half = game.mapScene()->picture({640, 360});
+    EXPECT_FALSE(differAt(window.scaled(half.size()), half, {470, 200}));
     for (const QPoint at : {QPoint(304, 360), QPoint(500, 500), QPoint(900, 600), QPoint(1024, 400)}) {
         const QRect area(at - QPoint(12, 12), QSize(24, 24));
-        EXPECT_LT(difference(meanColour(window, area), meanColour(picture, {area.topLeft() / 2, area.size() / 2})), 30);
+        EXPECT_LT(difference(meanColour(window, area), meanColour(picture, area)), 24) << at.x();
     }
 }
 
