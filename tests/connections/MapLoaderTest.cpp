@@ -189,7 +189,7 @@ TEST_F(MapLoaderTest, WhateverGoesWrongEndsInAnAlert) {
 
 TEST_F(MapLoaderTest, TheOldestFormIsPlayedButNotCached) {
     const Value cell = Record{{"type", 8}, {"elevation", 5}};
-    const QByteArray grid = encodePayload(Record{{"microTerrain", List{List{cell, cell}}}});
+    const QByteArray grid = encodePayload(Record{{"microTerrain", List{Value(List{cell, cell})}}});
     ASSERT_TRUE(service.maps.put({{"mapName", "Old"}, {"ba", grid}}, {}));
     EXPECT_EQ(play("Old"), "Old");
     EXPECT_EQ(this->cell(0, 1).type, TerrainType::SAND);
