@@ -37,6 +37,11 @@ std::optional<T> as(const QCborValue& value) {
     return std::nullopt;
 }
 
+/// 0 for anything but an integer. Qt's own conversion would cast a float of any size.
+inline qint64 integer(const QCborValue& value) {
+    return value.isInteger() ? value.toInteger() : 0;
+}
+
 /// Called with each field's name and the field, it fills them from `map`.
 struct Reader {
     const QCborMap& map;

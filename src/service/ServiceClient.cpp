@@ -202,10 +202,10 @@ void ServiceClient::receive(const QString& name, const QCborArray& message) {
         for (const QCborArray& request : waiting)
             send(request);
     } else if (name == message::kReply) {
-        finish(message.at(1).toInteger(), message.at(2));
+        finish(cbor::integer(message.at(1)), message.at(2));
     } else if (name == message::kError) {
         const auto code = static_cast<ErrorCode>(cbor::as<int>(message.at(2)).value_or(0));
-        finish(message.at(1).toInteger(), ServiceError{code, message.at(3).toString()});
+        finish(cbor::integer(message.at(1)), ServiceError{code, message.at(3).toString()});
     } else if (room_ && room_->isConnected()) {
         room_->deliver(name, message);
     }

@@ -21,11 +21,12 @@ constexpr int kRetryMs = 10;
 
 // A section has none of the header's indexed properties but `mapID`, so only "ByMapID" finds it.
 constexpr const char* kSchema[] = {
-    "CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, passwordHash BLOB NOT NULL,"
-    " email TEXT UNIQUE COLLATE NOCASE, newsletter INTEGER NOT NULL, recoveryHash BLOB, recoveryExpiry INTEGER,"
-    " playerObject BLOB)",
-    "CREATE TABLE IF NOT EXISTS maps (key TEXT PRIMARY KEY, headerKey TEXT NOT NULL, mapID TEXT NOT NULL,"
-    " mapName TEXT, state TEXT, playerName TEXT, document BLOB NOT NULL)",
+    R"(CREATE TABLE IF NOT EXISTS accounts (
+           id TEXT PRIMARY KEY, passwordHash BLOB NOT NULL, email TEXT UNIQUE COLLATE NOCASE,
+           newsletter INTEGER NOT NULL, recoveryHash BLOB, recoveryExpiry INTEGER, playerObject BLOB))",
+    R"(CREATE TABLE IF NOT EXISTS maps (
+           key TEXT PRIMARY KEY, headerKey TEXT NOT NULL, mapID TEXT NOT NULL,
+           mapName TEXT, state TEXT, playerName TEXT, document BLOB NOT NULL))",
     "CREATE INDEX IF NOT EXISTS ByMapName ON maps (mapName, key)",
     "CREATE INDEX IF NOT EXISTS ByStateMap ON maps (state, key)",
     "CREATE INDEX IF NOT EXISTS ByPlayerMap ON maps (playerName, key)",

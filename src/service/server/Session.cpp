@@ -1,5 +1,6 @@
 #include "service/server/Session.h"
 
+#include "service/CborFields.h"
 #include "service/server/Accounts.h"
 #include "service/server/MapLibrary.h"
 #include "service/server/RoomDirectory.h"
@@ -13,7 +14,7 @@ namespace outland {
 struct Session::Request {
     const QCborArray& message;
 
-    qint64 id() const { return message.at(1).toInteger(); }
+    qint64 id() const { return cbor::integer(message.at(1)); }
     QCborValue argument(int index) const { return message.at(index + 2); }
     QString text(int index) const { return argument(index).toString(); }
     RoomData roomData() const { return RoomData::fromCbor(argument(1).toMap()); }
@@ -179,7 +180,7 @@ void Session::load(const Request& request) {
 void Session::loadRange(const Request& request) {
     const auto index = request.mapIndex();
     const auto page = index ? services_.maps.loadRange(*identity_, *index, request.text(2),
-                                                       request.argument(3).toInteger(), request.text(4))
+                                                       cbor::integer(request.argument(3)), request.text(4))
                             : badRequest("There is no such index.");
     answer(request.id(), page ? ServiceResult<QCborValue>(QCborArray{page->documents, page->lastKey}) : page.error());
 }
@@ -191,7 +192,8 @@ void Session::deleteRange(const Request& request) {
 }
 
 void Session::listRooms(const Request& request) {
-    const qint64 limit = request.text(0) == kRoomType ? std::min(request.argument(1).toInteger(), kMaxListedRooms) : 0;
+    const qint64 limit =
+        request.text(0) == kRoomType ? std::min(cbor::integer(request.argument(1)), kMaxListedRooms) : 0;
     QCborArray rows;
     for (const GameRoom& room : services_.rooms.rooms()) {
         if (rows.size() < limit)
