@@ -87,13 +87,15 @@ void FireSprites::addEmbers(const Embers& embers) {
 
 void FireSprites::addSmoke(const Particles& particles) {
     const Cutout cloud = cutouts_.region(u"SmokeParticle");
+    // Enlarged puffs overlap more.
+    const double alpha = kSmokeAlpha / std::max(1.0, enlargement_);
     const double now = particles.now();
     for (const Particle& particle : particles.smoke()) {
         // It thickens only once it has left the flames, which players must be able to see.
         const double age = ageOf(particle, now);
         Sprite& puff =
             add(cloud, particle.positionAt(now), std::lerp(kSmokeBornPixels, kSmokeDyingPixels, std::sqrt(age)),
-                kSmokeAlpha * swell(age, 0.35));
+                alpha * swell(age, 0.35));
         puff.tint = mix(kSmokeBornTint, kSmokeDyingTint, age);
         puff.rotation = 2 * std::numbers::pi * particle.variety + (particle.variety - 0.5) * age * 3;
     }
