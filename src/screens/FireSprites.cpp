@@ -93,9 +93,8 @@ void FireSprites::addSmoke(const Particles& particles) {
     for (const Particle& particle : particles.smoke()) {
         // It thickens only once it has left the flames, which players must be able to see.
         const double age = ageOf(particle, now);
-        Sprite& puff =
-            add(cloud, particle.positionAt(now), std::lerp(kSmokeBornPixels, kSmokeDyingPixels, std::sqrt(age)),
-                alpha * swell(age, 0.35));
+        Sprite& puff = add(cloud, particle.positionAt(now),
+                           std::lerp(kSmokeBornPixels, kSmokeDyingPixels, std::sqrt(age)), alpha * swell(age, 0.35));
         puff.tint = mix(kSmokeBornTint, kSmokeDyingTint, age);
         puff.rotation = 2 * std::numbers::pi * particle.variety + (particle.variety - 0.5) * age * 3;
     }
