@@ -48,7 +48,7 @@ void GameWindow::open(bool isFullScreen) {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
-    if (!game_.notices()->panelExitGame()->handleKeys(event->key()))
+    if (!game_.splash()->isShown() && !game_.notices()->panelExitGame()->handleKeys(event->key()))
         QQuickView::keyPressEvent(event);
 }
 
