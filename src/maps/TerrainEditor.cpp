@@ -40,35 +40,39 @@ bool TerrainEditor::isBuilt(TerrainType type) {
 void TerrainEditor::beginStroke(QPointF point) {
     if (const TerrainCell* cell = map_.grid().terrainUnderPoint(point))
         startOnExclude_ = isProtected(cell->type) ? std::optional(cell->type) : std::nullopt;
+    staticElevation_.reset();
     map_.changedCells().newDrawTrees.clear();
     continueStroke(point);
 }
 
 void TerrainEditor::continueStroke(QPointF point) {
-    const QPoint centre = nearestCellPosition(point);
-    switch (settings.tool) {
-    case Tool::None:
-        return;
-    case Tool::Brush:
-        draw(centre);
-        break;
-    case Tool::Fill:
-        paint(centre);
-        break;
-    case Tool::Elevation:
-        elevate(centre);
-        break;
-    }
+    // Only a finished dab has its true slopes: a cell raised ahead of its neighbours would pass for a cliff.
+    for (TerrainCell* cell : applyTool(nearestCellPosition(point)))
+        updateTerrain(*cell);
     map_.tiles().blitTerrainArea();
 }
 
 void TerrainEditor::endStroke() {
     map_.magnifier().closeMinimap();
-    staticElevation_.reset();
     map_.sync().sendNewDrawTreesToServer();
 }
 
-void TerrainEditor::draw(QPoint centre) {
+TerrainEditor::Cells TerrainEditor::applyTool(QPoint centre) {
+    switch (settings.tool) {
+    case Tool::Brush:
+        return draw(centre);
+    case Tool::Fill:
+        return paint(centre);
+    case Tool::Elevation:
+        return elevate(centre);
+    case Tool::None:
+        break;
+    }
+    return {};
+}
+
+TerrainEditor::Cells TerrainEditor::draw(QPoint centre) {
+    Cells painted;
     const int reach = isBuilt(settings.type) ? (settings.brushSize + 1) / 2 : settings.brushSize;
     map_.grid().forEachAround(centre, -reach, reach - 1, [&](TerrainCell& cell) {
         if (!settings.sweep) {
@@ -79,17 +83,17 @@ void TerrainEditor::draw(QPoint centre) {
                 return;
             cell.type = settings.type;
         }
-        updateTerrain(cell);
+        painted.push_back(&cell);
     });
+    return painted;
 }
 
-void TerrainEditor::paint(QPoint start) {
+TerrainEditor::Cells TerrainEditor::paint(QPoint start) {
     TerrainCell* first = map_.grid().cell(start);
     if (!first || first->type == settings.type)
-        return;
-
+        return {};
     const TerrainType replaced = std::exchange(first->type, settings.type);
-    std::vector<TerrainCell*> region{first};
+    Cells region{first};
     for (std::size_t next = 0; next < region.size(); ++next) {
         map_.grid().forEachAround(region[next]->position(), -1, 1, [&](TerrainCell& neighbour) {
             if (neighbour.type == replaced) {
@@ -98,17 +102,17 @@ void TerrainEditor::paint(QPoint start) {
             }
         });
     }
-    for (TerrainCell* cell : region)
-        updateTerrain(*cell);
+    return region;
 }
 
-void TerrainEditor::elevate(QPoint centre) {
+TerrainEditor::Cells TerrainEditor::elevate(QPoint centre) {
     if (settings.flatten && !staticElevation_) {
         const TerrainCell* level = map_.grid().cell(centre);
         if (!level)
-            return;
+            return {};
         staticElevation_ = level->elevation;
     }
+    Cells moved;
     map_.grid().forEachAround(centre, -settings.brushSize, settings.brushSize - 1, [&](TerrainCell& cell) {
         const double falloff = falloffAt(cell, centre, settings.brushSize);
         if (falloff <= 0)
@@ -116,8 +120,9 @@ void TerrainEditor::elevate(QPoint centre) {
         cell.elevation = elevationAfterDab(cell, falloff);
         // Heights survive a reset, so their contour lines must too.
         cell.layerID = cell.originalLayerID = bandOf(cell.elevation);
-        updateTerrain(cell);
+        moved.push_back(&cell);
     });
+    return moved;
 }
 
 double TerrainEditor::elevationAfterDab(const TerrainCell& cell, double falloff) const {

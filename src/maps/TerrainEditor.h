@@ -5,6 +5,7 @@
 #include "maps/MapTool.h"
 
 #include <optional>
+#include <vector>
 
 namespace outland {
 
@@ -41,9 +42,14 @@ public:
     Settings settings;
 
 private:
-    void draw(QPoint centre);
-    void paint(QPoint start);
-    void elevate(QPoint centre);
+    using Cells = std::vector<TerrainCell*>;
+
+    // Each changes cells and returns them.
+    Cells applyTool(QPoint centre);
+    Cells draw(QPoint centre);
+    Cells paint(QPoint start);
+    Cells elevate(QPoint centre);
+
     double elevationAfterDab(const TerrainCell& cell, double falloff) const;
     void updateTerrain(TerrainCell& cell);
 

@@ -88,6 +88,14 @@ TEST(TerrainEditorTest, HeightsFallOffFromTheCentreAndSurviveAReset) {
     EXPECT_EQ(bench.cell(20, 20).layerID, -1);
 }
 
+TEST(TerrainEditorTest, ASteepDabLeavesOnlyTheSlopesThatAreThere) {
+    Workbench bench;
+    bench.editor.settings = {.tool = Tool::Elevation, .brushSize = 10, .elevationStep = 50};
+    bench.stroke({{20, 20}});
+    EXPECT_EQ(bench.cell(20, 20).elevation, 50);
+    EXPECT_EQ(std::ranges::count(bench.map.grid().cells(), 0, &TerrainCell::impassableTerrainType), 40 * 40);
+}
+
 TEST(TerrainEditorTest, FlattenHoldsTheStrokesFirstHeightAndSweepSmooths) {
     Workbench bench;
     bench.cell(5, 5).elevation = -100;
@@ -100,6 +108,12 @@ TEST(TerrainEditorTest, FlattenHoldsTheStrokesFirstHeightAndSweepSmooths) {
     bench.editor.settings.sweep = true;
     bench.stroke({{20, 20}});
     EXPECT_DOUBLE_EQ(bench.cell(20, 20).elevation, 0.95 * -18 + 0.05 * -18 / 36);
+
+    // The editor may be closed in mid-stroke, and the stroke's level must not outlive it.
+    bench.editor.beginStroke(QPointF(5, 5) * kBlitSize);
+    bench.editor.settings = {.tool = Tool::Elevation, .brushSize = 1};
+    bench.stroke({{35, 35}});
+    EXPECT_EQ(bench.cell(35, 35).elevation, 10);
 }
 
 struct LineToolTest : testing::Test {
