@@ -78,12 +78,9 @@ void CommandChain::appoint(const NewIC& successor) {
     if (!room_.isGameMaster())
         return;
 
-    if (std::exchange(awaitsMapData_, false)) {
-        // The rest of the map's state left with the commander; what has arrived is the game from now on.
-        context_.notices.removePanel();
-        map_.painter().refreshTerrain();
-        room_.sendDataToServer(RequestUnitList{});
-    }
+    // The rest of the map's state left with the commander; what has arrived is the game from now on.
+    if (std::exchange(awaitsMapData_, false))
+        map_.sync().finishJoining();
     map_.fire().takeOver();
     room_.sendGameMasterID();
 }

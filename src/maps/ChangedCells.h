@@ -25,7 +25,7 @@ struct ChangedCells {
     /// The editor's present stroke, as it is made or as it arrives.
     CellList newDrawTrees;
 
-    /// Everything edited in this game; for newcomers.
+    /// Everything edited in this game, by whichever commander; for newcomers.
     CellList allDrawTrees;
 };
 

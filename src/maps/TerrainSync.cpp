@@ -32,6 +32,12 @@ CellEdit strokeOf(const TerrainCell& cell) {
     return edit;
 }
 
+/// A large fill is on its way for minutes. As it was made, it would wipe out whatever was edited or reset since.
+void bringUpToDate(DrawTerrain& chunk, const TerrainGrid& grid) {
+    for (CellEdit& edit : chunk.listOfUpdatedTrees)
+        edit = (edit.state ? strokeOf : editOf)(*grid.cell(edit.i, edit.j));
+}
+
 /// Copies of `blank` that share out a snapshot of the cells. Without cells there is one empty copy.
 template <typename Record, typename EntryOf>
 std::vector<Record> chunksOf(const CellList& cells, const Record& blank, EntryOf entryOf) {
@@ -63,6 +69,8 @@ TerrainSync::TerrainSync(const GameContext& context, TerrainGrid& grid, Relief& 
     context.room.on<TerrainNewBlits>(this, receiveIfTarget);
     context.room.on<DrawTerrain>(this, receiveIfTarget);
     context.room.on<TerrainNewUser>(this, receiveIfTarget);
+    // The rest of a stroke has left with the commander.
+    context.room.on<NewIC>(this, [this](const NewIC&) { showEdits(); });
 }
 
 /// Sends the first chunk at `step`, each full chunk taking up a step, and returns the first step that has room left.
@@ -70,7 +78,11 @@ template <typename Record>
 int TerrainSync::sendChunks(std::vector<Record> chunks, int step) {
     for (Record& chunk : chunks) {
         const bool isFull = chunk.listOfUpdatedTrees.size() == kMaxCellsPerRecord;
-        auto send = [this, record = std::move(chunk)]() mutable { context_.room.sendDataToServer(std::move(record)); };
+        auto send = [this, record = std::move(chunk)]() mutable {
+            if constexpr (std::is_same_v<Record, DrawTerrain>)
+                bringUpToDate(record, grid_);
+            context_.room.sendDataToServer(std::move(record));
+        };
         if (step == 0)
             send();
         else
@@ -133,13 +145,18 @@ void TerrainSync::receive(const DrawTerrain& record) {
     for (const CellEdit& edit : record.listOfUpdatedTrees) {
         TerrainCell& cell = *grid_.cell(edit.i, edit.j);
         cell.type = edit.type;
-        cell.layerID = edit.layerID;
+        cell.layerID = cell.originalLayerID = edit.layerID;
         cell.elevation = edit.elevation;
         changed_.newDrawTrees.add(cell);
+        // This member may yet command, and have newcomers to tell.
+        changed_.allDrawTrees.add(cell);
     }
-    if (!record.isLastChunk)
-        return;
-    // Only now is every height known. Half of a raised hill would have cliffs along its ragged edge.
+    if (record.isLastChunk)
+        showEdits();
+}
+
+// Not before every height is known: half of a raised hill would have cliffs along its ragged edge.
+void TerrainSync::showEdits() {
     for (TerrainCell* cell : changed_.newDrawTrees)
         relief_.drawMapRelief(*cell);
     for (TerrainCell* cell : changed_.newDrawTrees)

@@ -34,6 +34,9 @@ public:
     /// painted the last, the newcomer asks for the units.
     void sendTerrainTo(const QString& userID);
 
+    /// Paints what a newcomer has been sent so far, and asks for the units.
+    void finishJoining();
+
     /// Drops the chunks that have not left yet.
     void clear();
 
@@ -45,7 +48,7 @@ private:
     void receive(const DrawTerrain& record);
     void receive(const TerrainNewUser& record);
     void apply(const CellStatus& status, TerrainCell& cell);
-    void finishJoining();
+    void showEdits();
 
     GameContext context_;
     TerrainGrid& grid_;

@@ -1,0 +1,142 @@
+#include "maps/GisText.h"
+#include "support/Scenario.h"
+#include "support/TestMap.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace outland::test {
+namespace {
+
+using enum TerrainType;
+
+struct EditorTest : testing::Test {
+    /// Picks a tool and a type in the editor's panel, and taps a cell.
+    static void dab(Member& member, PanelMapEditor::Page tool, QPoint cell, const QString& terrain = "Tree") {
+        PanelMapEditor& editor = *member.panels.panelMapEditor();
+        member.panels.openMapEditor();
+        editor.open(tool);
+        editor.pickTerrain(static_cast<int>(editor.terrainNames().indexOf(terrain)));
+        member.drag(cell * kBlitSize, cell * kBlitSize);
+    }
+
+    static bool haveTheSameGround(Member& one, Member& other) {
+        return std::ranges::equal(one.map.grid().cells(), other.map.grid().cells(), [](const auto& a, const auto& b) {
+            return std::tie(a.type, a.elevation, a.layerID) == std::tie(b.type, b.elevation, b.layerID);
+        });
+    }
+
+    void resetBy(Member& member) {
+        member.room.sendResetGame();
+        scenario.run(0.3);
+    }
+
+    Scenario scenario{flatGrid(80, 80)};
+    Member& ann = scenario.join("Ann", Scenario::SignIn::Account);
+    Member& bob = scenario.join("Bob");
+    QTemporaryDir folder;
+};
+
+TEST_F(EditorTest, AFillStillOnItsWayDoesNotWipeOutALaterStroke) {
+    dab(ann, PanelMapEditor::FillBar, {0, 0}, "Grass");
+    dab(ann, PanelMapEditor::BrushBar, {75, 75}, "Road");
+    scenario.run(3);
+    EXPECT_EQ(bob.cell(75, 75).type, ROAD);
+    EXPECT_TRUE(haveTheSameGround(ann, bob));
+}
+
+TEST_F(EditorTest, EditsOutlastTheirCommanderAndHeightsOutlastAReset) {
+    ann.panels.panelMapEditor()->setElevationStep(-50);
+    dab(ann, PanelMapEditor::ElevationBar, {20, 20});
+    scenario.run(1);
+    resetBy(ann);
+    EXPECT_EQ(bob.cell(20, 20).layerID, -1);
+
+    scenario.run(5);
+    dab(ann, PanelMapEditor::BrushBar, {50, 50}, "Sand");
+    scenario.run(1);
+    scenario.quit(ann);
+    scenario.run(1);
+    Member& cat = scenario.join("Cat");
+    EXPECT_EQ(cat.cell(50, 50).type, SAND);
+    EXPECT_TRUE(haveTheSameGround(bob, cat));
+}
+
+TEST_F(EditorTest, WhatArrivedOfAStrokeIsDrawnWhenItsCommanderLeaves) {
+    dab(ann, PanelMapEditor::FillBar, {0, 0}, "Sand");
+    scenario.run(0.3);
+    scenario.quit(ann);
+    scenario.run(1);
+    ASSERT_EQ(bob.cell(0, 0).type, SAND);
+    ASSERT_EQ(bob.cell(79, 79).type, TREE);
+
+    const QImage shown = bob.map.tiles().tiles()[0].bd.copy();
+    bob.map.painter().refreshTerrain();
+    EXPECT_EQ(bob.map.tiles().tiles()[0].bd, shown);
+}
+
+TEST_F(EditorTest, TheReadoutNamesTheCellUnderAStrokeUntilTheEditorCloses) {
+    PanelMapEditor& editor = *ann.panels.panelMapEditor();
+    dab(ann, PanelMapEditor::BrushBar, {9, 9}, "Gravel");
+    EXPECT_EQ(editor.brushSize(), 2);
+    EXPECT_TRUE(editor.showsReadout());
+    EXPECT_EQ(editor.readout(), "Type: Gravel\nElevation: 0");
+
+    editor.hide();
+    ann.drag({400, 400}, {400, 400});
+    EXPECT_FALSE(editor.showsReadout());
+    EXPECT_EQ(ann.cell(50, 50).type, TREE);
+}
+
+TEST_F(EditorTest, OnlyAnAccountSavesAndOnlyUnderAName) {
+    EXPECT_FALSE(bob.panels.panelMapEditor()->canSave());
+    PanelMapEditor& editor = *ann.panels.panelMapEditor();
+    dab(ann, PanelMapEditor::BrushBar, {9, 9}, "Marsh");
+    EXPECT_EQ(editor.property("mapName"), "Proving Ground");
+    editor.setProperty("mapName", "");
+    editor.save();
+    EXPECT_EQ(ann.notices.status(), "");
+
+    editor.setProperty("mapName", "Fen");
+    editor.save();
+    EXPECT_EQ(editor.saveLabel(), "saving..");
+    resetBy(ann);
+    ann.dialogs.answer(std::nullopt);
+    ASSERT_TRUE(editor.canSave()) << "a reset must not leave the button disabled";
+
+    editor.save();
+    EXPECT_EQ(ann.notices.status(), "Preparing data to save..");
+    EXPECT_FALSE(editor.canSave());
+    scenario.run(0.2);
+    EXPECT_EQ(ann.dialogs.proposal, "Fen.txt");
+    EXPECT_TRUE(editor.canSave() && ann.notices.status().isEmpty());
+    ann.dialogs.answer(folder.filePath("Fen.txt"));
+    QFile file(folder.filePath("Fen.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), writeGisText(ann.map.grid()));
+}
+
+TEST_F(EditorTest, AnyPlayersScreenshotShowsTheEditedMap) {
+    dab(ann, PanelMapEditor::BrushBar, {20, 60}, "Deep Water");
+    scenario.run(1.5);
+    bob.panels.hud()->press(Hud::MainMenuButton);
+    bob.panels.panelMainMenu()->takeScreenshot();
+    EXPECT_FALSE(bob.panels.panelMainMenu()->isShown());
+    EXPECT_TRUE(bob.notices.status().startsWith("Creating jpg of map: Proving Ground\n"));
+    scenario.run(0.2);
+    EXPECT_EQ(bob.notices.status(), "");
+    EXPECT_EQ(bob.dialogs.proposal, "ProvingGround.jpg");
+
+    bob.dialogs.answer(folder.filePath("map.jpg"));
+    const QImage picture(folder.filePath("map.jpg"));
+    ASSERT_EQ(picture.size(), QSize(640, 640));
+    const auto isBlue = [&](int x, int y) { return qBlue(picture.pixel(x, y)) > qGreen(picture.pixel(x, y)); };
+    EXPECT_TRUE(isBlue(160, 480));
+    EXPECT_FALSE(isBlue(480, 160));
+}
+
+} // namespace
+} // namespace outland::test
