@@ -17,7 +17,7 @@ GameSession::GameSession(const Surroundings& outside)
       soundRecorder_(context_, outside.microphone, outside.voiceOutput) {
     connect(&map_.input(), &MapInput::touchedDown, &lifecycle_, &GameLifecycle::resetIdle);
     connect(&lifecycle_, &GameLifecycle::gameEnding, &units_, &UnitRegistry::removeAllUnits);
-    connect(&lifecycle_, &GameLifecycle::gameCleared, &soundRecorder_, &SoundRecorder::stopRecord);
+    connect(&lifecycle_, &GameLifecycle::gameCleared, &soundRecorder_, &SoundRecorder::leaveRoom);
     connect(&connection_, &MultiplayerConnection::memberLeft, &units_, &UnitRegistry::removeUnitsByUserID);
     connect(&units_, &UnitRegistry::ownAircraftCrashed, this,
             [this](const QString& own, const QString& other) { connection_.crashLock().penalise(own, other); });

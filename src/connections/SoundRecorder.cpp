@@ -78,6 +78,11 @@ void SoundRecorder::stopRecord() {
     context_.room.sendDataToServer(WalkieTalkie{encode(std::exchange(recorded_, {})), context_.room.playerName()});
 }
 
+void SoundRecorder::leaveRoom() {
+    stopRecord();
+    voiceMessageArray_.resize(isPlaying_ ? 1 : 0);
+}
+
 void SoundRecorder::setCaption(const QString& caption) {
     caption_ = caption;
     emit changed();

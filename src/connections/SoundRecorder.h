@@ -13,8 +13,6 @@ namespace outland {
 /// Push-to-talk: records while the button is held, sends the recording to the room, and plays what arrives in turn.
 class SoundRecorder : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString caption READ caption NOTIFY changed)
-    Q_PROPERTY(bool isRecording READ isRecording NOTIFY changed)
 
 public:
     /// What arrives while this many messages wait is dropped.
@@ -30,8 +28,11 @@ public:
     /// Clears the caption.
     void enable() { setCaption({}); }
 
-    Q_INVOKABLE void startRecord();
-    Q_INVOKABLE void stopRecord();
+    void startRecord();
+    void stopRecord();
+
+    /// Ends a recording and forgets the messages that still wait, which belong to the room being left.
+    void leaveRoom();
 
 signals:
     void changed();

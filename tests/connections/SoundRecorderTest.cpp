@@ -123,6 +123,15 @@ TEST_F(SoundRecorderTest, MessagesWaitForTheRecordingAndThenForEachOther) {
     EXPECT_THAT(output.played, ElementsAre(SizeIs(kVoiceSampleRate - 255), SizeIs(745), IsEmpty()));
 }
 
+TEST_F(SoundRecorderTest, WhatStillWaitsIsNotHeardOutsideItsRoom) {
+    receive("Ann");
+    receive("Bob");
+    recorder.leaveRoom();
+    wait(3);
+    EXPECT_THAT(output.played, SizeIs(1));
+    EXPECT_EQ(sounds.masterVolume, 1);
+}
+
 TEST_F(SoundRecorderTest, HostileSamplesAreTamedAndAFloodIsDropped) {
     // A half, NaN, infinity and -1000; then silence that ends in a broken sample.
     const QByteArray hostile = QByteArray::fromHex("3f000000 7fc00000 7f800000 c47a0000") + QByteArray(4 * 255 + 3, 0);
