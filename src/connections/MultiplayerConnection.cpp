@@ -20,7 +20,7 @@ MultiplayerConnection::MultiplayerConnection(const GameContext& context, RoomLin
     room.on<KickPlayer>(this, [this](const KickPlayer& kick) { handleKick(kick); });
     room.on<MapName>(this, [this](const MapName& order) { mapLoader_.loadMap(order.mapName); });
     connect(&mapLoader_, &MapLoader::clearRequested, &lifecycle, &GameLifecycle::clearGame);
-    connect(&mapLoader_, &MapLoader::offlineMapReady, &lifecycle, &GameLifecycle::showRole);
+    connect(&mapLoader_, &MapLoader::offlineMapReady, &lifecycle, &GameLifecycle::showMenu);
     connect(&mapLoader_, &MapLoader::failed, this, &MultiplayerConnection::leaveGame);
     connect(&account_, &PlayerAccount::optionsChanged, this, [this] {
         map_.painter().setShowElevationLines(account_.showElevationLines());

@@ -15,6 +15,9 @@ Settings::Settings(LocalStores& stores, Credentials& credentials)
     : stores_(stores), content_(stores.load(StoreSpace::Application, kStoreName)) {
     if (const QString password = content_.take(QLatin1String("password")).toString(); !password.isEmpty())
         credentials.remember(playerName(), password);
+    content_.insert(QLatin1String("soundFXVolume"), soundFXVolume());
+    content_.insert(QLatin1String("musicVolume"), musicVolume());
+    content_.insert(QLatin1String("enableMultiCore"), enableMultiCore());
     content_.insert(QLatin1String("calloutBomberPumpZone"), false);
     content_.insert(QLatin1String("calloutBomberDropZone"), false);
     flush();

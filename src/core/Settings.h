@@ -12,7 +12,8 @@ class LocalStores;
 /// What the device keeps of its player from run to run. Every change is flushed at once. It never holds a password.
 class Settings {
 public:
-    /// Resets the hint flags, and moves a password that an earlier version left in the store to `credentials`.
+    /// Fills in defaults, resets the hint flags, and moves a password that an earlier version left in the store to
+    /// `credentials`.
     Settings(LocalStores& stores, Credentials& credentials);
 
     QString playerName() const { return value("playerName").toString(); }
