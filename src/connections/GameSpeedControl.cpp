@@ -13,8 +13,7 @@ GameSpeedControl::GameSpeedControl(const GameContext& context) : context_(contex
         if (context_.room.isGameMaster())
             return;
         const int step = gameSpeedSlider_.step();
-        const double speed = std::clamp<double>(order.gameSpeed, 0, gameSpeedSlider_.maximum());
-        gameSpeedSlider_.setValue(roundToInt(speed / step) * step);
+        gameSpeedSlider_.setValue(roundToInt(order.gameSpeed / step) * step);
         apply();
     });
 }

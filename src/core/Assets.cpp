@@ -12,13 +12,9 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcAssets, "outland.assets", QtInfoMsg)
 
-QString pathOf(const QString& key) {
-    return ":/assets/" + key;
-}
-
 /// The bundle is not compressed, so this copies nothing.
 QByteArray bytesOf(const QString& key) {
-    return QResource(pathOf(key)).uncompressedData();
+    return QResource(":/assets/" + key).uncompressedData();
 }
 
 QImage decode(const QString& key) {
@@ -41,10 +37,6 @@ const QImage& Assets::getTexture(const QString& key) const {
     if (isNew)
         entry->second = decode(key);
     return entry->second;
-}
-
-QUrl Assets::urlOf(const QString& key) const {
-    return QUrl("qrc" + pathOf(key));
 }
 
 const Atlas& Assets::getAtlas() const {

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
-#include <QUrl>
 
 #include <optional>
 #include <unordered_map>
@@ -24,9 +23,6 @@ public:
 
     /// A background, "logoQuellcrestBlackStrokeWhite", "slogan" or "applicationIcon".
     const QImage& getTexture(const QString& key) const;
-
-    /// Where QML finds the picture of that key.
-    QUrl urlOf(const QString& key) const;
 
     const Atlas& getAtlas() const;
 

@@ -14,9 +14,6 @@ class Clock;
 /// It moves on real time, so that it handles alike in a paused game and at ten times the speed.
 class Camera : public QObject {
     Q_OBJECT
-    Q_PROPERTY(double zoomPercent READ zoomPercent WRITE setZoomPercent NOTIFY moved)
-    Q_PROPERTY(double minZoomPercent READ minZoomPercent NOTIFY moved)
-    Q_PROPERTY(double maxZoomPercent READ maxZoomPercent CONSTANT)
 
 public:
     explicit Camera(Clock& clock);

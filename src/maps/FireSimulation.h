@@ -26,7 +26,6 @@ struct FireJump;
 /// times that the commander announced.
 class FireSimulation : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString labelTotalTreesOnFire READ labelTotalTreesOnFire NOTIFY labelChanged)
 
 public:
     FireSimulation(const GameContext& context, TerrainGrid& grid, TileGrid& tiles, CellPainter& painter,

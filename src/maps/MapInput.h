@@ -18,7 +18,6 @@ class TouchTaker;
 /// Points are in stage pixels unless said otherwise.
 class MapInput : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool fireSelected READ isFireSelected WRITE setFireSelected NOTIFY fireSelectedChanged)
 
 public:
     /// Of two selected tools, the earlier gets a drag.

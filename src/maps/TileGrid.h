@@ -46,9 +46,6 @@ public:
     void newGrid(int columnCount, int rowCount);
     void removeGrid() { newGrid(0, 0); }
 
-    int gridX() const { return gridX_; }
-    int gridY() const { return gridY_; }
-
     /// By tile column, and within it by tile row.
     std::span<const TextureTile> tiles() const { return tiles_; }
     std::span<TextureTile> tiles() { return tiles_; }

@@ -34,8 +34,7 @@ public:
     /// Applies a wind on this client alone; the arrow follows.
     void updateWind(double speed, double direction);
 
-    /// What the arrow shows, which runs ahead of the wind while the commander drags it.
-    double arrowSpeed() const { return arrowSpeed_; }
+    /// What the arrow and its label show, which runs ahead of the wind while the commander drags it.
     double arrowDirection() const { return arrowDirection_; }
     QString arrowLabel() const;
     void setArrow(double speed, double direction);
