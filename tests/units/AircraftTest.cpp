@@ -42,7 +42,8 @@ struct InTheAir : testing::Test {
 TEST_F(InTheAir, EveryClassHasItsPicturesByDayAndByNight) {
     const Atlas& atlas = owner.assets.getAtlas();
     for (int code = 0; code <= int(HOTSHOTS); ++code)
-        owner.room.deliver(AddUnit{.userID = "1", .type = UnitType(code), .unitID = "a"}, code == int(ZOMBIE) ? "0" : "1");
+        owner.room.deliver(AddUnit{.userID = "1", .type = UnitType(code), .unitID = "a"},
+                           code == int(ZOMBIE) ? "0" : "1");
     EXPECT_EQ(owner.units.unitList().size(), 18U);
     for (const bool isNight : {false, true}) {
         owner.map.painter().setNight(isNight);
@@ -325,6 +326,18 @@ TEST_F(Smokejumpers, ADropByTheButtonReachesTheOthersWithTheJumpersFirstOrder) {
     EXPECT_THAT(copyOf(jumper).position(), IsNear(jumper.position(), 3));
 }
 
+TEST_F(Smokejumpers, AJumperClimbsWhereOtherCrewsCannotAndCutsAsItGoes) {
+    owner.tilt({0, 0, 80, 60}, 2);
+    owner.paint({0, 25, 80, 35}, TerrainType::BUSH);
+    owner.choose("Drop Smokejumper");
+    owner.seconds(5.1);
+    owner.order(jumper, {100, 240});
+    owner.finish(jumper);
+    EXPECT_THAT(jumper.position(), IsNear(QPointF(100, 240), 1e-6));
+    EXPECT_EQ(paceOf(jumper), 0.3);
+    EXPECT_EQ(owner.cell(12, 28).state, TerrainState::CUT);
+}
+
 TEST_F(Smokejumpers, ANewcomerFindsTheJumperAboardAndNobodyElseCanBringItsPlane) {
     Player& newcomer = table.join();
     const Unit* seen = newcomer.units.find(SMOKEJUMPER_PLANE, jumper.id());
@@ -338,7 +351,8 @@ TEST_F(Smokejumpers, ANewcomerFindsTheJumperAboardAndNobodyElseCanBringItsPlane)
 }
 
 TEST_F(Smokejumpers, ASupportersJumperIsFasterAndWearsAStarEverywhere) {
-    owner.room.sendDataToServer(AddUnit{.userID = "1", .type = SMOKEJUMPER, .unitID = "star", .isSmokejumperBacker = true});
+    owner.room.sendDataToServer(
+        AddUnit{.userID = "1", .type = SMOKEJUMPER, .unitID = "star", .isSmokejumperBacker = true});
     for (Player* player : {&guest, &table.join()}) {
         EXPECT_EQ(player->units.find(SMOKEJUMPER, "star")->route().speed(), 0.54);
         EXPECT_TRUE(player->units.find(SMOKEJUMPER, "star")->look().hasStar);
