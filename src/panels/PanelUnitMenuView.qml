@@ -17,8 +17,12 @@ Panel {
     scale: 0.8
     transformOrigin: Item.Left
     title: panel.title
+    contentWidth: Math.max(...Array.from(rows.children, child => child.implicitWidth))
 
-    ColumnLayout {
+    // Not a layout: one that is resized just after a repeater has replaced its items reads the deleted ones.
+    Column {
+        id: rows
+
         width: parent.width
         spacing: Theme.gap
 
@@ -31,6 +35,7 @@ Panel {
                 required property commandRow modelData
                 required property int index
 
+                width: rows.width
                 enabled: modelData.isEnabled
 
                 RadioButton {
