@@ -95,7 +95,6 @@ void GroundUnit::complainOfFire(Holding holding) {
 
 void GroundUnit::sprayWater(double diameter, double intensity) {
     spray_.start(position(), diameter, intensity);
-    look_.sprayCentre = position();
     look_.sprayRadius = diameter / 2;
 }
 
