@@ -58,17 +58,18 @@ LineDots::Dot& LineTool::nextDot() {
 }
 
 void LineTool::beginStroke(QPointF point) {
-    nextDot().position = point;
+    nextDot().position = lineEnd_ = point;
 }
 
 void LineTool::continueStroke(QPointF point) {
-    const QPointF from = map_.lineDots().rings[*colour_][lastSlots_[*colour_]].position;
+    const QPointF from = lineEnd_;
     const double length = distance(from, point);
     if (length <= kDotSpacingPixels)
         return;
     for (double along = kDotSpacingPixels; along < length; along += kDotSpacingPixels) {
         const QPointF position = from + (point - from) * (along / length);
-        nextDot() = {{roundHalfUp(position.x()), roundHalfUp(position.y())}, true};
+        lineEnd_ = {roundHalfUp(position.x()), roundHalfUp(position.y())};
+        nextDot() = {lineEnd_, true};
     }
     sendToServer(false);
 }

@@ -46,6 +46,7 @@ private:
     Map& map_;
     std::optional<LineDots::Colour> colour_;
     std::array<std::size_t, LineDots::kPictures.size()> lastSlots_{};
+    QPointF lineEnd_; ///< Kept apart from the dots, which a reset may take away in mid-stroke.
 };
 
 } // namespace outland

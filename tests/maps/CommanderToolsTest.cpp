@@ -161,6 +161,14 @@ TEST_F(LineToolTest, DotsLieTenPixelsApartAndAColourStartsAfreshWhenSwitchedOn) 
     EXPECT_EQ(shown(member, LineDots::Yellow), 0);
 }
 
+TEST_F(LineToolTest, AStrokeGoesOnFromWhereItWasAcrossAReset) {
+    tool.toggle(LineDots::Blue);
+    draw({300, 0}, {325, 0});
+    commander.map.reset();
+    tool.continueStroke({345, 0});
+    EXPECT_EQ(shown(commander, LineDots::Blue), 2);
+}
+
 TEST_F(LineToolTest, ALongLineLosesItsOldestDots) {
     tool.toggle(LineDots::Purple);
     draw({0, 0}, {6005, 0});
