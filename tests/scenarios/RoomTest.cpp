@@ -1,4 +1,6 @@
 #include "core/GameDataCodec.h"
+#include "platform/Payload.h"
+#include "service/RoomConnection.h"
 #include "support/Scenario.h"
 #include "support/TestMap.h"
 #include "units/Unit.h"
@@ -187,6 +189,53 @@ TEST_F(RoomTest, ForgedRecordsAreNotLetIn) {
 
     EXPECT_THAT(accepted, ElementsAre(GameDataType::WALKIE_TALKIE_LOCK));
     EXPECT_TRUE(ann.room.isGameMaster());
+}
+
+// The server of this game never sends these three, but the protocol lets another do so.
+TEST_F(RoomTest, TheRoomItselfMaySetCellsAndAskForAReload) {
+    Member& ann = scenario.join("Ann");
+    RoomConnection& room = *ann.room.connection();
+    const auto allBlits = [](int i, int state) {
+        return encodePayload(Record{{"cell", Record{{"i", i}, {"j", 0}, {"state", state}, {"waterCount", 2}}}});
+    };
+
+    for (const Blit& blit : {Blit{0, 0, 1, 0, kAllUsers}, Blit{0, 0, 1, 0, kAllUsers}, Blit{1, 0, 1, 0, "9"},
+                             Blit{2, 0, 77, 0, kAllUsers}, Blit{60, 0, 1, 0, kAllUsers}})
+        emit room.blit(blit);
+    emit room.allBlits(allBlits(3, 1), ann.room.myUserID());
+    emit room.allBlits(allBlits(4, 1), "9");
+    emit room.allBlits("not a payload", kAllUsers);
+    EXPECT_EQ(ann.count(TerrainState::NORMAL), 60 * 60 - 2);
+    EXPECT_EQ(ann.map.fire().treesOnFire().size(), 2u);
+    EXPECT_EQ(ann.cell(3, 0).waterCount, 2);
+    emit room.allBlits(allBlits(0, 2), kAllUsers);
+    EXPECT_EQ(ann.map.fire().treesOnFire().size(), 1u);
+
+    emit room.loadMap(ann.room.myUserID());
+    EXPECT_FALSE(ann.map.grid().isEmpty());
+    // The message names no map, so there is none to be found.
+    emit room.loadMap("9");
+    scenario.run(1);
+    EXPECT_EQ(ann.notices.alertMessage(), "Map not found.");
+    EXPECT_FALSE(ann.room.connection() || ann.panels.hud()->isShown());
+}
+
+TEST_F(RoomTest, TheCommanderMayHaveEverybodyLoadAMapInMidFight) {
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+    ann.lightFire({20, 30}, {40, 30});
+    ann.cell(10, 10).type = bob.cell(10, 10).type = TerrainType::ROAD;
+    ASSERT_TRUE(scenario.place(bob, UnitType::HOSE_TEAM, {81, 81}).isPlaced());
+    bob.drag({81, 81}, {160, 81});
+    const auto isWet = [](const TerrainCell& cell) { return cell.waterCount > 0; };
+    ASSERT_TRUE(scenario.runUntil([&] { return std::ranges::any_of(ann.map.grid().cells(), isWet); }, 20));
+
+    ann.room.sendDataToServer(MapName{.mapName = "ProvingGround"});
+    scenario.run(30);
+    for (Member* member : {&ann, &bob}) {
+        EXPECT_EQ(member->count(TerrainState::NORMAL), 60 * 60);
+        EXPECT_TRUE(member->room.connection() && member->notices.status().isEmpty());
+    }
 }
 
 TEST_F(RoomTest, NothingOfALeftGameReachesTheNextRoom) {

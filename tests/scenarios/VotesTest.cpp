@@ -133,6 +133,9 @@ TEST(KickVoteTest, AMajorityOfTheOthersRemovesAPlayerUntilTheNextDay) {
                 ElementsAre("[ YES 25% | NO 0% ]", "[ YES 50% | NO 0% ]", "[ YES 75% | NO 0% ]"));
     EXPECT_EQ(room[4].notices.alertTitle(), "Incident Commander removed you!");
     EXPECT_EQ(room[0].room.roster().totalNumPlayers(), 4);
+    const ContainerJoinGame& roomList = *room[4].game.entrance()->lobby()->joinGameContainer();
+    ASSERT_EQ(roomList.rowCount(), 1);
+    EXPECT_EQ(roomList.refusalOf(0), "Kicked");
 
     // The record is the account's, so another device knows of it too.
     const auto isBarred = [&] {
