@@ -23,7 +23,7 @@ bool Admission::allowsAdding(const AddUnit& request) const {
 
 bool Admission::allowsUpdating(const UnitUpdate& update) const {
     return areShort({update.playerName, update.pointName}) && std::ssize(update.points) <= Unit::kAirDots + 1 &&
-           !belongsToAnother(update.type, update.id, update.userID);
+           (update.type == UnitType::CIVILIAN || !belongsToAnother(update.type, update.id, update.userID));
 }
 
 bool Admission::mayIntroduce(UnitType type) const {
@@ -43,7 +43,7 @@ bool Admission::belongsToAnother(UnitType type, const QString& id, const QString
     // A smokejumper and its plane find each other by their id, so whoever held one would command the other.
     if (type == UnitType::SMOKEJUMPER || type == UnitType::SMOKEJUMPER_PLANE)
         return isForeign(UnitType::SMOKEJUMPER) || isForeign(UnitType::SMOKEJUMPER_PLANE);
-    return type != UnitType::CIVILIAN && isForeign(type);
+    return isForeign(type);
 }
 
 bool Admission::hasRoomForUnitOf(const QString& userID) const {

@@ -51,6 +51,7 @@ constexpr CrewRules kRules{
     .ground = {.highestSlopeClass = 0, .hurriesOffMap = false},
     .modes = kModes,
     .orderPlayback = {.volume = 1.4, .fadeOutSeconds = 10},
+    .isOnFoot = false,
 };
 
 constexpr double kWorkingFramesPerSecond = 3;
@@ -65,10 +66,6 @@ void Bulldozer::enterCell(const TerrainCell& cell) {
         changeUnitState(UnitState::CUT);
     else
         Crew::enterCell(cell);
-}
-
-bool Bulldozer::stopAtSlope() {
-    return GroundUnit::stopAtSlope(); // NOLINT(bugprone-parent-virtual-call): it stops as a vehicle, not as a crew.
 }
 
 void Bulldozer::stopAtFire() {

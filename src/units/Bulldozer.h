@@ -15,7 +15,6 @@ public:
 
 protected:
     void enterCell(const TerrainCell& cell) override;
-    bool stopAtSlope() override;
     void stopAtFire() override;
     void cutFireLine() override;
     void arrivedAtDestination() override;

@@ -82,6 +82,8 @@ void Crew::stopAtFire() {
 }
 
 bool Crew::stopAtSlope() {
+    if (!rules_.isOnFoot)
+        return GroundUnit::stopAtSlope();
     arrivedAtDestination();
     if (!returnToLastGoodTerrain())
         return false;
@@ -133,6 +135,9 @@ void Crew::playOrderSound() {
 
 void Crew::readUpdate(const UnitUpdate& update) {
     GroundUnit::readUpdate(update);
+    // A copy leaves its last disc wet behind it, but must not be seen to spray on the run.
+    if (state_ != UnitState::SPRAY)
+        look_.sprayRadius = 0;
     showMode();
 }
 

@@ -112,8 +112,11 @@ void Unit::followPath(double pace) {
     route_.advance(context().clock.gameSpeed() * pace);
     moveTo(path.pointAt(route_.progress()));
     heading_.aimAt(path.headingAt(route_.progress()).value_or(0));
-    if (route_.progress() == 1)
-        arrivedAtDestination();
+    if (route_.progress() < 1)
+        return;
+    if (isCollect_)
+        caughtUpAt_ = position();
+    arrivedAtDestination();
 }
 
 void Unit::moveAlong(double radians, double pace) {

@@ -206,6 +206,7 @@ protected:
 
 private:
     void stopDrawing();
+    void resumeStroke(QPointF finger);
     void alight();
 
     UnitRegistry& registry_;
@@ -214,6 +215,7 @@ private:
     std::vector<Decal> pointTypes_;
     QPointF position_;
     QPointF fingerOnStage_;
+    std::optional<QPointF> caughtUpAt_; ///< Where it ran out of path while the finger was still drawing.
     Unit* targetUnit_ = nullptr;
     Unit* carrier_ = nullptr;
     double dotsShownAt_ = 0;

@@ -85,6 +85,7 @@ void Unit::startDrawing() {
 }
 
 void Unit::stopDrawing() {
+    caughtUpAt_.reset();
     if (std::exchange(isCollect_, false))
         map().magnifier().closeMinimap();
 }
@@ -103,6 +104,17 @@ void Unit::collectPath() {
     sendUpdatedUnit();
 }
 
+// A unit that caught up with a slow finger has arrived, but the rest of the stroke is still meant for it.
+void Unit::resumeStroke(QPointF finger) {
+    if (!caughtUpAt_ || distance(*caughtUpAt_, finger) < kMaxFingerLeadPixels)
+        return;
+    caughtUpAt_.reset();
+    if (route_.path().isEmpty()) {
+        route_.start(position());
+        targetPoint_.isShown = true;
+    }
+}
+
 void Unit::followFinger() {
     if (!isCollect_)
         return;
@@ -110,6 +122,7 @@ void Unit::followFinger() {
     targetPoint_.position = point;
     updatePointTypeByTerrain();
     map().magnifier().updateMinimap(point);
+    resumeStroke(point);
 
     const LinePath& path = route_.path();
     if (!path.isEmpty() && distance(path.points().back(), point) >= kMaxFingerLeadPixels) {

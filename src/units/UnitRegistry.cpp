@@ -123,7 +123,8 @@ void UnitRegistry::addUnit(const AddUnit& request) {
 
 void UnitRegistry::sendMyUnitsToNewUser() {
     for (Unit* unit : std::vector(unitList_)) {
-        if (unit->isMyUnit() && !unit->isDoomed())
+        // An update puts a unit on the map, where one that is still in its owner's hand has no business.
+        if (unit->isMyUnit() && unit->isPlaced() && !unit->isDoomed())
             unit->sendUpdatedUnit(true);
     }
 }

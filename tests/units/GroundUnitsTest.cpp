@@ -210,24 +210,6 @@ TEST(Cutting, CrewsCutTwoCellsWideAndTheBulldozerThreeButNeverABuilding) {
     }
 }
 
-TEST(Cutting, AClosedLineHoldsAFireInCalmAir) {
-    Player player;
-    Unit& crew = player.placeAnywhere(HOTSHOTS, {201, 201});
-    for (const QPointF corner : {QPointF(321, 201), {321, 321}, {201, 321}, {201, 201}}) {
-        player.order(crew, corner);
-        player.finish(crew);
-    }
-    player.map.fire().drawFire({260, 260});
-    player.runUntil([&] { return player.count(TerrainState::FIRE) == 0; });
-
-    EXPECT_GT(player.count(TerrainState::DEAD), 100);
-    for (const TerrainCell& cell : player.map.grid().cells()) {
-        if (!QRect(25, 25, 17, 17).contains(cell.position())) {
-            ASSERT_EQ(cell.state, TerrainState::NORMAL) << cell.i << ", " << cell.j;
-        }
-    }
-}
-
 TEST(Cutting, ABulldozerDrivenIntoTreesLowersItsBladeAndTellsTheRoom) {
     Player player;
     player.paint(kEast, TREE);
@@ -281,20 +263,6 @@ TEST(Spraying, AVehicleSpraysOnlyWhileItStands) {
     }
     EXPECT_EQ(owner.sounds.played, QStringList({"Engine", "Engine", "HoseTeam", "Engine", "HoseTeam"}));
     EXPECT_EQ(other.sounds.played, QStringList({"Engine", "HoseTeam", "Engine", "HoseTeam"}));
-}
-
-TEST(Spraying, AStripOfGrassOnceHosedDoesNotBurn) {
-    Player player;
-    Unit& crew = player.placeAnywhere(HOSE_TEAM, {81, 1});
-    player.order(crew, {81, 475});
-    player.finish(crew);
-    crew.reset();
-    player.map.fire().drawFire({24, 240});
-    player.seconds(300);
-
-    EXPECT_GT(player.count(TerrainState::DEAD), 100);
-    for (const TerrainCell& cell : player.map.grid().cells())
-        ASSERT_FALSE(cell.i >= 9 && cell.state == TerrainState::DEAD) << cell.i << ", " << cell.j;
 }
 
 } // namespace

@@ -94,6 +94,20 @@ TEST(Orders, TheMarkerExtendsAPathAndAFullPathEndsTheDrawing) {
     EXPECT_EQ(crew.route().path().size(), 101);
 }
 
+TEST(Orders, AStrokeGoesOnAfterItsUnitHasCaughtUpWithTheFinger) {
+    Player player;
+    Unit& engine = player.place(ENGINE);
+    player.press(Player::kOnRoad);
+    player.move({140, 82});
+    player.seconds(3);
+    EXPECT_EQ(player.sounds.played.count("HoseTeam"), 1) << "it arrives once, however long the finger rests";
+
+    player.move({300, 82});
+    player.lift({300, 82});
+    player.finish(engine);
+    EXPECT_THAT(engine.position(), IsNear(QPointF(300, 82), 1e-6));
+}
+
 TEST(Orders, TheMarkerOfAUnitThatWasStoppedDoesNotCarryItAcross) {
     Player player;
     player.tilt({20, 0, 5, 60}, 2);

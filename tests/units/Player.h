@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/IsNear.h"
 #include "support/TestMap.h"
 #include "units/GroundUnit.h"
 #include "units/UnitRegistry.h"
@@ -143,10 +144,6 @@ private:
 
 inline double paceOf(const Unit& unit) {
     return dynamic_cast<const GroundUnit&>(unit).speedVariantBasedOnTerrain();
-}
-
-MATCHER_P2(IsNear, point, pixels, "") {
-    return distance(arg, point) <= pixels;
 }
 
 } // namespace outland::test

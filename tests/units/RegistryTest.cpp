@@ -22,39 +22,6 @@ struct Registry : testing::Test {
     Player& guest = table.join();
 };
 
-TEST_F(Registry, ASecondPlayerAndANewcomerSeeEveryUnitWhereItsOwnerDoes) {
-    owner.paint({0, 30, 80, 30}, TerrainType::WATER_DEEP);
-    guest.paint({0, 30, 80, 30}, TerrainType::WATER_DEEP);
-    double x = 20;
-    for (const UnitType type :
-         {CUT_TEAM, HOSE_TEAM, HOTSHOTS, BULLDOZER, ENGINE, BRUSH_TRUCK, LOSCHPANZER, FIRE_BOAT}) {
-        const QPointF start{x += 40, type == FIRE_BOAT ? 400.0 : 82.0};
-        owner.order(owner.place(type, start), start + QPointF(250, type == ENGINE ? 0 : 60));
-    }
-    table.seconds(3);
-    Player& newcomer = table.join();
-    newcomer.paint({0, 30, 80, 30}, TerrainType::WATER_DEEP);
-    table.seconds(4);
-
-    ASSERT_EQ(owner.units.unitList().size(), 8U);
-    for (const Unit* unit : owner.units.unitList()) {
-        SCOPED_TRACE(testing::Message() << "unit " << int(unit->type()));
-        EXPECT_GT(unit->route().progress(), 0.05);
-        for (const Player* other : {&guest, &newcomer}) {
-            const Unit* copy = other->units.find(unit->type(), unit->id());
-            ASSERT_NE(copy, nullptr);
-            EXPECT_THAT(copy->position(), IsNear(unit->position(), 1));
-            EXPECT_EQ(copy->look().nameTag, "Player1");
-            EXPECT_EQ(copy->bubble().kind(), SpeechBubble::Kind::None);
-            EXPECT_NEAR(copy->dotAlpha(0), 0.4, 1e-9);
-        }
-        EXPECT_EQ(unit->dotAlpha(0), 1);
-    }
-    EXPECT_EQ(guest.count(TerrainState::CUT), owner.count(TerrainState::CUT));
-    EXPECT_EQ(owner.units.numUnits(), 4 + 5 + 15 + 10 + 13 + 8 + 18 + 25);
-    EXPECT_EQ(guest.units.numUnits(), 0);
-}
-
 TEST_F(Registry, ACopyShowsOncePlacedAndHearsOfADrawingEveryTenthFrame) {
     Unit& crew = owner.add(CUT_TEAM);
     const Unit& copy = *guest.units.find(CUT_TEAM, crew.id());
@@ -71,6 +38,11 @@ TEST_F(Registry, ACopyShowsOncePlacedAndHearsOfADrawingEveryTenthFrame) {
     owner.lift({300, 82});
     EXPECT_EQ(owner.room.sent.size(), 3U);
     EXPECT_EQ(guest.sounds.played, QStringList{"CutTeam"}) << "once for the whole drawing";
+
+    table.seconds(2);
+    EXPECT_NEAR(copy.dotAlpha(0), 0.4, 1e-9);
+    EXPECT_EQ(crew.dotAlpha(0), 1);
+    EXPECT_EQ(copy.bubble().kind(), SpeechBubble::Kind::None);
 }
 
 TEST_F(Registry, APlayersResetSparesCiviliansAndLateUpdatesBringNothingBack) {
@@ -107,15 +79,6 @@ TEST_F(Registry, AUnitAddedAgainIsChargedOnceAndOutlivesItsEarlierDeath) {
     EXPECT_EQ(again->state(), UnitState::CUT);
     EXPECT_EQ(again->look().scale, 1);
     EXPECT_EQ(owner.units.numUnits(), 4);
-}
-
-TEST_F(Registry, NoRecordMovesOrTakesOverAnothersUnit) {
-    const Unit& engine = owner.place(ENGINE);
-    owner.room.deliver(forgedUpdate(), "2");
-    owner.room.deliver(AddUnit{.userID = "2", .type = ENGINE, .unitID = engine.id()}, "2");
-    EXPECT_THAT(owner.units.unitList(), testing::ElementsAre(&engine));
-    EXPECT_THAT(engine.position(), IsNear(Player::kOnRoad, 1e-6));
-    EXPECT_EQ(engine.userID(), "1");
 }
 
 TEST_F(Registry, OnlyTheCommanderBringsExplosivesAndOnlyTheRoomZombies) {

@@ -30,26 +30,6 @@ struct SpecialUnits : testing::Test {
     Player& guest = table.join();
 };
 
-TEST_F(SpecialUnits, ACivilianTakesAnybodysOrderButOnlyWithAFirefighterNear) {
-    Unit& civilian = owner.place(CIVILIAN, {200, 82});
-    Unit& copy = copyOf(civilian, guest);
-    guest.place(HOTSHOTS, {200, 110});
-    guest.place(ENGINE, {149, 82});
-    table.seconds(0.1);
-    guest.order(copy, {200, 200});
-    EXPECT_EQ(copy.route().path().length(), 0);
-
-    guest.place(ENGINE, {151, 82});
-    table.seconds(0.1);
-    EXPECT_EQ(copy.look().icon.frame, 1);
-    guest.order(copy, {400, 82});
-    table.seconds(10);
-    EXPECT_EQ(civilian.look().icon.frame, 0) << "out of earshot, but it walks on";
-    EXPECT_NEAR(civilian.position().x(), 200 + 4 + 0.15 * 260, 1);
-    EXPECT_THAT(copy.position(), IsNear(civilian.position(), 0.01));
-    EXPECT_EQ(civilian.userID(), "1");
-}
-
 TEST_F(SpecialUnits, ACivilianOnBurningGroundDiesAndIsMourned) {
     const Unit& civilian = owner.place(CIVILIAN, {200, 320});
     owner.ignite(25, 40);
@@ -63,54 +43,19 @@ TEST_F(SpecialUnits, ACivilianOnBurningGroundDiesAndIsMourned) {
     EXPECT_EQ(owner.notices.messages[0].title, "Civilian died!");
 }
 
-TEST_F(SpecialUnits, ABlastKillsTheUnprotectedEverywhereAndIgnitesOnlyForTheCommander) {
-    const QPointF centre{320, 320};
-    Unit& explosive = owner.place(EXPLOSIVE, centre);
-    const std::tuple<UnitType, QPoint, bool> bystanders[] = {
-        {CUT_TEAM, {7, 0}, false}, {CUT_TEAM, {-8, 0}, true}, {CIVILIAN, {5, 5}, false}, {HOTSHOTS, {0, -4}, true}};
-    std::vector<const Unit*> units;
-    for (const auto& [type, cells, survives] : bystanders)
-        units.push_back(&owner.placeAnywhere(type, centre + cells * kBlitSize));
-    owner.drag(centre, {100, 400});
-    EXPECT_THAT(explosive.position(), IsNear(centre, 1e-6)) << "once laid it cannot be moved";
-
+TEST_F(SpecialUnits, OnlyFireNextToAnExplosiveSetsItOffAndOnlyTheCommandersBlastIgnites) {
+    const Unit& explosive = owner.place(EXPLOSIVE, {320, 320});
     owner.ignite(42, 40);
     table.seconds(2);
     EXPECT_FALSE(explosive.isDoomed());
+
     for (Player* player : {&owner, &guest})
         player->ignite(41, 41);
     owner.room.echoes = false;
     table.seconds(4);
-
-    for (Player* player : {&owner, &guest}) {
-        EXPECT_EQ(player->sounds.played.count("Explosion"), 1);
-        EXPECT_EQ(player->units.find(EXPLOSIVE, explosive.id()), nullptr);
-        for (std::size_t n = 0; n < units.size(); ++n)
-            EXPECT_EQ(player->units.find(units[n]->type(), units[n]->id()) != nullptr, std::get<2>(bystanders[n])) << n;
-    }
     EXPECT_GT(owner.count(TerrainState::FIRE), 10);
+    EXPECT_EQ(guest.sounds.played.count("Explosion"), 1);
     EXPECT_EQ(guest.count(TerrainState::FIRE), 1);
-}
-
-TEST_F(SpecialUnits, AZombieCatchesWhomItScentsAndDrownsOnItsWayToTheNext) {
-    const Unit& elite = owner.placeAnywhere(HOTSHOTS, {110, 320});
-    const Unit& far = owner.place(CIVILIAN, {401, 320});
-    const Unit& zombie = zombieAt({100, 320});
-    EXPECT_TRUE(copyOf(zombie, guest).look().isVisible);
-    table.seconds(2);
-    EXPECT_EQ(zombie.position(), QPointF(100, 320));
-
-    const Unit& near = owner.place(CIVILIAN, {160, 320});
-    table.seconds(8);
-    EXPECT_EQ(zombie.bubble().text(), "Gotchya!");
-    for (Player* player : {&owner, &guest}) {
-        EXPECT_EQ(player->units.find(CIVILIAN, near.id()), nullptr);
-        player->paint({22, 0, 2, 60}, TerrainType::WATER_SHALLOW);
-    }
-    table.seconds(6);
-    EXPECT_FALSE(zombie.isInPlay());
-    EXPECT_EQ(guest.units.find(ZOMBIE, "z"), nullptr);
-    EXPECT_TRUE(elite.isInPlay() && far.isInPlay());
 }
 
 TEST_F(SpecialUnits, TheTankPrefersTheEliteAndSetsItsPassengerDownWhereItNextStops) {

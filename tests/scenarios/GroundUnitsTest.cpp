@@ -1,0 +1,294 @@
+#include "support/IsNear.h"
+#include "support/Scenario.h"
+#include "support/TestMap.h"
+#include "units/Unit.h"
+
+#include <gmock/gmock.h>
+
+namespace outland::test {
+namespace {
+
+using enum UnitType;
+
+constexpr int kColumns = 80;
+constexpr int kRows = 60;
+constexpr double kRoadY = 82;
+
+void paint(StoredGrid& grid, QRect cells, TerrainType type) {
+    for (int i = cells.left(); i <= cells.right(); ++i) {
+        for (int j = cells.top(); j <= cells.bottom(); ++j)
+            grid.columns.at(i).at(j).type = type;
+    }
+}
+
+/// Grass, with a road along rows 9 to 11, a thicket south of it in the east, and a lake in the last ten rows.
+StoredGrid meadow() {
+    StoredGrid grid = flatGrid(kColumns, kRows, TerrainType::GRASS);
+    paint(grid, {0, 9, kColumns, 3}, TerrainType::ROAD);
+    paint(grid, {60, 13, 20, 10}, TerrainType::BUSH);
+    paint(grid, {0, 50, kColumns, 10}, TerrainType::WATER_DEEP);
+    return grid;
+}
+
+/// Ann commands a room in still air, and Bob is with her.
+struct GroundUnitsTest : testing::Test {
+    explicit GroundUnitsTest(const StoredGrid& ground = meadow(), ServerRules rules = {})
+        : scenario(ground, 200, std::move(rules)) {
+        ann.map.wind().stopRandomWind();
+        ann.map.wind().setArrow(0, 0);
+        ann.map.wind().sendWindInfo();
+    }
+
+    /// Orders a unit to a point and waits until its path has ended.
+    void send(Member& member, const Unit& unit, QPointF to) {
+        member.drag(unit.position(), to);
+        ASSERT_TRUE(scenario.runUntil([&] { return unit.route().path().length() == 0; }));
+        scenario.run(0.5);
+    }
+
+    /// Lights a fire and lets it run its course. Returns the cells around all that Bob saw it burn.
+    QRect burnOut(QPoint from, QPoint to) {
+        ann.lightFire(from, to);
+        scenario.run(1);
+        EXPECT_TRUE(scenario.runUntil([&] { return ann.count(TerrainState::FIRE) == 0; }, 400));
+        scenario.run(5);
+        QRect burnt;
+        for (const TerrainCell& cell : bob.map.grid().cells()) {
+            if (cell.state == TerrainState::DEAD || cell.state == TerrainState::FIRE)
+                burnt |= QRect(cell.position(), QSize(1, 1));
+        }
+        return burnt;
+    }
+
+    Scenario scenario;
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+};
+
+TEST_F(GroundUnitsTest, AMemberAndANewcomerSeeEveryClassWhereItsOwnerDoes) {
+    bob.line().delaySeconds = 0.05;
+    double x = 20;
+    for (const UnitType type :
+         {CUT_TEAM, CIVILIAN, HOSE_TEAM, HOTSHOTS, BULLDOZER, ENGINE, BRUSH_TRUCK, LOSCHPANZER, FIRE_BOAT}) {
+        const QPointF start{x += 40, type == FIRE_BOAT ? 420 : kRoadY};
+        scenario.place(bob, type, start);
+        scenario.run(0.2);
+        bob.drag(start, start + QPointF(250, type == ENGINE || type == FIRE_BOAT ? 0 : 90));
+    }
+    Member& cat = scenario.join("Cat");
+    scenario.run(3);
+
+    ASSERT_EQ(bob.units.unitList().size(), 9U);
+    for (const auto& [isUnderway, pixels] : {std::pair(true, 5.0), {false, 1e-6}}) {
+        for (const Unit* unit : bob.units.unitList()) {
+            SCOPED_TRACE(testing::Message() << "unit " << int(unit->type()));
+            EXPECT_EQ(unit->route().progress() > 0.03, isUnderway);
+            for (const Member* other : {&ann, &cat}) {
+                const Unit* copy = other->copyOf(*unit);
+                ASSERT_NE(copy, nullptr);
+                EXPECT_THAT(copy->position(), IsNear(unit->position(), pixels));
+                EXPECT_EQ(copy->look().nameTag, unit->type() == CIVILIAN ? "" : "Bob(guest)");
+                EXPECT_EQ(copy->look().sprayRadius, unit->look().sprayRadius);
+            }
+        }
+        if (isUnderway)
+            scenario.run(200);
+    }
+    EXPECT_GT(bob.count(TerrainState::CUT), 200);
+    EXPECT_EQ(ann.count(TerrainState::CUT), bob.count(TerrainState::CUT));
+    EXPECT_EQ(cat.count(TerrainState::CUT), bob.count(TerrainState::CUT));
+    EXPECT_EQ(bob.units.numUnits(), 4 + 5 + 15 + 10 + 13 + 8 + 18 + 25);
+    EXPECT_EQ(ann.units.numUnits(), 0);
+}
+
+TEST_F(GroundUnitsTest, ANewcomerDoesNotPutAUnitOnTheMapThatIsStillBeingPlaced) {
+    bob.panels.panelAddUnits()->add(BULLDOZER);
+    const Member& cat = scenario.join("Cat");
+    EXPECT_FALSE(ann.units.unitList().at(0)->look().isVisible);
+    EXPECT_EQ(ann.count(TerrainState::CUT), 0);
+
+    const Unit& bulldozer = *bob.units.unitList().at(0);
+    bob.drag(bulldozer.position(), {100, kRoadY});
+    scenario.run(0.5);
+    EXPECT_NE(cat.copyOf(bulldozer), nullptr);
+}
+
+TEST_F(GroundUnitsTest, AMembersClosedLineHoldsTheCommandersFire) {
+    const Unit& crew = scenario.place(bob, HOTSHOTS, {201, 105});
+    for (const QPointF corner : {QPointF(321, 105), {321, 225}, {201, 225}, {201, 105}})
+        send(bob, crew, corner);
+
+    EXPECT_EQ(burnOut({31, 20}, {35, 20}), QRect(QPoint(27, 15), QPoint(39, 27)));
+}
+
+TEST_F(GroundUnitsTest, GrassThatAMemberHasHosedDoesNotIgnite) {
+    const Unit& crew = scenario.place(bob, HOSE_TEAM, {121, kRoadY});
+    send(bob, crew, {121, 395});
+    bob.choose("Run");
+    send(bob, crew, {300, 380});
+    EXPECT_EQ(ann.copyOf(crew)->look().sprayRadius, 0);
+
+    const QRect burnt = burnOut({3, 30}, {8, 30});
+    EXPECT_GT(burnt.height(), 20);
+    EXPECT_EQ(burnt.right(), 12) << "the strip begins at column 13";
+}
+
+TEST_F(GroundUnitsTest, TheTankFetchesACivilianThroughAGrassFire) {
+    const Unit& civilian = scenario.place(bob, CIVILIAN, {200, 330});
+    const Unit& tank = scenario.place(bob, LOSCHPANZER, {200, kRoadY});
+    bob.drag(tank.position(), {200, 315});
+    scenario.run(7);
+    EXPECT_EQ(ann.copyOf(tank)->targetPoint().pointName, "HelicopterPickup");
+    ASSERT_TRUE(scenario.runUntil([&] { return civilian.isAboard(); }, 20));
+
+    ann.lightFire({15, 33}, {35, 33});
+    bob.drag(tank.position(), {200, 40});
+    ASSERT_TRUE(scenario.runUntil([&] { return tank.terrainUnderUnit()->state == TerrainState::FIRE; }, 20));
+    ASSERT_TRUE(scenario.runUntil([&] { return civilian.isAfield(); }, 20));
+    EXPECT_THAT(civilian.position(), IsNear(QPointF(200, 40), 1e-6));
+    EXPECT_FALSE(bob.notices.panelGameOver()->isShown());
+
+    // The ride itself is not sent: the others learn of it with the passenger's next update.
+    const Member& cat = scenario.join("Cat");
+    EXPECT_THAT(ann.copyOf(tank)->position(), IsNear(tank.position(), 1e-6));
+    ASSERT_NE(cat.copyOf(civilian), nullptr);
+    EXPECT_THAT(cat.copyOf(civilian)->position(), IsNear(civilian.position(), 1e-6));
+}
+
+TEST_F(GroundUnitsTest, ABlastKillsTheUnprotectedForEverybody) {
+    const QPointF centre{320, 104};
+    const Unit& explosive = scenario.place(ann, EXPLOSIVE, centre);
+    const std::tuple<UnitType, QPoint, bool> bystanders[] = {
+        {CUT_TEAM, {7, 0}, false}, {CUT_TEAM, {-8, 0}, true}, {CIVILIAN, {5, -5}, false}, {HOTSHOTS, {0, -4}, true}};
+    std::vector<std::pair<const Unit*, bool>> fates;
+    for (const auto& [type, cells, survives] : bystanders)
+        fates.emplace_back(&scenario.place(bob, type, centre + cells * kBlitSize), survives);
+    ann.drag(centre, centre + QPointF(0, 30));
+    EXPECT_THAT(explosive.position(), IsNear(centre, 1e-6)) << "once laid it cannot be moved";
+
+    ann.lightFire({40, 24}, {40, 21});
+    ASSERT_TRUE(scenario.runUntil([&] { return explosive.isDoomed(); }));
+    scenario.run(6);
+
+    for (Member* member : {&ann, &bob}) {
+        EXPECT_EQ(member->sounds.played.count("Explosion"), 1);
+        EXPECT_EQ(member->sounds.played.count("Scream"), 2);
+        EXPECT_EQ(member->copyOf(explosive), nullptr);
+        for (const auto& [unit, survives] : fates)
+            EXPECT_EQ(member->copyOf(*unit) != nullptr, survives) << unit->id().toStdString();
+    }
+    EXPECT_EQ(bob.units.numUnits(), 4 + 15);
+}
+
+TEST_F(GroundUnitsTest, ACivilianTakesAnybodysOrderButOnlyWithAFirefighterNear) {
+    const Unit& civilian = scenario.place(ann, CIVILIAN, {200, kRoadY});
+    scenario.place(bob, HOTSHOTS, {200, 110});
+    scenario.place(bob, ENGINE, {149, kRoadY});
+    scenario.run(0.2);
+    const Unit& copy = *bob.copyOf(civilian);
+    bob.drag(copy.position(), {200, 200});
+    EXPECT_EQ(copy.route().path().length(), 0);
+
+    scenario.place(bob, ENGINE, {151, kRoadY});
+    scenario.run(0.2);
+    EXPECT_EQ(copy.look().icon.frame, 1);
+    bob.drag(copy.position(), {400, kRoadY});
+    scenario.run(10);
+    EXPECT_EQ(civilian.look().icon.frame, 0) << "out of earshot, but it walks on";
+    EXPECT_NEAR(civilian.position().x(), 243, 1);
+    EXPECT_THAT(copy.position(), IsNear(civilian.position(), 1));
+
+    scenario.quit(bob);
+    const Member& cat = scenario.join("Cat");
+    ASSERT_NE(cat.copyOf(civilian), nullptr);
+    EXPECT_THAT(cat.copyOf(civilian)->position(), IsNear(civilian.position(), 1));
+    EXPECT_EQ(cat.copyOf(civilian)->userID(), ann.room.myUserID());
+}
+
+TEST_F(GroundUnitsTest, ForgedUnitRecordsChangeNothing) {
+    Member& eve = scenario.join("Eve");
+    const Unit& engine = scenario.place(bob, ENGINE, {100, kRoadY});
+    const Unit& civilian = scenario.place(bob, CIVILIAN, {200, 200});
+    const Unit& own = scenario.place(eve, ENGINE, {300, kRoadY});
+    const QString eveID = eve.room.myUserID();
+    const auto forged = [](const QString& userID, UnitType type, const QString& id, double x = 400) {
+        return UnitUpdate{.userID = userID, .playerName = "Eve", .id = id, .type = type, .x = x, .y = kRoadY};
+    };
+    UnitUpdate endless = forged(eveID, ENGINE, own.id());
+    endless.points = {{400, kRoadY}, {qInf(), 0}};
+    const GameData forgeries[] = {
+        forged(bob.room.myUserID(), ENGINE, engine.id()),
+        forged(eveID, ENGINE, engine.id()),
+        forged(eveID, ENGINE, own.id(), qQNaN()),
+        forged(eveID, ENGINE, own.id(), 1e300),
+        endless,
+        forged(eveID, EXPLOSIVE, "new"),
+        forged(eveID, ZOMBIE, "new"),
+        forged(eveID, POLICE, "new"),
+        AddUnit{.userID = eveID, .type = ENGINE, .unitID = engine.id()},
+        AddUnit{.userID = eveID, .type = CIVILIAN, .unitID = civilian.id()},
+    };
+    scenario.run(0.5);
+    const auto census = [](const Member& member) {
+        std::vector<std::tuple<QString, QString, QPointF>> units;
+        for (const Unit* unit : member.units.unitList())
+            units.emplace_back(unit->id(), unit->userID(), unit->position());
+        return units;
+    };
+    const auto before = census(ann);
+    ASSERT_EQ(before.size(), 3U);
+
+    for (const GameData& forgery : forgeries) {
+        SCOPED_TRACE(testing::Message() << "forgery " << &forgery - forgeries);
+        eve.room.sendDataToServer(forgery);
+        scenario.run(0.2);
+        ASSERT_EQ(census(ann), before);
+        ASSERT_EQ(census(bob), before);
+    }
+    eve.room.sendDataToServer(forged(eveID, ENGINE, own.id()));
+    scenario.run(0.2);
+    EXPECT_EQ(ann.copyOf(own)->position().x(), 400) << "the same record does move a unit of her own";
+}
+
+/// Stripes of road and of grass, so that wherever a zombie rises a crew can be placed near it.
+StoredGrid allotments() {
+    StoredGrid grid = flatGrid(kColumns, kRows, TerrainType::GRASS);
+    for (int j = 0; j < kRows; j += 4)
+        paint(grid, {0, j, kColumns, 1}, TerrainType::ROAD);
+    return grid;
+}
+
+struct ZombieTest : GroundUnitsTest {
+    ZombieTest() : GroundUnitsTest(allotments(), {.zombieSeed = 1}) {}
+};
+
+TEST_F(ZombieTest, OneFromTheRoomCatchesWhomItScentsAndDiesOnItsWayToTheNext) {
+    ASSERT_TRUE(scenario.runUntil([&] { return !ann.units.unitList().empty() && !bob.units.unitList().empty(); }));
+    const Unit& zombie = *ann.units.unitList().front();
+    const Unit& copy = *bob.units.unitList().front();
+    EXPECT_TRUE(copy.look().isVisible);
+    const QPointF grave = zombie.position();
+    const QPointF inland{grave.x() < kColumns * kBlitSize / 2 ? 1.0 : -1.0, 0};
+
+    const Unit& elite = scenario.place(bob, HOTSHOTS, grave + inland * 10);
+    const Unit& far = scenario.place(bob, CIVILIAN, grave + inland * 301);
+    scenario.run(2);
+    EXPECT_EQ(copy.position(), grave);
+
+    const Unit& crew = scenario.place(bob, HOSE_TEAM, grave + inland * 60);
+    ASSERT_TRUE(scenario.runUntil([&] { return !crew.isInPlay(); }, 15));
+    scenario.run(0.5);
+    EXPECT_EQ(ann.copyOf(crew), nullptr);
+    EXPECT_EQ(zombie.bubble().text(), "Gotchya!");
+    EXPECT_EQ(bob.units.numUnits(), 15);
+
+    const QPoint ahead = nearestCellPosition(grave + inland * 110);
+    ann.session.editor().settings = {
+        .tool = TerrainEditor::Tool::Brush, .type = TerrainType::WATER_SHALLOW, .brushSize = 20};
+    ann.drag((ahead - QPoint(0, 2)) * kBlitSize, (ahead + QPoint(0, 2)) * kBlitSize);
+    EXPECT_TRUE(scenario.runUntil([&] { return !zombie.isInPlay() && !copy.isInPlay(); }, 15));
+    EXPECT_TRUE(elite.isInPlay() && far.isInPlay());
+}
+
+} // namespace
+} // namespace outland::test
