@@ -16,8 +16,8 @@ constexpr int kSpacingCells = 45;
 constexpr int kFireRows = 20;
 constexpr int kFrames = 900; // No unit comes to the end of its path in this time.
 
-constexpr UnitType kTypes[] = {CUT_TEAM,   HOSE_TEAM,   HOTSHOTS,    SMOKEJUMPER,      BULLDOZER,          ENGINE,
-                               BRUSH_TRUCK, LOSCHPANZER, FIRE_BOAT,  CIVILIAN,         HELICOPTER,         BOMBER,
+constexpr UnitType kTypes[] = {CUT_TEAM,    HOSE_TEAM,        HOTSHOTS,           SMOKEJUMPER,      BULLDOZER,  ENGINE,
+                               BRUSH_TRUCK, LOSCHPANZER,      FIRE_BOAT,          CIVILIAN,         HELICOPTER, BOMBER,
                                MARTIN_MARS, RETARDANT_BOMBER, P3RETARDANT_BOMBER, SMOKEJUMPER_PLANE};
 
 /// Another player's unit, going round and round on a patch of ground that suits it.

@@ -9,7 +9,7 @@
 namespace outland {
 
 void* allocateHugePages(std::size_t bytes) {
-    void* memory = ::operator new(bytes, std::align_val_t{kHugePageBytes});
+    void* memory = ::operator new (bytes, std::align_val_t{kHugePageBytes});
 #ifdef MADV_HUGEPAGE
     madvise(memory, bytes, MADV_HUGEPAGE); // Only advice: if it is refused, ordinary pages will do.
 #endif
@@ -17,7 +17,7 @@ void* allocateHugePages(std::size_t bytes) {
 }
 
 void freeHugePages(void* memory) {
-    ::operator delete(memory, std::align_val_t{kHugePageBytes});
+    ::operator delete (memory, std::align_val_t{kHugePageBytes});
 }
 
 } // namespace outland

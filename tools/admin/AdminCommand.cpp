@@ -44,7 +44,8 @@ ServiceResult<QString> putMap(Database& database, const QStringList& operands) {
         return refusal(path + (*error == GisError::TooLarge ? " holds too large a map." : " holds no GIS points."));
 
     MapStore store(database);
-    const auto header = publishMap(store, {operands[1], operands[2], operands[3], std::get<StoredGrid>(std::move(grid))});
+    const auto header =
+        publishMap(store, {operands[1], operands[2], operands[3], std::get<StoredGrid>(std::move(grid))});
     if (!header)
         return header.error();
     return QString("Stored version %1 of \"%4\", %2 by %3 cells.")

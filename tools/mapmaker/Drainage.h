@@ -8,8 +8,8 @@ namespace outland {
 struct Drainage {
     explicit Drainage(const Field<double>& height);
 
-    Field<QPoint> outlet;           ///< The neighbour that a point drains to; water is its own outlet.
-    Field<double> catchment;        ///< How many points drain through it, itself included.
+    Field<QPoint> outlet;            ///< The neighbour that a point drains to; water is its own outlet.
+    Field<double> catchment;         ///< How many points drain through it, itself included.
     std::vector<QPoint> goingUphill; ///< The land, each point after its outlet.
 };
 
