@@ -23,16 +23,14 @@ using namespace outland;
 
 namespace {
 
-QUrl bundledNews() {
-    return QUrl::fromLocalFile(
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/quellcrest-outland/messageOfTheDay.json"));
-}
-
 /// The address of the service to play on. Unless the player named one, `ownServer` is started to be it.
 ServiceResult<QUrl> findService(const Options& options, std::optional<EmbeddedServer>& ownServer) {
     if (!options.service.isEmpty())
         return options.service;
-    return ownServer.emplace(ServerSettings{options.dataFolder + "/service", bundledOriginalsPath()}).url();
+    const ServerSettings settings{.dataFolder = options.dataFolder + "/service",
+                                  .originalsPath = bundledOriginalsPath(),
+                                  .rules = {.privilegedPlayerName = options.privilegedPlayerName}};
+    return ownServer.emplace(settings).url();
 }
 
 } // namespace
@@ -40,6 +38,7 @@ ServiceResult<QUrl> findService(const Options& options, std::optional<EmbeddedSe
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName("quellcrest-outland");
     QCoreApplication::setApplicationVersion(kVersionText);
+    QGuiApplication::setDesktopFileName("quellcrest-outland");
     const Options options = Options::parse(argc, argv);
     const QApplication application(argc, argv);
 
@@ -53,15 +52,17 @@ int main(int argc, char** argv) {
     OpenAlMicrophone microphone;
     OpenAlVoiceOutput voiceOutput(audio);
     FileStores stores(options.dataFolder);
-    Keychain keychain;
+    Keychain keychain(options.service.toString());
     SystemFileDialogs dialogs(options.dataFolder);
     NetworkWeb web;
     SystemLinks links;
-    WebSocketTransport transport(service ? *service : QUrl());
+    WebSocketTransport transport(service ? *service : QUrl(), options.trustedCertificates);
     Game game({.clock = clock,
                .seed = QRandomGenerator::system()->generate64(),
                .osType = OsType::OUTLAND_OS_TYPE,
-               .config = {.messageOfTheDayFile = bundledNews()},
+               .config = {.messageOfTheDayFile = QUrl::fromLocalFile(bundledPath("messageOfTheDay.json")),
+                          .privilegedPlayerName = options.privilegedPlayerName,
+                          .service = options.service},
                .assets = assets,
                .sounds = sounds,
                .microphone = microphone,

@@ -20,6 +20,9 @@ struct Config {
 
     /// The player whose Public list also asks for the others' private maps; nobody when empty.
     QString privilegedPlayerName;
+
+    /// The service that the game plays on; empty for its own.
+    QUrl service;
 };
 
 } // namespace outland

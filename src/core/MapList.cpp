@@ -6,9 +6,11 @@
 
 namespace outland {
 
-MapList::MapList(LocalStores& stores, QString storeName)
-    : stores_(stores), storeName_(std::move(storeName)),
-      maps_(stores.load(StoreSpace::Application, storeName_).value("maps").toVariant().toStringList()) {}
+MapList::MapList(LocalStores& stores, QString storeName) : stores_(stores), storeName_(std::move(storeName)) {
+    const QCborMap store = stores.load(StoreSpace::Application, storeName_);
+    maps_ = store.value("maps").toVariant().toStringList();
+    source_ = store.value("source").toString();
+}
 
 void MapList::add(const QString& key) {
     if (maps_.contains(key))
@@ -22,8 +24,14 @@ void MapList::clear() {
     flush();
 }
 
+void MapList::setSource(const QString& source) {
+    if (std::exchange(source_, source) != source)
+        clear();
+}
+
 void MapList::flush() {
-    stores_.flush(StoreSpace::Application, storeName_, {{"maps", QCborArray::fromStringList(maps_)}});
+    stores_.flush(StoreSpace::Application, storeName_,
+                  {{"maps", QCborArray::fromStringList(maps_)}, {"source", source_}});
 }
 
 } // namespace outland

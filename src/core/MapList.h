@@ -17,12 +17,16 @@ public:
     void add(const QString& key);
     void clear();
 
+    /// Empties a list that was downloaded from another source, such as another service or for another player.
+    void setSource(const QString& source);
+
 private:
     void flush();
 
     LocalStores& stores_;
     QString storeName_;
     QStringList maps_;
+    QString source_;
 };
 
 } // namespace outland

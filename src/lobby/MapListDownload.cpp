@@ -43,7 +43,7 @@ MapListDownload::MapListDownload(const LobbyContext& context, MapListKind kind)
 void MapListDownload::loadOriginals() {
     loadRange(MapIndex::ByMapName, kFirstMapName, 1, [this](const Documents& first) {
         cache(first);
-        loadRange(MapIndex::ByStateMap, QStringLiteral("original"), kMaxOriginalMaps, [this](const Documents& rest) {
+        loadRange(MapIndex::ByStateMap, kOriginalState, kMaxOriginalMaps, [this](const Documents& rest) {
             status_ = QStringLiteral("Download complete! Now saving map list to your device..");
             emit statusChanged();
             schedule_.after(kPauseSeconds, [this, rest] {
@@ -60,12 +60,10 @@ void MapListDownload::loadPersonal() {
 }
 
 void MapListDownload::loadPublic() {
-    loadList(MapIndex::ByStateMap, QStringLiteral("public"),
-             [](const MapHeader& map) { return map.state != u"original"; });
+    loadList(MapIndex::ByStateMap, kPublicState, [](const MapHeader& map) { return map.state != kOriginalState; });
     const QString me = context_.room.playerName();
     if (!me.isEmpty() && me == context_.config.privilegedPlayerName)
-        loadList(MapIndex::ByStateMap, QStringLiteral("private"),
-                 [me](const MapHeader& map) { return map.playerName != me; });
+        loadList(MapIndex::ByStateMap, kPrivateState, [me](const MapHeader& map) { return map.playerName != me; });
 }
 
 void MapListDownload::loadRange(MapIndex index, const QString& value, int limit,

@@ -1,5 +1,6 @@
 #include "lobby/MapShelf.h"
 
+#include "core/Config.h"
 #include "core/MapList.h"
 #include "core/Room.h"
 #include "lobby/ForeignPicture.h"
@@ -24,10 +25,15 @@ QImage topLeftSquare(const QImage& picture) {
 } // namespace
 
 MapShelf::MapShelf(const LobbyContext& context, MapListKind kind)
-    : context_(context), kind_(kind), schedule_(context.clock.realTime()), pageEnd_(kFirstPageEntries) {}
+    : context_(context), kind_(kind), schedule_(context.clock.realTime()), pageEnd_(kFirstPageEntries) {
+    if (context.room.isOfflineMode())
+        return;
+    const QString author = kind == MapListKind::MyMaps ? u' ' + context.room.playerName() : QString();
+    listStoreOf(context, kind).setSource(context.config.service.toString() + author);
+}
 
 bool MapShelf::isDeletable(const MapHeader& map) const {
-    return kind_ == MapListKind::MyMaps && map.state != u"original";
+    return kind_ == MapListKind::MyMaps && map.state != kOriginalState;
 }
 
 QString MapShelf::loadingText() const {

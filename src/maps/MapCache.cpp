@@ -33,8 +33,9 @@ bool MapCache::isComplete(const QString& key) const {
 
 bool MapCache::isCurrent(const QString& key, const MapHeader& latest) const {
     const auto cached = downloadOf(key);
-    // A map that was deleted and made anew counts its versions from 0 again.
-    if (!cached || cached->width != latest.width || cached->height != latest.height)
+    // A map that was deleted and made anew counts its versions from 0 again, as does its namesake on another service.
+    if (!cached || cached->width != latest.width || cached->height != latest.height ||
+        cached->thumbnail != latest.thumbnail)
         return false;
     return !cached->mapVersion || *cached->mapVersion >= latest.mapVersion.value_or(0);
 }
@@ -50,7 +51,8 @@ void MapCache::storeMap(const QString& key, const MapHeader& header, const std::
         if (!stores_.flush(kSpace, sectionName(key, position), section))
             return;
     }
-    const MapHeader download{.width = header.width, .height = header.height, .mapVersion = header.mapVersion};
+    const MapHeader download{
+        .width = header.width, .height = header.height, .mapVersion = header.mapVersion, .thumbnail = header.thumbnail};
     flushHeaderStore(key, header, download.toStore());
 }
 

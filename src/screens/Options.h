@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 
@@ -10,6 +11,8 @@ struct Options {
     bool isWindowed = false;
     QString dataFolder;
     QUrl service; ///< Empty when the game is to run a service of its own.
+    QList<QSslCertificate> trustedCertificates;
+    QString privilegedPlayerName;
 
     /// Needs no display. Ends the process after `--help`, `--version` or a mistake.
     static Options parse(int argc, char** argv);

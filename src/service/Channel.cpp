@@ -8,12 +8,27 @@
 namespace outland {
 namespace {
 
-QCborArray decode(const QByteArray& bytes) {
-    // A dry run first: the real decoder reserves whatever length an array claims, and nests far deeper.
+/// Steps over one value, and adds it and all within it to `count`. False if it is malformed or beyond the limits.
+bool skipValue(QCborStreamReader& reader, int depth, qsizetype& count) {
+    if (++count > Channel::kMaxValues)
+        return false;
+    if (!reader.isContainer())
+        return reader.next();
+    if (depth == Channel::kMaxNesting || !reader.enterContainer())
+        return false;
+    while (reader.hasNext()) {
+        if (!skipValue(reader, depth + 1, count))
+            return false;
+    }
+    return reader.lastError() == QCborError::NoError && reader.leaveContainer();
+}
+
+// A dry run. The real decoder reserves whatever length an array claims, and takes seconds over millions of tiny values.
+std::optional<qsizetype> countValues(const QByteArray& bytes) {
     QCborStreamReader reader(bytes);
-    if (bytes.size() > kMaxMessageBytes || !reader.isArray() || !reader.next(Channel::kMaxNesting))
-        return {};
-    return parseCbor(bytes).toArray();
+    qsizetype count = 0;
+    const bool isSound = bytes.size() <= kMaxMessageBytes && reader.isArray() && skipValue(reader, 0, count);
+    return isSound ? std::optional(count) : std::nullopt;
 }
 
 } // namespace
@@ -42,10 +57,11 @@ void Channel::drop(const QString& reason) {
 
 void Channel::receive(const QByteArray& bytes) {
     lastHeard_ = realTime_.now();
-    emit arriving(bytes.size());
+    const std::optional<qsizetype> valueCount = countValues(bytes);
+    emit arriving(bytes.size(), valueCount.value_or(0));
     if (!link_)
         return;
-    const QCborArray content = decode(bytes);
+    const QCborArray content = valueCount ? parseCbor(bytes).toArray() : QCborArray();
     const QString name = content.at(0).toString();
     if (name.isEmpty())
         drop(QStringLiteral("An unreadable message was received."));

@@ -16,6 +16,7 @@ public:
     static constexpr double kSilenceLimitSeconds = 45;
     static constexpr qint64 kMaxBacklogBytes = 32 << 20;
     static constexpr int kMaxNesting = 32;
+    static constexpr qsizetype kMaxValues = 1 << 16;
 
     Channel(std::unique_ptr<Link> link, Timeline& realTime);
 
@@ -29,7 +30,7 @@ public:
 
 signals:
     /// Any message is about to be decoded; a handler may `drop` the channel to refuse it.
-    void arriving(qsizetype bytes);
+    void arriving(qsizetype bytes, qsizetype valueCount);
 
     /// `message` begins with its name. The handler may destroy the channel, as may that of `closed`.
     void received(const QString& name, const QCborArray& message);

@@ -21,6 +21,15 @@ inline const QString kRoomSenderID = QStringLiteral("0");
 inline const QString kRoomType = QStringLiteral("QuellcrestVorsaRoomType");
 inline const QString kGuestSuffix = QStringLiteral("(guest)");
 
+/// A room's `map` when it plays no stored map: one just generated, or one to be imported from GIS text.
+inline const QString kNewMapKey = QStringLiteral("NewMap");
+inline const QString kImportMapKey = QStringLiteral("ArcGIS");
+
+/// The values of a map header's `state`.
+inline const QString kOriginalState = QStringLiteral("original");
+inline const QString kPublicState = QStringLiteral("public");
+inline const QString kPrivateState = QStringLiteral("private");
+
 /// The indexes of the table "maps", over the properties `mapName`, `state`, `playerName` and `mapID`.
 enum class MapIndex { ByMapName, ByStateMap, ByPlayerMap, ByMapID };
 

@@ -27,6 +27,10 @@ struct ServiceError {
     QString text;
 };
 
+inline ServiceError badRequest(const QString& text) {
+    return {ErrorCode::BadRequest, text};
+}
+
 /// The value of a request that only succeeds or fails.
 struct Done {};
 

@@ -13,6 +13,11 @@ std::unique_ptr<Link> WebSocketTransport::open() {
     // A proxy would carry what is meant for this machine off it.
     if (isOnThisMachine(url_))
         socket->setProxy(QNetworkProxy::NoProxy);
+    if (!trusted_.isEmpty()) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(trusted_);
+        socket->setSslConfiguration(tls);
+    }
     socket->open(url_);
     return link;
 }

@@ -149,6 +149,18 @@ TEST_F(Lobby, EachListTakesItsOwnMapsAndKeepsThemUntilItIsReloaded) {
     EXPECT_EQ(browser().shelf()->loadingText(), "");
 }
 
+TEST_F(Lobby, ThePersonalListIsNeverAnEarlierPlayers) {
+    ListedMap{"Secret", "private", "Ann"}.putOn(service);
+    signUp("Ann");
+    choose(MapListKind::MyMaps);
+    EXPECT_THAT(cards(), ElementsAre("Secret"));
+
+    game.session().connection().handleConnect("Bob", true);
+    pass();
+    choose(MapListKind::MyMaps);
+    EXPECT_THAT(cards(), IsEmpty());
+}
+
 TEST_F(Lobby, ListsComeTenAndThenTwentyAtATime) {
     for (int number = 0; number < 31; ++number)
         ListedMap{"Map " + QString::number(number), number < 10 ? "original" : "public"}.putOn(service);

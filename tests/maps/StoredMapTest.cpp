@@ -97,6 +97,10 @@ TEST_F(MapCacheTest, CurrentnessGoesByTheVersionDownloaded) {
         cache.storeHeader("Hill", map.header);
         EXPECT_EQ(cache.header("Hill"), map.header);
         EXPECT_EQ(cache.isCurrent("Hill", map.header), isCurrent);
+
+        MapHeader namesake = map.header;
+        namesake.thumbnail += "of other country";
+        EXPECT_FALSE(cache.isCurrent("Hill", namesake));
         EXPECT_TRUE(cache.loadLocalMap("Hill")->columns == downloaded.columns);
 
         ++map.header.width;

@@ -1,5 +1,6 @@
 #include "Player.h"
 
+#include <QHostAddress>
 #include <QRegularExpression>
 
 namespace outland::test {
@@ -82,6 +83,29 @@ TEST_F(AccountsTest, GuessingIsSlowedAcrossConnectionsWithoutLockingTheOwnerOut)
     transports.back().peer.address = "192.0.2.7";
     for (int logIn = 0; logIn < 2 * AttemptThrottle::kFreeAttempts; ++logIn)
         EXPECT_SUCCESS(owner.logIn("Ann", "secret"));
+}
+
+TEST_F(AccountsTest, OneNetworkCannotCrowdOutTheOthers) {
+    const auto from = [this](const QString& address) -> Player& {
+        Player& player = visitor();
+        transports.back().peer.address = accountableAddress(QHostAddress(address));
+        return player;
+    };
+    int registered = 0;
+    for (int host = 0; host < AddressGuard::kMaxConnections; ++host) {
+        Player& player = from(QString("2001:db8::%1").arg(host));
+        player.client.registerAccount({QString::number(host), "secret"}, &player,
+                                      [&](const auto& result) { registered += bool(result); });
+    }
+    pass(1);
+    EXPECT_EQ(registered, AddressGuard::kHashBurst);
+    EXPECT_FAILURE(players.front().recover("1"), TooManyAttempts);
+    EXPECT_FAILURE(from("2001:db8::ffff").guest("Late"), Unavailable);
+    EXPECT_SUCCESS(from("2001:db8:0:1::1").signUp("Ann"));
+
+    players.pop_front();
+    pass(60);
+    EXPECT_SUCCESS(from("2001:db8::ffff").signUp("Late"));
 }
 
 TEST_F(AccountsTest, TheOldPasswordWorksUntilTheMailedOneIsUsed) {

@@ -31,6 +31,7 @@ bool waitUntil(const std::function<bool()>& isMet) {
 /// A WebSocket client that keeps to no protocol.
 struct Rogue {
     explicit Rogue(const QUrl& url) {
+        socket.ignoreSslErrors();
         socket.open(url);
         EXPECT_TRUE(waitUntil([this] { return socket.state() == QAbstractSocket::ConnectedState; }));
     }
@@ -56,10 +57,8 @@ struct Rogue {
 /// Players on real sockets. Their own time all but stands still, so a loaded machine causes no time-out.
 class NetworkTest : public testing::Test {
 protected:
-    ~NetworkTest() override { QSslConfiguration::setDefaultConfiguration(systemTrust_); }
-
     Player& visitor(const QUrl& url) {
-        return players.emplace_back(transports.emplace_back(url), realTime, waitInRealTime);
+        return players.emplace_back(transports.emplace_back(url, trusted_), realTime, waitInRealTime);
     }
 
     Player& member(const QUrl& url, const QString& name) {
@@ -83,11 +82,7 @@ protected:
         return {"--cert", certificate(), "--key", key};
     }
 
-    void trustCertificate() {
-        QSslConfiguration configuration = systemTrust_;
-        configuration.setCaCertificates(QSslCertificate::fromPath(certificate()));
-        QSslConfiguration::setDefaultConfiguration(configuration);
-    }
+    void trustCertificate() { trusted_ = QSslCertificate::fromPath(certificate()); }
 
     QTemporaryDir folder;
     Timeline realTime;
@@ -103,7 +98,7 @@ protected:
 private:
     QString certificate() const { return folder.filePath("certificate.pem"); }
 
-    QSslConfiguration systemTrust_ = QSslConfiguration::defaultConfiguration();
+    QList<QSslCertificate> trusted_;
 };
 
 TEST_F(NetworkTest, TheServerRelaysTheLongestMessageAndStopsCleanlyOnSigterm) {
@@ -125,10 +120,14 @@ TEST_F(NetworkTest, TheServerRelaysTheLongestMessageAndStopsCleanlyOnSigterm) {
 
 TEST_F(NetworkTest, AServerThatCannotStartSaysWhy) {
     const ServerProcess running(folder.path());
+    const QString formerKey = folder.filePath("former.pem");
+    QFile::rename(certify("127.0.0.1").last(), formerKey);
     const std::pair<QStringList, const char*> cases[] = {
         {{"--listen", running.url.authority()}, "Cannot listen"},
         {{"--listen", "8184"}, "--listen takes"},
         {{"--cert", "none.pem", "--key", "none.pem"}, "No certificate"},
+        {certify("127.0.0.1").first(3) << formerKey, "fits the certificate"},
+        {{"--smtp-url", "smtp://me:word@example.org", "--mail-from", "a@example.org"}, "OUTLAND_SMTP_PASSWORD"},
         {{"--smtp-url", "http://example.org", "--mail-from", "a@example.org"}, "Mail needs"},
         {{"--data-dir", "/dev/null/data"}, "Cannot open"},
     };
@@ -146,6 +145,9 @@ TEST_F(NetworkTest, APasswordNeedsAVerifiedCertificate) {
     EXPECT_FAILURE(visitor(server.url).signUp("Ann"), Insecure);
     trustCertificate();
     EXPECT_SUCCESS(visitor(server.url).signUp("Ann"));
+
+    const ServerProcess stranger(folder.path(), certify("127.0.0.1"));
+    EXPECT_FAILURE(visitor(stranger.url).logIn("Ann", "secret"), Insecure);
 
     const ServerProcess impostor(folder.path(), certify("192.0.2.1"));
     trustCertificate();

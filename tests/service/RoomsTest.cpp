@@ -171,6 +171,22 @@ TEST_F(RoomsTest, AFlooderIsDroppedBeforeAnyoneElse) {
     EXPECT_TRUE(ann.room->isConnected());
 }
 
+TEST_F(RoomsTest, SmallMessagesThatAreCostlyToDecodeAreAFloodToo) {
+    const std::pair<int, int> floods[] = {{1, Channel::kMaxValues}, {400, 1000}};
+    for (const auto& [count, values] : floods) {
+        MemoryTransport transport(service);
+        const auto link = transport.open();
+        bool isDropped = false;
+        QObject::connect(link.get(), &Link::closed, [&] { isDropped = true; });
+        link->send(Channel::encode({"guest", 1, "Raw(guest)"}));
+        const QByteArray bytes = Channel::encode({"x", QCborArray::fromVariantList(QVariantList(values, 1))});
+        for (int sent = 0; sent < count; ++sent)
+            link->send(bytes);
+        pass(1);
+        EXPECT_TRUE(isDropped) << count;
+    }
+}
+
 TEST_F(RoomsTest, MalformedMessagesAreAnsweredOrIgnoredButNeverRelayed) {
     Player& ann = member("Ann");
     MemoryTransport transport(service);

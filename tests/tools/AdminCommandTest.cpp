@@ -69,6 +69,13 @@ TEST_F(AdminCommand, SquaresUpARaggedFile) {
     EXPECT_EQ(grid.columns[1][1], StoredCell{.bgID = 0});
 }
 
+TEST_F(AdminCommand, WarnsOfAnAuthorWhoseNameAnybodyCouldStillTake) {
+    const QStringList words{"put-map", writeGisFile(4, 4), "Hill", "Ann", "private"};
+    EXPECT_TRUE(run(words)->contains("no account"));
+    ASSERT_TRUE(AccountStore(*database).add({.id = accountIDOf("Ann"), .passwordHash = "hash"}, false));
+    EXPECT_FALSE(run(words)->contains("no account"));
+}
+
 TEST_F(AdminCommand, SetsAnAccountsTypeAndSupporterFlag) {
     AccountStore accounts(*database);
     ASSERT_TRUE(accounts.add({.id = accountIDOf("Ann"), .passwordHash = "hash"}, false));

@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "service/server/AccountStore.h"
 #include "service/server/Database.h"
+#include "service/server/Identity.h"
 #include "service/server/MapStore.h"
 #include "service/server/ServerPaths.h"
 
@@ -25,10 +26,6 @@ Usage: outland-admin [--data-dir DIR] COMMAND
 
 DIR is the server's data folder; the default is that of outland-server.)";
 
-ServiceError refusal(const QString& text) {
-    return {ErrorCode::BadRequest, text};
-}
-
 ServiceResult<QString> reported(const ServiceResult<>& result, const QString& report) {
     return result ? ServiceResult<QString>(report) : result.error();
 }
@@ -37,28 +34,33 @@ ServiceResult<QString> putMap(Database& database, const QStringList& operands) {
     const QString& path = operands[0];
     const auto text = readFile(path, kMaxGisTextBytes);
     if (!text)
-        return refusal(QString("Cannot read %1.").arg(path));
+        return badRequest(QString("Cannot read %1.").arg(path));
     Random random(0);
     auto grid = readGisText(*text, random);
     if (const auto* error = std::get_if<GisError>(&grid))
-        return refusal(path + (*error == GisError::TooLarge ? " holds too large a map." : " holds no GIS points."));
+        return badRequest(path + (*error == GisError::TooLarge ? " holds too large a map." : " holds no GIS points."));
 
     MapStore store(database);
     const auto header =
         publishMap(store, {operands[1], operands[2], operands[3], std::get<StoredGrid>(std::move(grid))});
     if (!header)
         return header.error();
-    return QString("Stored version %1 of \"%4\", %2 by %3 cells.")
-        .arg(header->mapVersion.value_or(0))
-        .arg(header->width)
-        .arg(header->height)
-        .arg(header->mapName);
+    const QString report = QString("Stored version %1 of \"%4\", %2 by %3 cells.")
+                               .arg(header->mapVersion.value_or(0))
+                               .arg(header->width)
+                               .arg(header->height)
+                               .arg(header->mapName);
+    const auto author = AccountStore(database).find(accountIDOf(header->playerName));
+    if (header->state == kOriginalState || !author || *author)
+        return report;
+    return report +
+           QString("\nThere is no account \"%1\" yet: whoever registers it will own the map.").arg(header->playerName);
 }
 
 ServiceResult<QString> setType(Database& database, const QStringList& operands) {
     const auto type = userTypeNamed(operands[1]);
     if (!type)
-        return refusal("An account's type is PLAYER, TESTER, MODERATOR or ADMIN.");
+        return badRequest("An account's type is PLAYER, TESTER, MODERATOR or ADMIN.");
     return reported(AccountStore(database).setUserType(operands[0], *type),
                     QString("The type of %1 is now %2.").arg(operands[0], operands[1]));
 }
@@ -66,7 +68,7 @@ ServiceResult<QString> setType(Database& database, const QStringList& operands) 
 ServiceResult<QString> setSupporter(Database& database, const QStringList& operands) {
     const bool isSupporter = operands[1] == "yes";
     if (!isSupporter && operands[1] != "no")
-        return refusal("The supporter flag is yes or no.");
+        return badRequest("The supporter flag is yes or no.");
     return reported(AccountStore(database).setSmokejumperBacker(operands[0], isSupporter),
                     operands[0] + (isSupporter ? " is now a supporter." : " is now no supporter."));
 }
@@ -85,19 +87,19 @@ ServiceResult<QString> runAdminCommand(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addOptions({{"data-dir", {}, "DIR", defaultServerFolder()}, QCommandLineOption(QStringList{"h", "help"})});
     if (!parser.parse(arguments))
-        return refusal(parser.errorText());
+        return badRequest(parser.errorText());
     if (parser.isSet("help"))
         return QString(kUsage);
 
     const QStringList words = parser.positionalArguments();
     const auto* command = std::ranges::find(kCommands, words.value(0), &Command::name);
     if (command == std::end(kCommands) || words.size() != 1 + command->operandCount)
-        return refusal(kUsage);
+        return badRequest(kUsage);
 
     // A mistyped folder must not quietly become a new database that no server reads.
     const QString path = Database::pathIn(parser.value("data-dir"));
     if (!QFile::exists(path))
-        return refusal(QString("There is no %1. Run the server once to create it.").arg(path));
+        return badRequest(QString("There is no %1. Run the server once to create it.").arg(path));
     const auto database = Database::open(path);
     return database ? command->run(**database, words.mid(1)) : database.error();
 }

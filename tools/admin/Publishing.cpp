@@ -22,11 +22,11 @@ void squareUp(StoredGrid& grid) {
 } // namespace
 
 ServiceResult<MapHeader> publishMap(MapStore& store, MapDraft draft) {
-    if (!QStringList{"original", "public", "private"}.contains(draft.state))
-        return ServiceError{ErrorCode::BadRequest, "A map's state is original, public or private."};
+    if (!QStringList{kOriginalState, kPublicState, kPrivateState}.contains(draft.state))
+        return badRequest("A map's state is original, public or private.");
     const auto& columns = draft.grid.columns;
     if (columns.empty() || !isWithinMapLimits(std::ssize(columns), std::ssize(columns.front())))
-        return ServiceError{ErrorCode::BadRequest, "The map is empty or too large."};
+        return badRequest("The map is empty or too large.");
     const auto stored = store.load(mapKey(draft.name));
     if (!stored)
         return stored.error();

@@ -22,9 +22,9 @@ ServiceResult<> makeMaps(const QString& databasePath, const QStringList& planPat
     for (const QString& path : planPaths) {
         const auto plan = MapPlan::fromJson(readFile(path, kMaxPlanBytes).value_or(QByteArray()));
         if (!plan)
-            return ServiceError{ErrorCode::BadRequest, path + " is not the plan of a map."};
+            return badRequest(path + " is not the plan of a map.");
         drafts.push_back(std::async(std::launch::async, [plan] {
-            return MapDraft{plan->name, "Quellcrest", "original", generateMap(*plan)};
+            return MapDraft{plan->name, "Quellcrest", kOriginalState, generateMap(*plan)};
         }));
     }
 

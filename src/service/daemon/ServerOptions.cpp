@@ -38,10 +38,6 @@ bool readListenAddress(const QString& text, ServerSettings& settings) {
     return !settings.address.isNull() && url.port() >= 0 && url.path().isEmpty();
 }
 
-ServiceError misuse(const QString& text) {
-    return {ErrorCode::BadRequest, text};
-}
-
 } // namespace
 
 ServiceResult<ServerSettings> parseServerOptions(const QStringList& arguments) {
@@ -49,7 +45,7 @@ ServiceResult<ServerSettings> parseServerOptions(const QStringList& arguments) {
     addOptions(parser);
     parser.process(arguments);
     if (!parser.positionalArguments().isEmpty())
-        return misuse("Unexpected argument: " + parser.positionalArguments().first());
+        return badRequest("Unexpected argument: " + parser.positionalArguments().first());
 
     ServerSettings settings{.dataFolder = parser.value("data-dir"),
                             .originalsPath = parser.value("originals"),
@@ -57,9 +53,9 @@ ServiceResult<ServerSettings> parseServerOptions(const QStringList& arguments) {
                             .keyPath = parser.value("key"),
                             .rules = {.privilegedPlayerName = parser.value("privileged-player")}};
     if (!readListenAddress(parser.value("listen"), settings))
-        return misuse("--listen takes an IP address and a port, such as 0.0.0.0:8184 or [::]:8184.");
+        return badRequest("--listen takes an IP address and a port, such as 0.0.0.0:8184 or [::]:8184.");
     if (parser.isSet("cert") != parser.isSet("key"))
-        return misuse("--cert and --key go together.");
+        return badRequest("--cert and --key go together.");
     if (parser.isSet("zombies"))
         settings.rules.zombieSeed = QRandomGenerator::system()->generate64();
     if (parser.isSet("smtp-url") || parser.isSet("mail-from") || parser.isSet("smtp-user")) {
@@ -67,7 +63,10 @@ ServiceResult<ServerSettings> parseServerOptions(const QStringList& arguments) {
                          qEnvironmentVariable(kSmtpPasswordVariable)};
         const QString scheme = settings.mail->url.scheme();
         if ((scheme != "smtp" && scheme != "smtps") || !settings.mail->from.contains('@'))
-            return misuse("Mail needs both --smtp-url (smtp:// or smtps://) and --mail-from (an address).");
+            return badRequest("Mail needs both --smtp-url (smtp:// or smtps://) and --mail-from (an address).");
+        if (!settings.mail->url.userInfo().isEmpty())
+            return badRequest(QString("Give the mail server's log-in by --smtp-user and $") + kSmtpPasswordVariable +
+                              ".");
     }
     return settings;
 }

@@ -48,7 +48,7 @@ ServiceResult<PlayerObject> AccountStore::playerObject(const QString& accountID)
     if (!rows)
         return storageError();
     if (rows->isEmpty())
-        return ServiceError{ErrorCode::BadRequest, QStringLiteral("There is no account \"%1\".").arg(accountID)};
+        return badRequest(QStringLiteral("There is no account \"%1\".").arg(accountID));
     return PlayerObject::fromCbor(parseCbor(rows->first().first().toByteArray()).toMap());
 }
 

@@ -95,8 +95,7 @@ void Accounts::registerAccount(const Registration& registration, OnResult<Identi
     if (!isValidName(registration.playerName) || !(email.isEmpty() || isValidEmail(email)))
         return done(invalidName());
     if (registration.password.isEmpty() || registration.password.size() > kMaxPasswordLength) {
-        return done(ServiceError{ErrorCode::BadRequest,
-                                 QStringLiteral("A password needs 1 to %1 characters.").arg(kMaxPasswordLength)});
+        return done(badRequest(QStringLiteral("A password needs 1 to %1 characters.").arg(kMaxPasswordLength)));
     }
     hash(registration.password, [=, this](const ServiceResult<QByteArray>& hashed) {
         if (!hashed)

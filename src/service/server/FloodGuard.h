@@ -2,6 +2,8 @@
 
 #include "service/server/Allowance.h"
 
+#include <QtGlobal>
+
 namespace outland {
 
 /// Tells a flood from the heaviest honest play on one connection.
@@ -26,10 +28,15 @@ public:
     /// A request reaches the database, and so weighs as much as this many relayed messages.
     static constexpr double kMessagesPerRequest = 10;
 
+    /// Decoding takes its time by the value, so each this many values in a message weigh as one message more.
+    static constexpr qsizetype kValuesPerMessage = 32;
+
     void setCommander(bool isCommander) { rate_ = isCommander ? kCommanderRate : kMemberRate; }
 
-    bool admitsMessage(double bytes, double now) {
-        return bytes_.spend(bytes, rate_.bytesPerSecond, now) && messages_.spend(1, rate_.messagesPerSecond, now);
+    bool admitsMessage(qsizetype bytes, qsizetype valueCount, double now) {
+        const qsizetype weight = 1 + valueCount / kValuesPerMessage;
+        return bytes_.spend(static_cast<double>(bytes), rate_.bytesPerSecond, now) &&
+               messages_.spend(static_cast<double>(weight), rate_.messagesPerSecond, now);
     }
 
     /// For a message that was admitted and has turned out to be a request.

@@ -46,7 +46,7 @@ ServiceResult<> MapLibrary::deleteRange(const Identity& player, MapIndex index, 
     for (const MapStore::Entry& entry : *entries) {
         if (entry.key != entry.mapKey || !mayList(player, entry))
             continue;
-        if (entry.state == QLatin1String("original"))
+        if (entry.state == kOriginalState)
             return ServiceError{ErrorCode::NotAllowed, QStringLiteral("An original map cannot be deleted.")};
         if (!player.holdsAccountOf(entry.author))
             return ServiceError{ErrorCode::NotAllowed, QStringLiteral("Only its author can delete a map.")};
@@ -56,7 +56,7 @@ ServiceResult<> MapLibrary::deleteRange(const Identity& player, MapIndex index, 
 }
 
 bool MapLibrary::mayList(const Identity& player, const MapStore::Entry& entry) const {
-    return entry.state != QLatin1String("private") || player.holdsAccountOf(entry.author) ||
+    return entry.state != kPrivateState || player.holdsAccountOf(entry.author) ||
            player.holdsAccountOf(privilegedPlayerName_);
 }
 

@@ -11,8 +11,6 @@
 namespace outland {
 namespace {
 
-constexpr const char* kReservedKeys[] = {"NewMap", "ArcGIS"};
-
 // A key also names a store on the players' devices, beside the game's own.
 constexpr QLatin1String kReservedPrefix{"QuellcrestOutland"};
 
@@ -31,16 +29,11 @@ QString sectionKey(const QString& mapKey, const QCborMap& section) {
 }
 
 bool isReserved(const QString& key) {
-    return key.startsWith(kReservedPrefix, Qt::CaseInsensitive) ||
-           std::ranges::any_of(kReservedKeys, [&](const char* reserved) { return key == QLatin1String(reserved); });
+    return key == kNewMapKey || key == kImportMapKey || key.startsWith(kReservedPrefix, Qt::CaseInsensitive);
 }
 
 bool isOversized(const QCborMap& document) {
     return document.toCborValue().toCbor().size() > kMaxPayloadBytes;
-}
-
-ServiceError refusal(const QString& text) {
-    return {ErrorCode::BadRequest, text};
 }
 
 ServiceResult<QList<MapStore::Entry>> entriesWhere(Database& database, const char* column, const QString& value) {
@@ -63,11 +56,11 @@ ServiceResult<> MapStore::put(const QCborMap& header, const QList<QCborMap>& sec
     const QString name = textOf(header, "mapName");
     const QString key = lettersAndDigits(name);
     if (key.isEmpty())
-        return refusal(QStringLiteral("A map's name needs at least one letter or digit."));
+        return badRequest(QStringLiteral("A map's name needs at least one letter or digit."));
     if (isReserved(key))
-        return refusal(QStringLiteral("The name \"%1\" is reserved.").arg(name));
+        return badRequest(QStringLiteral("The name \"%1\" is reserved.").arg(name));
     if (isOversized(header) || std::ranges::any_of(sections, isOversized))
-        return refusal(QStringLiteral("A part of \"%1\" is too large to be sent to a player.").arg(name));
+        return badRequest(QStringLiteral("A part of \"%1\" is too large to be sent to a player.").arg(name));
 
     ServiceError failure = storageError();
     const bool isStored = database_.transaction([&] {
@@ -75,8 +68,8 @@ ServiceResult<> MapStore::put(const QCborMap& header, const QList<QCborMap>& sec
         const auto rivals =
             database_.run("SELECT mapName FROM maps WHERE key = ? COLLATE NOCASE AND mapName <> ?", {key, name});
         if (rivals && !rivals->isEmpty()) {
-            failure = refusal(QStringLiteral("The name \"%1\" clashes with the map \"%2\".")
-                                  .arg(name, rivals->first().first().toString()));
+            failure = badRequest(QStringLiteral("The name \"%1\" clashes with the map \"%2\".")
+                                     .arg(name, rivals->first().first().toString()));
         }
         return rivals && rivals->isEmpty() && database_.run("DELETE FROM maps WHERE headerKey = ?", {key}) &&
                insert(key, key, name, header) && std::ranges::all_of(sections, [&](const QCborMap& section) {
@@ -98,7 +91,7 @@ bool MapStore::insert(const QString& key, const QString& headerKey, const QStrin
 }
 
 ServiceResult<> MapStore::seedFrom(const QString& seedPath) {
-    const auto originals = database_.run("SELECT 1 FROM maps WHERE state = 'original' LIMIT 1");
+    const auto originals = database_.run("SELECT 1 FROM maps WHERE state = ? LIMIT 1", {kOriginalState});
     if (originals && !originals->isEmpty())
         return Done{};
     // Immutable, because an installed seed lies where no lock file can be made.

@@ -98,7 +98,7 @@ void NetworkServer::acceptPending() {
         socket->setParent(&listener);
         const QHostAddress address = socket->peerAddress();
         const bool isConfidential = listener.secureMode() == QWebSocketServer::SecureMode || address.isLoopback();
-        parts_->server.accept(std::make_unique<WebSocketLink>(socket), {address.toString(), isConfidential});
+        parts_->server.accept(std::make_unique<WebSocketLink>(socket), {accountableAddress(address), isConfidential});
     }
 }
 

@@ -30,7 +30,7 @@ ServiceResult<GameRoom*> RoomDirectory::findOrOpen(const QString& roomID, const 
     if (find(roomID))
         return findSeat(roomID, data);
     if (!isPlayable(roomID, data))
-        return ServiceError{ErrorCode::BadRequest, QStringLiteral("A game cannot be opened with these settings.")};
+        return badRequest(QStringLiteral("A game cannot be opened with these settings."));
     return &rooms_.emplace_back(roomID, data, opener);
 }
 

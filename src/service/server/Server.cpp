@@ -5,19 +5,22 @@
 namespace outland {
 
 Server::Server(const ServerRules& rules, Database& database, Clock& clock, Executor& hasher, Mailer* mailer)
-    : realTime_(clock.realTime()), accounts_(database, clock, hasher, rules.hashCost, mailer),
+    : realTime_(clock.realTime()), addresses_(realTime_), accounts_(database, clock, hasher, rules.hashCost, mailer),
       maps_(database, rooms_, rules.privilegedPlayerName) {
     if (rules.zombieSeed)
         zombies_.emplace(rooms_, realTime_, *rules.zombieSeed);
 }
 
-void Server::accept(std::unique_ptr<Link> link, Peer peer) {
-    if (sessions_.size() >= kMaxConnections)
+void Server::accept(std::unique_ptr<Link> link, const Peer& peer) {
+    if (sessions_.size() >= kMaxConnections || !addresses_.admitsConnection(peer.address))
         return;
-    auto session = std::make_unique<Session>(std::move(link), std::move(peer),
-                                             Session::Services{realTime_, accounts_, maps_, rooms_});
+    auto session = std::make_unique<Session>(std::move(link), peer,
+                                             Session::Services{realTime_, addresses_, accounts_, maps_, rooms_});
     Session* key = session.get();
-    QObject::connect(key, &Session::ended, key, [this, key] { sessions_.erase(key); });
+    QObject::connect(key, &Session::ended, key, [this, key, address = peer.address] {
+        addresses_.releaseConnection(address);
+        sessions_.erase(key);
+    });
     sessions_.emplace(key, std::move(session));
 }
 

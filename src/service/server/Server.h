@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/server/Accounts.h"
+#include "service/server/AddressGuard.h"
 #include "service/server/MapLibrary.h"
 #include "service/server/RoomDirectory.h"
 #include "service/server/ServerRules.h"
@@ -19,10 +20,11 @@ public:
     /// `mailer` may be null. Neither it nor `hasher` may complete a job once the server is gone.
     Server(const ServerRules& rules, Database& database, Clock& clock, Executor& hasher, Mailer* mailer);
 
-    void accept(std::unique_ptr<Link> link, Peer peer);
+    void accept(std::unique_ptr<Link> link, const Peer& peer);
 
 private:
     Timeline& realTime_;
+    AddressGuard addresses_;
     Accounts accounts_;
     RoomDirectory rooms_;
     MapLibrary maps_;

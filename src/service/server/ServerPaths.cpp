@@ -1,7 +1,7 @@
 #include "service/server/ServerPaths.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QDir>
 #include <QStandardPaths>
 
 namespace outland {
@@ -11,10 +11,12 @@ QString defaultServerFolder() {
            QStringLiteral("/quellcrest-outland-server");
 }
 
+QString bundledPath(const QString& fileName) {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/quellcrest-outland/" + fileName);
+}
+
 QString bundledOriginalsPath() {
-    const QFileInfo originals(QCoreApplication::applicationDirPath() +
-                              QStringLiteral("/../share/quellcrest-outland/originals.sqlite"));
-    return originals.canonicalFilePath();
+    return QFileInfo(bundledPath(QStringLiteral("originals.sqlite"))).canonicalFilePath();
 }
 
 } // namespace outland

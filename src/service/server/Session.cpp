@@ -2,6 +2,7 @@
 
 #include "service/CborFields.h"
 #include "service/server/Accounts.h"
+#include "service/server/AddressGuard.h"
 #include "service/server/MapLibrary.h"
 #include "service/server/RoomDirectory.h"
 #include "service/server/ServerLog.h"
@@ -28,20 +29,12 @@ struct Session::Request {
 };
 
 struct Session::Route {
-    enum class Kind { Open, SignIn, SignInWithPassword, SignedIn };
+    enum class Kind { Recovery, SignIn, SignInWithPassword, SignedIn };
 
     QLatin1String name;
     Kind kind;
     void (Session::*handler)(const Request&);
 };
-
-namespace {
-
-ServiceError badRequest(const char* text) {
-    return {ErrorCode::BadRequest, QLatin1String(text)};
-}
-
-} // namespace
 
 const Session::Route* Session::routeOf(const QString& name) {
     using enum Route::Kind;
@@ -49,7 +42,7 @@ const Session::Route* Session::routeOf(const QString& name) {
         {message::kLogIn, SignInWithPassword, &Session::logIn},
         {message::kRegister, SignInWithPassword, &Session::registerAccount},
         {message::kGuest, SignIn, &Session::admitGuest},
-        {message::kRecover, Open, &Session::recover},
+        {message::kRecover, Recovery, &Session::recover},
         {message::kLoadPlayer, SignedIn, &Session::loadPlayer},
         {message::kSavePlayer, SignedIn, &Session::savePlayer},
         {message::kLoad, SignedIn, &Session::load},
@@ -74,12 +67,12 @@ Session::Session(std::unique_ptr<Link> link, Peer peer, const Services& services
     });
 }
 
-void Session::meter(qsizetype bytes) {
+void Session::meter(qsizetype bytes, qsizetype valueCount) {
     arrivingBytes_ = bytes;
     floodGuard_.setCommander(room_ && room_->gameMasterID() == userID_);
     if (!identity_ && bytes > kMaxRequestBytes)
         channel_.drop(QStringLiteral("An oversized message before signing in."));
-    else if (!floodGuard_.admitsMessage(static_cast<double>(bytes), services_.realTime.now()))
+    else if (!floodGuard_.admitsMessage(bytes, valueCount, services_.realTime.now()))
         channel_.drop(QStringLiteral("A flood of messages."));
 }
 
@@ -106,6 +99,11 @@ void Session::serve(const Route& route, const Request& request) {
         answer(request.id(), insecurePasswordError());
     else if ((route.kind == SignIn || route.kind == SignInWithPassword) && isSigningIn_)
         answer(request.id(), badRequest("Signing in, please wait."));
+    else if ((route.kind == SignInWithPassword || route.kind == Recovery) &&
+             !services_.addresses.admitsHash(peer_.address))
+        answer(request.id(),
+               ServiceError{ErrorCode::TooManyAttempts,
+                            QStringLiteral("Too many attempts from your network. Try again in a minute.")});
     else
         (this->*route.handler)(request);
 }

@@ -9,6 +9,7 @@
 namespace outland {
 
 class Accounts;
+class AddressGuard;
 class GameRoom;
 class MapLibrary;
 class RoomDirectory;
@@ -30,6 +31,7 @@ public:
 
     struct Services {
         Timeline& realTime;
+        AddressGuard& addresses;
         Accounts& accounts;
         MapLibrary& maps;
         RoomDirectory& rooms;
@@ -47,7 +49,7 @@ private:
 
     static const Route* routeOf(const QString& name);
 
-    void meter(qsizetype bytes);
+    void meter(qsizetype bytes, qsizetype valueCount);
     void receive(const QString& name, const QCborArray& message);
     void serve(const Route& route, const Request& request);
     void answer(qint64 requestID, const ServiceResult<QCborValue>& result);

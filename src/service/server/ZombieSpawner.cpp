@@ -28,7 +28,7 @@ void ZombieSpawner::scheduleWave() {
 
 void ZombieSpawner::spawn(GameRoom& room) {
     const RoomData& data = room.data();
-    const bool isWorkshop = data.map == QLatin1String("NewMap") || data.terrainWidth == 0 || data.terrainHeight == 0;
+    const bool isWorkshop = data.map == kNewMapKey || data.terrainWidth == 0 || data.terrainHeight == 0;
     if (isWorkshop)
         return;
     // The middle of a cell is never 0, which would stand for the middle of each player's view.
