@@ -31,7 +31,9 @@ bool waitUntil(const std::function<bool()>& isMet) {
 /// A WebSocket client that keeps to no protocol.
 struct Rogue {
     explicit Rogue(const QUrl& url) {
-        socket.ignoreSslErrors();
+        QSslConfiguration gullible = QSslConfiguration::defaultConfiguration();
+        gullible.setPeerVerifyMode(QSslSocket::VerifyNone);
+        socket.setSslConfiguration(gullible);
         socket.open(url);
         EXPECT_TRUE(waitUntil([this] { return socket.state() == QAbstractSocket::ConnectedState; }));
     }

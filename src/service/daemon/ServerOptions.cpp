@@ -34,6 +34,9 @@ void addOptions(QCommandLineParser& parser) {
 bool readListenAddress(const QString& text, ServerSettings& settings) {
     const QUrl url("ws://" + text, QUrl::StrictMode);
     settings.address = url.host() == "localhost" ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(url.host());
+    // As in other servers, [::] means every address. To Qt it means those of IPv6 alone.
+    if (settings.address == QHostAddress::AnyIPv6)
+        settings.address = QHostAddress::Any;
     settings.port = static_cast<quint16>(url.port(0));
     return !settings.address.isNull() && url.port() >= 0 && url.path().isEmpty();
 }
