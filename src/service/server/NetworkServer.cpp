@@ -89,7 +89,11 @@ NetworkServer::NetworkServer(std::unique_ptr<Parts> parts) : parts_(std::move(pa
 NetworkServer::~NetworkServer() = default;
 
 QUrl NetworkServer::url() const {
-    return parts_->listener->serverUrl();
+    QUrl url = parts_->listener->serverUrl();
+    // Qt names the loopback address here, which would pass a public server off as a private one.
+    if (parts_->listener->serverAddress() == QHostAddress::Any)
+        url.setHost(QStringLiteral("::"));
+    return url;
 }
 
 void NetworkServer::acceptPending() {
