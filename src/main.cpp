@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     SystemFileDialogs dialogs(options.dataFolder);
     NetworkWeb web;
     SystemLinks links;
-    WebSocketTransport transport(service ? *service : QUrl(), options.trustedCertificates);
+    WebSocketTransport transport(service ? *service : QUrl());
     Game game({.clock = clock,
                .seed = QRandomGenerator::system()->generate64(),
                .osType = OsType::OUTLAND_OS_TYPE,

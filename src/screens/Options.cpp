@@ -28,8 +28,6 @@ Options Options::parse(int argc, char** argv) {
     const QCommandLineOption service(
         "service", "Play on the service at this ws:// or wss:// address. Without it the game runs a private one.",
         "URL");
-    const QCommandLineOption trust("trust", "Accept only this PEM certificate from the service, even a self-made one.",
-                                   "FILE");
     const QCommandLineOption privileged("privileged-player",
                                         "List the private maps for this player, if the service allows it.", "NAME");
 
@@ -37,23 +35,15 @@ Options Options::parse(int argc, char** argv) {
     parser.setApplicationDescription("Quellcrest Outland: fight wildfires together.");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({windowed, dataDir, service, trust, privileged});
+    parser.addOptions({windowed, dataDir, service, privileged});
     parser.process(application);
 
-    Options options{parser.isSet(windowed),
-                    QDir(parser.value(dataDir)).absolutePath(),
-                    QUrl(parser.value(service)),
-                    {},
+    Options options{parser.isSet(windowed), QDir(parser.value(dataDir)).absolutePath(), QUrl(parser.value(service)),
                     parser.value(privileged)};
     if (!parser.positionalArguments().isEmpty())
         fail("Unexpected argument '" + parser.positionalArguments().first() + "'.");
     if (parser.isSet(service) && !isServiceAddress(options.service))
         fail("The service's address must begin with ws:// or wss:// and name a host.");
-    if (parser.isSet(trust)) {
-        options.trustedCertificates = QSslCertificate::fromPath(parser.value(trust));
-        if (options.trustedCertificates.isEmpty())
-            fail("There is no certificate in '" + parser.value(trust) + "'.");
-    }
     if (!QDir().mkpath(options.dataFolder))
         fail("Cannot create the folder '" + options.dataFolder + "'.");
     return options;

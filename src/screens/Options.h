@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 
@@ -11,7 +10,6 @@ struct Options {
     bool isWindowed = false;
     QString dataFolder;
     QUrl service; ///< Empty when the game is to run a service of its own.
-    QList<QSslCertificate> trustedCertificates;
     QString privilegedPlayerName;
 
     /// Needs no display. Ends the process after `--help`, `--version` or a mistake.
