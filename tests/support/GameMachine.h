@@ -37,7 +37,7 @@ struct GameMachine {
                 transport}) {}
 
     Clock clock;
-    Assets assets;
+    static inline const Assets assets; ///< Shared, since decoding the pictures takes longer than most tests.
     FakeSounds sounds;
     FakeMicrophone microphone{clock.realTime()};
     FakeVoiceOutput voiceOutput{clock.realTime()};

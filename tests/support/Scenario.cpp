@@ -8,15 +8,11 @@
 #include <stdexcept>
 
 namespace outland::test {
-namespace {
 
-// The rest of a test makes no sense without its set-up; GoogleTest reports the exception as the failure.
 void require(bool holds, const char* what) {
     if (!holds)
         throw std::runtime_error(what);
 }
-
-} // namespace
 
 Member::Member(TestService& service, const MachineSetup& setup) : MemoryTransport(service), GameMachine(*this, setup) {
     const RoomChat* chat = &session.connection().chat();

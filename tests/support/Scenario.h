@@ -12,6 +12,9 @@ class Unit;
 
 namespace outland::test {
 
+/// For what the rest of a test makes no sense without. It throws, and GoogleTest reports that as the failure.
+void require(bool holds, const char* what);
+
 /// One player of a scenario: a whole game, its line to the service, and a finger. Points are in map pixels.
 struct Member : MemoryTransport, GameMachine {
     Member(TestService& service, const MachineSetup& setup);

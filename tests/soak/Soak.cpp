@@ -1,0 +1,194 @@
+#include "soak/Soak.h"
+
+#include "units/Unit.h"
+
+namespace outland::test {
+namespace {
+
+constexpr int kGroundSide = 96;
+constexpr double kBudget = 50;
+constexpr int kFramesPerSecond = 30;
+constexpr int kRoundSeconds = 30;
+constexpr double kMaxSettleSeconds = 30;
+constexpr double kMaxBurnOutSeconds = 600;
+
+// Of the most players, in quarters, round after round.
+constexpr int kAttendance[] = {2, 4, 4, 3, 1, 0, 1, 1, 2, 2};
+
+} // namespace
+
+Soak::Soak(std::uint64_t seed, int maxPlayers)
+    : choices_(seed), maxPlayers_(maxPlayers), scenario_(variedGround(kGroundSide), kBudget, {.zombieSeed = seed}) {}
+
+void Soak::play(double seconds) {
+    for (std::size_t round = 0; now() < seconds; ++round) {
+        playRound(std::max(1, maxPlayers_ * kAttendance[round % std::size(kAttendance)] / 4));
+        settle();
+    }
+}
+
+void Soak::playRound(int wantedPlayers) {
+    for (int second = 0; second < kRoundSeconds; ++second) {
+        for (int turn = 0; turn < 2; ++turn) {
+            if (std::ssize(seats_) < wantedPlayers)
+                admit();
+            else if (std::ssize(seats_) > wantedPlayers || choices_.oneIn(10))
+                seeOff(choices_.oneIn(4) ? seats_.front() : choices_.among(seats_));
+        }
+        for (Seat& seat : seats_)
+            troubleLine(seat);
+        for (int frame = 0; frame < kFramesPerSecond; ++frame)
+            playFrame();
+        for (auto seat = seats_.begin(); seat != seats_.end();) {
+            watch(*seat);
+            readAlerts(*seat++);
+        }
+    }
+}
+
+void Soak::playFrame() {
+    // Each player is slower in a crowd, which keeps the room's traffic within what a sanitized build can replay.
+    const int framesPerDeed = 10 + 3 * static_cast<int>(seats_.size());
+    for (Seat& seat : seats_) {
+        seat.player.moveFinger();
+        if (choices_.oneIn(seat.member.room.isGameMaster() ? kFramesPerSecond : framesPerDeed))
+            seat.player.act();
+        if (choices_.oneIn(2 * kFramesPerSecond))
+            seat.player.answerVotes();
+    }
+    scenario_.run(Clock::kFrameSeconds);
+}
+
+void Soak::admit() {
+    const QString name = "Player" + QString::number(++arrivals_);
+    const auto how = choices_.oneIn(4) ? Scenario::SignIn::Account : Scenario::SignIn::Guest;
+    const OsType osType = choices_.oneOf({OsType::Desktop, OsType::Android, OsType::iOS});
+    Seat& seat = seats_.emplace_back(scenario_.arrive(name, how, MachineSetup{.osType = osType}), choices_);
+
+    Member& member = seat.member;
+    QObject::connect(&member.session.connection(), &MultiplayerConnection::showGameLobby, &seat.auditor,
+                     [&seat] { seat.isInLobby = true; });
+    QObject::connect(&member.session.connection(), &MultiplayerConnection::joinFailed, &seat.auditor,
+                     [&seat] { seat.isInLobby = true; });
+    QObject::connect(&member.session.lifecycle(), &GameLifecycle::gameReset, &seat.auditor,
+                     [this, &member] { tally_["resets"] += member.room.isGameMaster(); });
+    scenario_.enter(member);
+    ++tally_["arrivals"];
+    tally_["most players"] = std::max(tally_["most players"], static_cast<int>(seats_.size()));
+}
+
+void Soak::seeOff(Seat& seat) {
+    if (seat.member.panels.hud()->isShown() && choices_.oneIn(3)) {
+        seat.member.panels.panelMainMenu()->goToLobby();
+    } else if (choices_.oneIn(2)) {
+        seat.wasCut = true;
+        seat.member.cut();
+    } else {
+        quit(seat);
+    }
+}
+
+void Soak::quit(Seat& seat) {
+    Member& member = seat.member;
+    member.line().isStalled = false; // It is the sockets that time out, and a line in memory never would.
+    seats_.remove_if([&seat](const Seat& each) { return &each == &seat; });
+    scenario_.quit(member);
+}
+
+void Soak::troubleLine(Seat& seat) {
+    LineQuality& line = seat.member.line();
+    line.isStalled = choices_.oneIn(line.isStalled ? 3 : 30);
+    if (choices_.oneIn(10))
+        line.delaySeconds = choices_.oneOf({0.001, 0.01, 0.05, 0.2, 0.6});
+}
+
+// One who is back in the lobby, by choice or not, comes straight back; one without a line gives up.
+void Soak::readAlerts(Seat& seat) {
+    NoticeBoard& notices = seat.member.notices;
+    for (; notices.hasAlert(); notices.pressAlertButton()) {
+        ++tally_["alert: " + notices.alertTitle()];
+        if (notices.alertTitle() == "Lost connection!") {
+            require(seat.wasCut || notices.alertMessage().contains("afk"), "an honest player was dropped");
+            return quit(seat);
+        }
+    }
+    if (seat.wasCut)
+        return quit(seat);
+    if (std::exchange(seat.isInLobby, false))
+        scenario_.enter(seat.member);
+}
+
+void Soak::watch(Seat& seat) {
+    seat.auditor.check();
+    if (!seat.member.room.isGameMaster())
+        return;
+    tally_["seconds with fire"] += !seat.member.map.fire().treesOnFire().isEmpty();
+    for (const Unit* unit : seat.member.units.unitList()) {
+        tally_[QString("seconds of unit: ") + unit->traits().dayPicture] += unit->isPlaced();
+        tally_["seconds aboard"] += unit->isAboard();
+        tally_["seconds doomed"] += unit->isDoomed();
+    }
+}
+
+void Soak::settle() {
+    if (seats_.empty())
+        admit();
+    const auto isPlaying = [](const Seat& seat) {
+        // A newcomer's last step runs on game time.
+        const bool isPaused = seat.member.clock.gameSpeed() == 0;
+        return seat.member.panels.hud()->isShown() && (isPaused || seat.member.notices.status().isEmpty());
+    };
+    const double deadline = now() + kMaxSettleSeconds;
+    for (int calmSeconds = 0; calmSeconds < 3;) {
+        require(now() < deadline, "somebody is stuck on the way into the game");
+        for (Seat& seat : seats_)
+            seat.member.line() = {};
+        scenario_.run(1);
+        const std::size_t before = seats_.size();
+        for (auto seat = seats_.begin(); seat != seats_.end();)
+            readAlerts(*seat++);
+        calmSeconds = seats_.size() == before && std::ranges::all_of(seats_, isPlaying) ? calmSeconds + 1 : 0;
+        if (seats_.empty())
+            admit();
+    }
+    checkCommand();
+}
+
+void Soak::checkCommand() {
+    const Member& chief = commander();
+    require(chief.room.roster().totalNumPlayers() == std::ssize(seats_), "the roster is not who is in the room");
+    for (const Seat& seat : seats_) {
+        const Member& member = seat.member;
+        require(member.room.gameMasterID() == chief.room.myUserID(), "the players do not agree on one commander");
+        require(member.panels.hud()->isCommander() == (&member == &chief), "the buttons do not follow the role");
+        require(member.room.roster().users() == chief.room.roster().users(), "the rosters differ");
+        require(chief.room.roster().getUserNameByID(member.room.myUserID()) == member.room.playerName(),
+                "a player is not known by name");
+    }
+}
+
+Member& Soak::commander() {
+    const auto chief = std::ranges::find_if(seats_, [](const Seat& seat) { return seat.member.room.isGameMaster(); });
+    require(chief != seats_.end(), "the room has no commander");
+    return chief->member;
+}
+
+void Soak::letFiresBurnOut() {
+    SliderParam& speed = *commander().panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(0);
+    speed.setValue(speed.maximum());
+
+    const auto burns = [](const Seat& seat) { return seat.member.count(TerrainState::FIRE) > 0; };
+    const double deadline = now() + kMaxBurnOutSeconds;
+    do {
+        require(now() < deadline, "a fire never went out");
+        for (Seat& seat : seats_)
+            seat.member.session.lifecycle().resetIdle();
+        scenario_.run(5);
+        for (const Seat& seat : seats_)
+            seat.auditor.check();
+    } while (std::ranges::any_of(seats_, burns));
+    checkCommand();
+}
+
+} // namespace outland::test

@@ -1,0 +1,29 @@
+#include "soak/Soak.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+
+#include <iostream>
+
+// outland-soak [SEED [SECONDS [PLAYERS]]]: by default a new seed, half an hour and a full room.
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    const auto argument = [](int index, quint32 otherwise) {
+        bool isNumber = false;
+        const quint32 number = QCoreApplication::arguments().value(index).toUInt(&isNumber);
+        return isNumber ? number : otherwise;
+    };
+    const quint32 seed = argument(1, QRandomGenerator::global()->generate());
+    std::cout << "Seed " << seed << std::endl;
+
+    outland::test::Soak soak(seed, static_cast<int>(argument(3, outland::kMaxRoomPlayers)));
+    try {
+        soak.play(argument(2, 30 * 60));
+        soak.letFiresBurnOut();
+    } catch (const std::exception& fault) {
+        std::cerr << "After " << soak.now() << " s: " << fault.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    for (const auto& [what, count] : soak.tally())
+        std::cout << what.toStdString() << '\t' << count << '\n';
+}
