@@ -3,6 +3,7 @@
 #include "connections/MapFiles.h"
 #include "maps/MapCache.h"
 #include "maps/MapKey.h"
+#include "platform/FileStores.h"
 #include "platform/Files.h"
 #include "platform/Payload.h"
 #include "service/ServiceClient.h"
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+
+#include <csignal>
 
 namespace outland {
 namespace {
@@ -156,6 +159,43 @@ TEST_F(MapLoaderTest, ADownloadBrokenOffAtAnyStepIsNeverPlayed) {
         room.membership().isOfflineMode = true;
         EXPECT_EQ(play("Hill"), "offline");
         EXPECT_TRUE(shows(older));
+    }
+}
+
+TEST_F(MapLoaderTest, AGameKilledDuringADownloadLeavesNoMixtureOfVersions) {
+    struct DyingStores : FileStores {
+        using FileStores::FileStores;
+        bool flush(StoreSpace space, const QString& name, const QCborMap& content) override {
+            if (writesLeft-- == 0)
+                std::raise(SIGKILL);
+            return FileStores::flush(space, name, content);
+        }
+        int writesLeft = -1;
+    };
+    const QTemporaryDir folder;
+    DyingStores disk(folder.path());
+    MapCache diskCache(disk);
+    MapLoader diskLoader(context, map, client, diskCache);
+    const auto load = [&](int writesLeft = -1) {
+        disk.writesLeft = writesLeft;
+        diskLoader.loadMap("Hill");
+        advance(2);
+    };
+
+    constexpr int kWrites = 5; // Three sections, and the header before and after.
+    for (int writes = 0; writes < kWrites; ++writes) {
+        SCOPED_TRACE(writes);
+        const StoredMap older("Hill", 300, 2, 2 * writes + 1);
+        publish(older);
+        load();
+        ASSERT_TRUE(shows(older));
+
+        publish(StoredMap("Hill", 300, 2, 2 * writes + 2));
+        EXPECT_EXIT(load(writes), testing::KilledBySignal(SIGKILL), "");
+        room.membership().isOfflineMode = true;
+        load();
+        EXPECT_TRUE(writes == 0 ? shows(older) : map.grid().isEmpty());
+        room.membership().isOfflineMode = false;
     }
 }
 
