@@ -2,31 +2,19 @@
 
 #include "core/GameDataCodec.h"
 
+#include <memory>
+
 namespace outland {
 
-DataCompressor::DataCompressor() {
-    // One thread keeps the records in order.
-    worker_.setMaxThreadCount(1);
-}
-
-DataCompressor::~DataCompressor() {
-    worker_.clear();
-    worker_.waitForDone();
-}
-
 void DataCompressor::compress(GameData record) {
-    worker_.start([this, record = std::move(record), generation = generation_] {
-        const auto reply = [this, generation, bytes = encodeGameData(record)] {
-            if (generation == generation_)
-                emit compressed(bytes);
-        };
-        QMetaObject::invokeMethod(this, reply, Qt::QueuedConnection);
-    });
-}
-
-void DataCompressor::dropPending() {
-    worker_.clear();
-    ++generation_;
+    if (!worker_)
+        worker_.emplace(realTime_, WorkerThread::kUnlimited);
+    const auto bytes = std::make_shared<QByteArray>();
+    worker_->run([bytes, record = std::move(record)] { *bytes = encodeGameData(record); },
+                 [this, bytes, generation = generation_] {
+                     if (generation == generation_)
+                         emit compressed(*bytes);
+                 });
 }
 
 } // namespace outland

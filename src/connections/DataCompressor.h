@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/GameData.h"
+#include "platform/WorkerThread.h"
 
 #include <QObject>
-#include <QThreadPool>
 
 namespace outland {
 
@@ -12,20 +12,20 @@ class DataCompressor : public QObject {
     Q_OBJECT
 
 public:
-    DataCompressor();
-    ~DataCompressor() override;
+    explicit DataCompressor(Timeline& realTime) : realTime_(realTime) {}
 
     void compress(GameData record);
 
     /// Nothing handed over so far will be answered.
-    void dropPending();
+    void dropPending() { ++generation_; }
 
 signals:
-    /// On the thread that owns this object, in the order in which the records were handed over.
+    /// As real time advances, in the order in which the records were handed over.
     void compressed(const QByteArray& bytes);
 
 private:
-    QThreadPool worker_;
+    Timeline& realTime_;
+    std::optional<WorkerThread> worker_; ///< Most players never switch it on.
     unsigned generation_ = 0;
 };
 

@@ -1,12 +1,14 @@
 #include "connections/GameSession.h"
 
 #include "core/Assets.h"
+#include "platform/Clock.h"
 
 namespace outland {
 
 GameSession::GameSession(const Surroundings& outside)
-    : room_(outside.kelvane, outside.osType), context_{outside.clock, outside.random,  outside.kelvane,
-                                                       room_,         outside.notices, outside.osType},
+    : room_(outside.clock.realTime(), outside.kelvane, outside.osType), context_{outside.clock,   outside.random,
+                                                                                 outside.kelvane, room_,
+                                                                                 outside.notices, outside.osType},
       map_(context_, outside.assets), units_(context_, map_), unitTouches_(units_, outside.assets.getAtlas()),
       lifecycle_(context_, room_, map_), mapCache_(outside.stores),
       connection_(context_, room_, outside.transport, map_, mapCache_, lifecycle_),
@@ -19,6 +21,7 @@ GameSession::GameSession(const Surroundings& outside)
     connect(&lifecycle_, &GameLifecycle::gameEnding, &units_, &UnitRegistry::removeAllUnits);
     connect(&lifecycle_, &GameLifecycle::gameCleared, &soundRecorder_, &SoundRecorder::leaveRoom);
     connect(&connection_, &MultiplayerConnection::memberLeft, &units_, &UnitRegistry::removeUnitsByUserID);
+    connect(&connection_, &MultiplayerConnection::memberLeft, &map_.sync(), &TerrainSync::stopSendingTo);
     connect(&units_, &UnitRegistry::ownAircraftCrashed, this,
             [this](const QString& own, const QString& other) { connection_.crashLock().penalise(own, other); });
     room_.on<RequestMapData>(this, [this](const RequestMapData& request) {

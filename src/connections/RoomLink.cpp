@@ -7,7 +7,8 @@
 
 namespace outland {
 
-RoomLink::RoomLink(const Kelvane& kelvane, OsType osType) : kelvane_(kelvane), osType_(osType) {}
+RoomLink::RoomLink(Timeline& realTime, const Kelvane& kelvane, OsType osType)
+    : kelvane_(kelvane), osType_(osType), requestLimit_(realTime), compressor_(realTime) {}
 
 RoomLink::~RoomLink() = default;
 
@@ -21,7 +22,10 @@ void RoomLink::enter(std::unique_ptr<RoomConnection> connection) {
             roster_.addUser(member.userID);
     });
     connect(room, &RoomConnection::chatJoin, this, [this](const ChatJoin& join) { roster_.addUser(join.userID); });
-    connect(room, &RoomConnection::chatLeft, this, [this](const QString& userID) { roster_.removeUser(userID); });
+    connect(room, &RoomConnection::chatLeft, this, [this](const QString& userID) {
+        roster_.removeUser(userID);
+        requestLimit_.forget(userID);
+    });
     connect(room, &RoomConnection::gameData, this, &RoomLink::processGameData);
     connect(&compressor_, &DataCompressor::compressed, room, &RoomConnection::sendGameData);
 }
@@ -30,6 +34,7 @@ void RoomLink::leave() {
     compressor_.dropPending();
     connection_.reset();
     roster_ = {};
+    requestLimit_.clear();
     membership_.myUserID.clear();
     membership_.gameMasterID.clear();
 }
@@ -57,7 +62,7 @@ void RoomLink::sendGameMasterID() {
 
 void RoomLink::processGameData(const QString& senderID, const QByteArray& bytes) {
     const std::optional<GameData> record = decodeGameData(bytes);
-    if (record && maySend(*record, senderID, gameMasterID(), roster_))
+    if (record && maySend(*record, senderID, gameMasterID(), roster_) && requestLimit_.admits(*record, senderID))
         emit received(*record, senderID);
 }
 

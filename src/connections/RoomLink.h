@@ -1,6 +1,7 @@
 #pragma once
 
 #include "connections/DataCompressor.h"
+#include "connections/RequestLimit.h"
 #include "connections/Roster.h"
 #include "core/OsType.h"
 #include "core/Room.h"
@@ -17,7 +18,7 @@ class RoomLink : public Room {
     Q_OBJECT
 
 public:
-    RoomLink(const Kelvane& kelvane, OsType osType);
+    RoomLink(Timeline& realTime, const Kelvane& kelvane, OsType osType);
     ~RoomLink() override;
 
     Membership& membership() { return membership_; }
@@ -47,6 +48,7 @@ private:
     const Kelvane& kelvane_;
     OsType osType_;
     Roster roster_;
+    RequestLimit requestLimit_;
     std::unique_ptr<RoomConnection> connection_;
     DataCompressor compressor_;
 };

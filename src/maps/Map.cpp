@@ -58,6 +58,7 @@ void Map::clear() {
 
 void Map::reset() {
     resetWindow_.open();
+    sync_.stopSendingToNewcomers();
     particles_.clear();
     fire_.clear();
     drops_.clear();

@@ -75,7 +75,7 @@ TerrainSync::TerrainSync(const GameContext& context, TerrainGrid& grid, Relief& 
 
 /// Sends the first chunk at `step`, each full chunk taking up a step, and returns the first step that has room left.
 template <typename Record>
-int TerrainSync::sendChunks(std::vector<Record> chunks, int step) {
+int TerrainSync::sendChunks(std::vector<Record> chunks, int step, Schedule& schedule) {
     for (Record& chunk : chunks) {
         const bool isFull = chunk.listOfUpdatedTrees.size() == kMaxCellsPerRecord;
         auto send = [this, record = std::move(chunk)]() mutable {
@@ -86,7 +86,7 @@ int TerrainSync::sendChunks(std::vector<Record> chunks, int step) {
         if (step == 0)
             send();
         else
-            chunks_.after(step * kSecondsPerStep, std::move(send));
+            schedule.after(step * kSecondsPerStep, std::move(send));
         step += isFull ? 1 : 0;
     }
     return step;
@@ -97,30 +97,33 @@ void TerrainSync::sendNewTreesToServer() {
         return;
     auto chunks = chunksOf(changed_.newTreesThatAreUpdated, TerrainNewBlits{}, statusOf);
     changed_.newTreesThatAreUpdated.clear();
-    sendChunks(std::move(chunks), 0);
+    sendChunks(std::move(chunks), 0, chunks_);
 }
 
 void TerrainSync::sendNewDrawTreesToServer() {
     auto chunks = chunksOf(changed_.newDrawTrees, DrawTerrain{.userID = context_.room.myUserID()}, strokeOf);
     chunks.back().isLastChunk = true;
     changed_.newDrawTrees.clear();
-    sendChunks(std::move(chunks), 0);
+    sendChunks(std::move(chunks), 0, chunks_);
 }
 
 void TerrainSync::sendTerrainTo(const QString& userID) {
+    Schedule& schedule = newcomerChunks_.try_emplace(userID, context_.clock.realTime()).first->second;
+    schedule.cancel();
     int step = 1;
     if (!changed_.allDrawTrees.isEmpty()) {
         auto edits = chunksOf(changed_.allDrawTrees, DrawTerrain{.targetUser = userID}, editOf);
         edits.back().isLastChunk = true;
-        step = sendChunks(std::move(edits), step);
+        step = sendChunks(std::move(edits), step, schedule);
     }
     auto changes = chunksOf(changed_.treesThatAreUpdated, TerrainNewUser{.targetUser = userID}, statusOf);
     changes.back().lastChunk = true;
-    sendChunks(std::move(changes), step);
+    sendChunks(std::move(changes), step, schedule);
 }
 
 void TerrainSync::clear() {
     chunks_.cancel();
+    stopSendingToNewcomers();
     joining_.cancel();
 }
 

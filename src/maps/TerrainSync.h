@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <map>
+
 namespace outland {
 
 class CellPainter;
@@ -37,12 +39,16 @@ public:
     /// Paints what a newcomer has been sent so far, and asks for the units.
     void finishJoining();
 
+    /// Drops what was still to be sent to a newcomer who has left, or to any, since the game it tells of is over.
+    void stopSendingTo(const QString& userID) { newcomerChunks_.erase(userID); }
+    void stopSendingToNewcomers() { newcomerChunks_.clear(); }
+
     /// Drops the chunks that have not left yet.
     void clear();
 
 private:
     template <typename Record>
-    int sendChunks(std::vector<Record> chunks, int step);
+    int sendChunks(std::vector<Record> chunks, int step, Schedule& schedule);
 
     void receive(const TerrainNewBlits& record);
     void receive(const DrawTerrain& record);
@@ -58,6 +64,7 @@ private:
     ChangedCells& changed_;
     const ResetWindow& resetWindow_;
     Schedule chunks_;
+    std::map<QString, Schedule> newcomerChunks_;
     Schedule joining_;
 };
 

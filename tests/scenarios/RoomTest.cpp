@@ -5,8 +5,6 @@
 #include "support/TestMap.h"
 #include "units/Unit.h"
 
-#include <QCoreApplication>
-
 #include <gmock/gmock.h>
 
 namespace outland::test {
@@ -246,7 +244,7 @@ TEST_F(RoomTest, NothingOfALeftGameReachesTheNextRoom) {
     ann.drag({100, 100}, {100, 100});
     ann.room.sendDataToServer(WalkieTalkieLock{"Ann"});
 
-    // No events are processed meanwhile, so the worker's reply is still waiting when Ann is back.
+    // No time passes, so the worker's reply is still waiting when Ann leaves.
     ann.panels.panelMainMenu()->goToLobby();
     ann.game.kelvane().settings().setEnableMultiCore(false);
     EXPECT_FALSE(ann.panels.hud()->isShown());
@@ -262,7 +260,6 @@ TEST_F(RoomTest, NothingOfALeftGameReachesTheNextRoom) {
     for (const char* name : {"first", "second", "third"})
         ann.room.sendDataToServer(WalkieTalkieLock{name});
     while (speakers.size() < 3) {
-        QCoreApplication::processEvents();
         scenario.run(0.1);
         ASSERT_TRUE(ann.room.connection());
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/Executor.h"
 #include "service/server/Database.h"
-#include "service/server/Executor.h"
 #include "service/server/Mailer.h"
 #include "service/server/Server.h"
 #include "support/MemoryLink.h"

@@ -1,7 +1,7 @@
 #include "service/server/Accounts.h"
 
 #include "platform/Clock.h"
-#include "service/server/Executor.h"
+#include "platform/Executor.h"
 #include "service/server/Mailer.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/Allowance.h"
 #include "platform/Timeline.h"
-#include "service/server/Allowance.h"
 
 #include <QHash>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/server/Allowance.h"
+#include "platform/Allowance.h"
 
 #include <QtGlobal>
 
@@ -31,6 +31,11 @@ public:
     /// Decoding takes its time by the value, so each this many values in a message weigh as one message more.
     static constexpr qsizetype kValuesPerMessage = 32;
 
+    /// A reset has every member restore a whole map. A vote repeats it with each late yes, so up to half a room's
+    /// worth.
+    static constexpr double kBurstResets = 64;
+    static constexpr double kResetsPerSecond = 1;
+
     void setCommander(bool isCommander) { rate_ = isCommander ? kCommanderRate : kMemberRate; }
 
     bool admitsMessage(qsizetype bytes, qsizetype valueCount, double now) {
@@ -42,10 +47,13 @@ public:
     /// For a message that was admitted and has turned out to be a request.
     bool admitsRequest(double now) { return messages_.spend(kMessagesPerRequest - 1, rate_.messagesPerSecond, now); }
 
+    bool admitsReset(double now) { return resets_.spend(1, kResetsPerSecond, now); }
+
 private:
     Rate rate_ = kMemberRate;
     Allowance bytes_{kBurstBytes};
     Allowance messages_{kBurstMessages};
+    Allowance resets_{kBurstResets};
 };
 
 } // namespace outland

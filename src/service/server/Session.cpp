@@ -82,6 +82,8 @@ void Session::receive(const QString& name, const QCborArray& message) {
     } else if (name == message::kLeaveRoom) {
         if (message.at(1) == seatTicket_)
             leaveRoom();
+    } else if (name == message::kResetGame && !floodGuard_.admitsReset(services_.realTime.now())) {
+        channel_.drop(QStringLiteral("A flood of resets."));
     } else if (room_) {
         room_->handle(userID_, name, message.at(1));
     }

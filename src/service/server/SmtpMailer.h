@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/WorkerThread.h"
 #include "service/server/Mailer.h"
-#include "service/server/WorkerThread.h"
 
 #include <QUrl>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/Executor.h"
 #include "platform/Timeline.h"
-#include "service/server/Executor.h"
 
 #include <condition_variable>
 #include <deque>
@@ -10,13 +10,14 @@
 
 namespace outland {
 
-/// An executor with one thread, so that a crowd at the door costs one core and one hash's memory at most.
+/// An executor with one thread, which does its jobs in order and never takes more than one core.
 class WorkerThread : public Executor {
 public:
     static constexpr std::size_t kMaxWaitingJobs = 64;
+    static constexpr std::size_t kUnlimited = SIZE_MAX;
 
     /// Finished jobs are collected as `realTime` advances. Jobs not yet begun are dropped with the worker.
-    explicit WorkerThread(Timeline& realTime);
+    explicit WorkerThread(Timeline& realTime, std::size_t maxWaitingJobs = kMaxWaitingJobs);
 
     bool run(std::function<void()> work, std::function<void()> done) override;
 
@@ -24,6 +25,7 @@ private:
     void serve(const std::stop_token& stop);
     void collect();
 
+    std::size_t maxWaitingJobs_;
     Schedule schedule_;
     std::deque<std::function<void()>> completions_; ///< Only the owner's thread touches these.
 

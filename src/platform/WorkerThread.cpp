@@ -1,4 +1,4 @@
-#include "service/server/WorkerThread.h"
+#include "platform/WorkerThread.h"
 
 #include <utility>
 
@@ -15,13 +15,14 @@ std::function<void()> takeFirst(std::deque<std::function<void()>>& queue) {
 
 } // namespace
 
-WorkerThread::WorkerThread(Timeline& realTime)
-    : schedule_(realTime), thread_([this](const std::stop_token& stop) { serve(stop); }) {
+WorkerThread::WorkerThread(Timeline& realTime, std::size_t maxWaitingJobs)
+    : maxWaitingJobs_(maxWaitingJobs), schedule_(realTime),
+      thread_([this](const std::stop_token& stop) { serve(stop); }) {
     schedule_.every(kCollectSeconds, [this] { collect(); });
 }
 
 bool WorkerThread::run(std::function<void()> work, std::function<void()> done) {
-    if (completions_.size() >= kMaxWaitingJobs)
+    if (completions_.size() >= maxWaitingJobs_)
         return false;
     completions_.push_back(std::move(done));
     const std::lock_guard lock(mutex_);

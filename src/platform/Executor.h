@@ -4,7 +4,7 @@
 
 namespace outland {
 
-/// Does slow work away from the relay.
+/// Does slow work away from the thread that has to stay responsive.
 class Executor {
 public:
     virtual ~Executor() = default;
