@@ -16,6 +16,7 @@
 namespace outland {
 namespace {
 
+const QString kUnnamed = QStringLiteral("New Map");
 const QString kNotFound = QStringLiteral("Map not found.");
 const QString kNotOnDevice = QStringLiteral("This map is not on this device. Play it online once to download it.");
 const QString kSectionMissing = QStringLiteral("A part of this map is missing on the server.");
@@ -38,12 +39,12 @@ void MapLoader::loadMap(const QString& name, Callback callback) {
     begin(name, std::move(callback));
 
     if (name == kImportMapKey) {
+        map_.mapFullName = kUnnamed;
         emit importRequested();
     } else if (context_.room.isOfflineMode()) {
         loadOffline(name);
     } else {
         context_.notices.buildPanel(QStringLiteral("Verifying map version online.."));
-        mapDatabaseObject_.reset();
         download_ = std::make_unique<Download>();
         download_->key = name;
         request(name, &MapLoader::receiveHeader, kNotFound);
@@ -54,7 +55,7 @@ void MapLoader::createNewMap(int width, int height, TerrainType type, Callback c
     begin(kNewMapKey, std::move(callback));
     if (!isWithinMapLimits(width, height))
         return fail(kUnfitSize);
-    map_.mapFullName = QStringLiteral("New Map");
+    map_.mapFullName = kUnnamed;
     emit editorRequested();
     prepare(newMapGrid(width, height, type, context_.random));
 }
@@ -78,6 +79,7 @@ void MapLoader::fail(const QString& message, const QString& title) {
 void MapLoader::begin(const QString& name, Callback callback) {
     cancel();
     map_.dropCells();
+    mapDatabaseObject_.reset();
     if (!name.isEmpty())
         map_.mapName = name;
     loadMapCallback_ = std::move(callback);

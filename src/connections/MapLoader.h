@@ -42,7 +42,7 @@ public:
     /// Ends the present load with an alert.
     void fail(const QString& message, const QString& title = QStringLiteral("Could not load the map"));
 
-    /// The header of the map last asked of the service, if its cells came from there too.
+    /// The header of the present map, if its cells came from the service.
     const std::optional<MapHeader>& mapDatabaseObject() const { return mapDatabaseObject_; }
 
 signals:

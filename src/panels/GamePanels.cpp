@@ -6,11 +6,15 @@
 namespace outland {
 
 GamePanels::GamePanels(GameSession& session, NoticeBoard& notices)
-    : session_(session), notices_(notices), hud_(session), panelAddUnits_(session),
-      panelUnitMenu_(session.units().commandHolder()), panelMainMenu_(session), panelMapEditor_(session),
-      panelDrawTool_(session.lineTool()), chat_(session.connection().chat(), session.context().clock.tweenClock()),
-      kickPanel_(session.kickVote()) {
+    : session_(session), notices_(notices), hud_(session), windArrow_(session.context(), session.map()),
+      panelAddUnits_(session), panelUnitMenu_(session.units().commandHolder()), panelMainMenu_(session),
+      panelMapEditor_(session), panelDrawTool_(session.lineTool()),
+      chat_(session.connection().chat(), session.context().clock.tweenClock()), kickPanel_(session.kickVote()) {
     connect(&hud_, &Hud::pressed, this, &GamePanels::onMainMenuClicked);
+    connect(&windArrow_, &WindArrow::opened, this, [this] {
+        closeMenus();
+        kickPanel_.hide();
+    });
     connect(&session.map().input(), &MapInput::touchedDown, this, [this] {
         closeMenus();
         chat_.fadeOut();
@@ -37,9 +41,10 @@ void GamePanels::connectVotes() {
     });
 }
 
-// The three panels that the buttons open stand in the same place, so each closes the others.
+// The wind control and the three panels that the buttons open stand in the same place, so each closes the others.
 void GamePanels::onMainMenuClicked(Hud::Control control) {
     notices_.hintBubble()->hide();
+    windArrow_.hide();
     panelMainMenu_.setShown(control == Hud::MainMenuButton);
     panelAddUnits_.hide();
     kickPanel_.hide();

@@ -10,6 +10,7 @@
 #include "panels/PanelMapEditor.h"
 #include "panels/PanelUnitMenu.h"
 #include "panels/VotePanel.h"
+#include "panels/WindArrow.h"
 
 namespace outland {
 
@@ -19,6 +20,7 @@ class GamePanels : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(outland::Hud* hud READ hud CONSTANT)
+    Q_PROPERTY(outland::WindArrow* windArrow READ windArrow CONSTANT)
     Q_PROPERTY(outland::PanelAddUnits* panelAddUnits READ panelAddUnits CONSTANT)
     Q_PROPERTY(outland::PanelUnitMenu* panelUnitMenu READ panelUnitMenu CONSTANT)
     Q_PROPERTY(outland::PanelMainMenu* panelMainMenu READ panelMainMenu CONSTANT)
@@ -33,6 +35,7 @@ public:
     GamePanels(GameSession& session, NoticeBoard& notices);
 
     Hud* hud() { return &hud_; }
+    WindArrow* windArrow() { return &windArrow_; }
     PanelAddUnits* panelAddUnits() { return &panelAddUnits_; }
     PanelUnitMenu* panelUnitMenu() { return &panelUnitMenu_; }
     PanelMainMenu* panelMainMenu() { return &panelMainMenu_; }
@@ -58,6 +61,7 @@ private:
     GameSession& session_;
     NoticeBoard& notices_;
     Hud hud_;
+    WindArrow windArrow_;
     PanelAddUnits panelAddUnits_;
     PanelUnitMenu panelUnitMenu_;
     PanelMainMenu panelMainMenu_;

@@ -10,6 +10,8 @@ Item {
     required property HintBubble hintBubble
 
     HudView {
+        id: hudView
+
         anchors.fill: parent
         hud: view.panels.hud
         hintBubble: view.hintBubble
@@ -38,7 +40,12 @@ Item {
         }
     }
 
-    PanelUnitMenuView { panel: view.panels.panelUnitMenu }
+    PanelUnitMenuView {
+        x: Theme.gap
+        // On a short screen the middle would be on the buttons.
+        y: Math.round(Math.min((view.height - height * scale) / 2, hudView.buttonsTop - Theme.gap - height * scale))
+        panel: view.panels.panelUnitMenu
+    }
 
     // Below the count of burning trees.
     Item {
@@ -57,6 +64,11 @@ Item {
             y: editorPanel.visible ? editorPanel.height + Theme.gap : 0
             panel: view.panels.panelDrawTool
         }
+    }
+
+    WindArrowView {
+        anchors.fill: parent
+        arrow: view.panels.windArrow
     }
 
     PanelAddUnitsView { panel: view.panels.panelAddUnits }

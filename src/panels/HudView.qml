@@ -7,6 +7,7 @@ Item {
 
     required property Hud hud
     required property HintBubble hintBubble
+    readonly property alias buttonsTop: buttons.y
 
     visible: hud.shown
 
@@ -22,26 +23,22 @@ Item {
         onPressedChanged: view.hud.setTalking(pressed)
     }
 
-    Rectangle {
+    Tag {
         anchors { left: talkButton.right; leftMargin: Theme.gap; verticalCenter: talkButton.verticalCenter }
-        width: caption.width + 28
-        height: caption.height + 12
-        radius: height / 2
-        color: Theme.scrim
-        visible: caption.text !== ""
+        text: view.hud.voiceCaption
+    }
 
-        Label {
-            id: caption
-
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, view.width / 3)
-            text: view.hud.voiceCaption
-            elide: Text.ElideMiddle
-            maximumLineCount: 1
-        }
+    // A disabled button would let the touch through to the map.
+    MouseArea {
+        x: buttons.x
+        y: buttons.y
+        width: fireButton.width
+        height: buttons.height
     }
 
     Column {
+        id: buttons
+
         anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap }
         spacing: 5
 
@@ -54,6 +51,8 @@ Item {
         }
 
         HudButton {
+            id: fireButton
+
             objectName: "fireButton"
             visible: view.hud.showsCommanderButtons
             enabled: view.hud.commander

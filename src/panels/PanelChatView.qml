@@ -16,6 +16,8 @@ Item {
     }
 
     visible: chat.shown
+    // What was left unsaid in one room does not belong in the next.
+    onVisibleChanged: chatInput.clear()
 
     Column {
         anchors { right: sendChatButton.left; rightMargin: 5; bottom: sendChatButton.bottom }
@@ -28,6 +30,7 @@ Item {
         List {
             id: listOfMessages
 
+            objectName: "listOfMessages"
             width: parent.width
             // A list without any height would never lay out its first bubble.
             height: Math.max(1, Math.min(contentHeight, view.height / 3))

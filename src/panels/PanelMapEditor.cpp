@@ -47,6 +47,11 @@ PanelMapEditor::PanelMapEditor(GameSession& session)
         if (page_ == BrushBar || page_ == ElevationBar)
             set(showsReadout_, true);
     });
+    // A map must not be offered for saving under the name of the one before.
+    connect(&session.mapLoader(), &MapLoader::loadStarted, this, [this] {
+        isPublic_ = false;
+        set(mapName_, QString());
+    });
     connect(&session.mapLoader(), &MapLoader::editorRequested, this, &PanelMapEditor::show);
 
     const auto endSaving = [this] { set(isSaving_, false); };

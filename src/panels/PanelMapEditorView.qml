@@ -18,6 +18,7 @@ Panel {
     visible: editor.page !== PanelMapEditor.Nothing
     title: tools ? "Map Editor" : ""
     padding: tools ? 14 : Theme.gap
+    onSavingChanged: if (saving) saveInput.forceActiveFocus()
 
     RowLayout {
         spacing: Theme.gap
@@ -119,10 +120,13 @@ Panel {
         }
 
         TextField {
+            id: saveInput
+
             visible: view.saving
             placeholderText: "Enter Map Name"
             text: view.editor.mapName
             onTextEdited: view.editor.mapName = text
+            onAccepted: view.editor.save()
         }
 
         CheckBox {

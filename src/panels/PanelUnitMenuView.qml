@@ -11,11 +11,9 @@ Panel {
     required property PanelUnitMenu panel
 
     objectName: "panelUnitMenu"
-    x: Theme.gap
-    y: Math.round((parent.height - height) / 2)
     visible: panel.shown
     scale: 0.8
-    transformOrigin: Item.Left
+    transformOrigin: Item.TopLeft
     title: panel.title
     contentWidth: Math.max(...Array.from(rows.children, child => child.implicitWidth))
 

@@ -52,6 +52,7 @@ void WindArrow::touchDown() {
     }
     isEnlarged_ = true;
     emit changed();
+    emit opened();
 }
 
 void WindArrow::touchMove(QPointF fromStageCentre, double stageWidth) {

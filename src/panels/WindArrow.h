@@ -54,6 +54,7 @@ public:
 
 signals:
     void changed();
+    void opened();
 
 private:
     void setShown(bool isShown);

@@ -26,17 +26,12 @@ Item {
     }
 
     Stage {
-        MapReadouts {
+        UnitBubblesView {
             anchors.fill: parent
-            scene: root.game.mapScene
+            bubbles: root.game.mapScene.bubbles
         }
 
-        // The HUD.
-
-        EntranceView {
-            anchors.fill: parent
-            entrance: root.game.entrance
-        }
+        BurningCount { scene: root.game.mapScene }
 
         GamePanelsView {
             anchors.fill: parent
@@ -44,9 +39,9 @@ Item {
             hintBubble: root.game.notices.hintBubble
         }
 
-        UnitBubblesView {
+        EntranceView {
             anchors.fill: parent
-            bubbles: root.game.mapScene.bubbles
+            entrance: root.game.entrance
         }
 
         ImportButtonView {

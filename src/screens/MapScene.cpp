@@ -9,8 +9,7 @@
 namespace outland {
 
 MapScene::MapScene(const GameContext& context, Map& map, UnitRegistry& units, const Atlas& atlas)
-    : clock_(context.clock), map_(map), units_(units), cutouts_(atlas), windArrow_(context, map),
-      bubbles_(units, atlas) {
+    : clock_(context.clock), map_(map), units_(units), cutouts_(atlas), bubbles_(units, atlas) {
     connect(&map, &Map::drawn, this, [this] { setShown(true); });
     connect(&map, &Map::aboutToClear, this, [this] { setShown(false); });
     connect(&map.fire(), &FireSimulation::labelChanged, this, &MapScene::labelChanged);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/GameContext.h"
 #include "panels/UnitBubbles.h"
-#include "panels/WindArrow.h"
 #include "screens/Cutouts.h"
 
 namespace outland {
+
+class Map;
 
 /// All that is seen of the map and of what is on it, for the window to draw or for a picture to be made of.
 class MapScene : public QObject {
@@ -13,7 +15,6 @@ class MapScene : public QObject {
     QML_UNCREATABLE("")
     Q_PROPERTY(bool shown READ isShown NOTIFY shownChanged)
     Q_PROPERTY(QString labelTotalTreesOnFire READ labelTotalTreesOnFire NOTIFY labelChanged)
-    Q_PROPERTY(outland::WindArrow* windArrow READ windArrow CONSTANT)
     Q_PROPERTY(outland::UnitBubbles* bubbles READ bubbles CONSTANT)
 
 public:
@@ -25,7 +26,6 @@ public:
 
     Map& map() { return map_; }
     Cutouts& cutouts() { return cutouts_; }
-    WindArrow* windArrow() { return &windArrow_; }
     UnitBubbles* bubbles() { return &bubbles_; }
 
     /// In map pixels.
@@ -49,7 +49,6 @@ private:
     Map& map_;
     UnitRegistry& units_;
     Cutouts cutouts_;
-    WindArrow windArrow_;
     UnitBubbles bubbles_;
     bool isShown_ = false;
 };

@@ -55,6 +55,7 @@ Item {
         anchors.centerIn: parent
         width: callout.maximumTextWidth
         color: Theme.textOnAccent
+        font.pixelSize: Theme.fontBody - 1
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap

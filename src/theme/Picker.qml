@@ -13,9 +13,10 @@ T.ComboBox {
     leftPadding: 14
     rightPadding: 34
     hoverEnabled: true
-    focusPolicy: Qt.TabFocus
+    focusPolicy: Qt.StrongFocus
     opacity: enabled ? 1 : Theme.disabledOpacity
     background: Well { lit: picker.hovered || picker.down || picker.visualFocus }
+    onVisibleChanged: if (!visible) focus = false
 
     contentItem: Label {
         text: picker.currentIndex < 0 ? picker.prompt : picker.displayText
@@ -46,6 +47,9 @@ T.ComboBox {
         height: Math.min(implicitContentHeight, 6.5 * Theme.touchSize) + 12
         scale: Theme.scale
         transformOrigin: T.Popup.TopLeft
+        // The touch that closes the list must not also land on the map, where it might fill all of it.
+        modal: true
+        dim: false
         padding: 6
         margins: 4
         background: Surface { color: Theme.card; radius: Theme.radius }

@@ -285,6 +285,7 @@ TEST_F(MapFilesTest, AMapSurvivesExportAndImport) {
 
     ASSERT_EQ(import(folder.filePath("hill.txt")), kImportMapKey);
     EXPECT_THAT(notices.statuses.first(2), ElementsAre("Downloading map data: 100%", "Generating terrain.."));
+    EXPECT_EQ(map.mapFullName, "New Map");
     ASSERT_EQ(map.grid().cells().size(), 200);
     for (const TerrainCell& cell : map.grid().cells()) {
         EXPECT_EQ(cell.type, hill.grid.columns[cell.i][cell.j].type);

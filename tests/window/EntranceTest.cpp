@@ -149,8 +149,40 @@ TEST_F(EntranceInWindow, WithoutNewsTheOfflineLobbyOpens) {
     EXPECT_FALSE(driver.shows("panelGameOver"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EntranceAtSize, testing::Values(QSize(900, 420), QSize(1280, 720), QSize(1920, 1080)),
-                         [](const auto& info) { return std::to_string(info.param.width()); });
+TEST_F(EntranceInWindow, ANewsItemShowsItsPictureAndOpensItsLink) {
+    web.documents[game.environment().config.messageOfTheDayFile] = R"({"messages": [{
+        "title": "Fire season", "message": "It has begun.", "imageURL": "https://news.example/ridge.jpg",
+        "link": "Read on", "linkURL": "https://news.example/season"}]})";
+    web.documents[QUrl("https://news.example/ridge.jpg")] = encodeJpeg(assets.getTexture("bg3"));
+    sitThroughIntro();
+    const double topWithoutPicture = driver.rectOf("It has begun.").top();
+    web.deliver();
+    EXPECT_GT(driver.rectOf("It has begun.").top(), topWithoutPicture + 200);
+
+    look("news", {"Read on"});
+    driver.click("Read on");
+    EXPECT_EQ(links.opened, QList{QUrl("https://news.example/season")});
+}
+
+TEST(EntranceOnAPhone, AnOutdatedGameOnlyLeadsToTheStore) {
+    TestGame phone(OsType::Android);
+    const Config& config = phone.game.environment().config;
+    phone.web.documents[config.messageOfTheDayEndpoint] = R"({"minVersionAndroid": 9,
+        "minVersionTitleAndroid": "Time to update", "minVersionMessageAndroid": "This version is too old to play."})";
+    phone.game.start();
+    WindowDriver driver(phone.game, {900, 420});
+    driver.advance(2.1);
+    phone.web.deliver();
+    driver.advance(2.6);
+    driver.screenshot("update");
+
+    driver.click("Update");
+    EXPECT_EQ(phone.links.opened, QList{config.androidStorePage});
+    EXPECT_TRUE(driver.shows("Time to update"));
+    EXPECT_FALSE(driver.shows("Login"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EntranceAtSize, windowSizes(), nameOfSize);
 
 } // namespace
 } // namespace outland::test

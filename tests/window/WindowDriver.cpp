@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
 namespace outland::test {
 namespace {
 
@@ -41,6 +39,20 @@ QQuickItem* findPath(const QQuickItem& parent, const QString& path) {
     return outer ? findPath(*outer, path.section('/', 1)) : nullptr;
 }
 
+void collectCutOff(const QQuickItem& item, const QRectF& window, QStringList& names) {
+    if (!item.isVisible())
+        return;
+    const QString text = item.property("text").toString();
+    const bool matters = !text.isEmpty() || item.inherits("QQuickControl") || item.clip();
+    const bool isInside = window.contains(item.mapRectToScene(item.boundingRect()));
+    if (item.property("truncated").toBool() || (matters && !item.size().isEmpty() && !isInside))
+        names << item.metaObject()->className() + (" " + item.objectName()) + text;
+    if (item.clip())
+        return;
+    for (const QQuickItem* child : item.childItems())
+        collectCutOff(*child, window, names);
+}
+
 } // namespace
 
 WindowDriver::WindowDriver(Game& game, QSize size) : game_(game), window_(game) {
@@ -67,6 +79,13 @@ QRectF WindowDriver::rectOf(const QString& name) {
     const QQuickItem* item = find(name);
     EXPECT_TRUE(item) << "Not on the screen: " << name.toStdString();
     return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+}
+
+QStringList WindowDriver::cutOff() {
+    settle();
+    QStringList names;
+    collectCutOff(*window_.contentItem(), QRectF(QPointF(), window_.size()).adjusted(-1, -1, 1, 1), names);
+    return names;
 }
 
 void WindowDriver::click(const QString& name) {

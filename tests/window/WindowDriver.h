@@ -5,6 +5,8 @@
 
 #include <QQuickItem>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 namespace outland::test {
@@ -25,6 +27,9 @@ public:
 
     /// Where an item is in the window. Fails the test if it is not shown.
     QRectF rectOf(const QString& name);
+
+    /// The texts and controls that reach out of the window or are shortened. What scrolls is left out.
+    QStringList cutOff();
 
     void click(const QString& name);
     void click(QPointF point);
@@ -50,5 +55,14 @@ private:
     Game& game_;
     GameWindow window_;
 };
+
+/// For tests that run on a phone, a small screen and a large one.
+inline auto windowSizes() {
+    return testing::Values(QSize(900, 420), QSize(1280, 720), QSize(1920, 1080));
+}
+
+inline std::string nameOfSize(const testing::TestParamInfo<QSize>& info) {
+    return std::to_string(info.param.width());
+}
 
 } // namespace outland::test
