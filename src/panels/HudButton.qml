@@ -2,7 +2,7 @@ import Outland.Theme
 
 // A button that stands on the map, large enough for a thumb.
 Button {
-    implicitWidth: 58
-    implicitHeight: 58
+    implicitWidth: Theme.hudButtonSize
+    implicitHeight: Theme.hudButtonSize
     iconSize: 36
 }

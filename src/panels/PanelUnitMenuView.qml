@@ -36,12 +36,24 @@ Panel {
                 width: rows.width
                 enabled: modelData.isEnabled
 
-                RadioButton {
+                // Modes are switched in haste, so their radios are the largest things in the panel.
+                Item {
                     Layout.fillWidth: true
+                    implicitWidth: radio.implicitWidth * radio.scale
+                    implicitHeight: radio.implicitHeight
                     visible: row.modelData.isRadio
-                    text: row.modelData.label
-                    checked: row.modelData.isSelected
-                    onClicked: view.panel.trigger(row.index)
+
+                    RadioButton {
+                        id: radio
+
+                        width: parent.width / scale
+                        height: parent.height / scale
+                        scale: 1.5
+                        transformOrigin: Item.TopLeft
+                        text: row.modelData.label
+                        checked: row.modelData.isSelected
+                        onClicked: view.panel.trigger(row.index)
+                    }
                 }
 
                 Button {

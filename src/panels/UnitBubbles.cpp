@@ -11,6 +11,8 @@ namespace outland {
 UnitBubbles::UnitBubbles(UnitRegistry& units, const Atlas& atlas) : units_(units), atlas_(atlas) {
     connect(&units, &UnitRegistry::unitRemoved, this,
             [this](Unit* unit) { std::ranges::replace(speakers_, unit, nullptr); });
+    // No frame is displayed without a map, so nothing else would take the last bubbles away.
+    connect(&units.map(), &Map::cleared, this, &UnitBubbles::refresh);
     connect(&units.map().input(), &MapInput::touchedDown, this, [this] {
         for (Unit* unit : units_.unitList())
             unit->bubble().touchOutside();

@@ -11,6 +11,7 @@ Item {
     required property UnitBubbles bubbles
 
     readonly property var all: bubbles.bubbles
+    readonly property real hudBand: Theme.hudButtonSize + 2 * Theme.gap
 
     Repeater {
         model: view.bubbles.count
@@ -27,6 +28,9 @@ Item {
             edge: icon.name ? Qt.BottomEdge : Qt.TopEdge
             maximumTextWidth: view.width / 4
             minimumSize: icon.name ? Theme.touchSize : 0
+            // Clear of the controls along both sides, which stand two abreast at the bottom left.
+            leftMargin: view.hudBand + (y + height > view.height - view.hudBand ? Theme.hudButtonSize : 0)
+            rightMargin: view.hudBand + Theme.gap
             hasArrow: false
             opacity: bubble.alpha
 

@@ -12,6 +12,9 @@ constexpr QRgb kSprayTint = 0xa8dcff;
 constexpr double kSprayRipplesPerSecond = 0.9;
 constexpr double kCollisionFramesPerSecond = 10;
 
+// A passenger rides where the name tag would begin, and pushes it back.
+constexpr double kPassengerRadiusPixels = 12;
+
 constexpr double kAhead = 1;
 constexpr double kBehind = -1;
 
@@ -114,7 +117,8 @@ void UnitSprites::addTag(const Unit& unit, const QString& text, double scale, do
     if (text.isEmpty() || !unit.look().isVisible)
         return;
     const Cutout tag = cutouts_.tag(text);
-    const QSizeF reach = QSizeF(UnitLook::kTagDistance, UnitLook::kTagDistance) + tag.size * scale / 2;
+    const double gap = UnitLook::kTagDistance + (side == kBehind && unit.passenger() ? kPassengerRadiusPixels : 0);
+    const QSizeF reach = QSizeF(gap, gap) + tag.size * scale / 2;
     const QPointF offset(reach.width() * std::cos(unit.heading()), reach.height() * std::sin(unit.heading()));
     sprites_.push_back({.cutout = tag,
                         .centre = unit.poseAt(frameFraction_).position + offset * side * unit.look().scale,

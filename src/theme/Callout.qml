@@ -11,6 +11,9 @@ Item {
     property real maximumTextWidth: parent.width / 4
     property real minimumSize: 0
     property bool hasArrow: true
+    // How near it may come to its parent's sides.
+    property real leftMargin: 4
+    property real rightMargin: 4
 
     readonly property int reach: 14
     readonly property int side: edge || (target.y > height + reach ? Qt.TopEdge : Qt.BottomEdge)
@@ -25,7 +28,7 @@ Item {
     height: Math.max(minimumSize, Math.ceil(label.height) + 22)
     x: Math.round(clamp(side === Qt.LeftEdge ? target.x - width - reach
                       : side === Qt.RightEdge ? target.x + target.width + reach
-                      : aim.x - width / 2, 4, parent.width - width - 4))
+                      : aim.x - width / 2, leftMargin, parent.width - width - rightMargin))
     y: Math.round(clamp(side === Qt.TopEdge ? target.y - height - reach
                       : side === Qt.BottomEdge ? target.y + target.height + reach
                       : aim.y - height / 2, 4, parent.height - height - 4))

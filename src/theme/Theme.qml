@@ -30,6 +30,7 @@ QtObject {
     readonly property int fontHeading: 20
 
     readonly property int touchSize: 46
+    readonly property int hudButtonSize: 58
     readonly property int radius: 8
     readonly property int panelRadius: 12
     readonly property int gap: 10

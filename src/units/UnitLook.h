@@ -48,7 +48,7 @@ struct Pose {
     double rotation = 0;
 };
 
-/// From bottom to top a unit is its shadow, load, icon, star, collision arrow, tags and passenger.
+/// From bottom to top a unit is its shadow, load, icon, star, collision arrow, passenger and tags.
 struct UnitLook {
     /// From the unit's centre to the near edge of a tag, and to the centre of a passenger.
     static constexpr double kTagDistance = 35;

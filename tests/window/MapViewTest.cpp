@@ -145,6 +145,13 @@ TEST_F(MapInWindow, AUnitIsPlacedAndSteeredByMouseAndCalledBackFromOutOfSight) {
     EXPECT_FALSE(driver.shows("edgeBubble"));
 }
 
+TEST_F(MapInWindow, ABubbleLeavesWithTheMap) {
+    add(UnitType::ENGINE, {200, 200});
+    ASSERT_TRUE(driver.waitFor("speechBubble"));
+    map.clear();
+    EXPECT_FALSE(driver.shows("speechBubble"));
+}
+
 TEST_F(MapInWindow, TheWheelZoomsAboutThePointer) {
     const QPointF pointer(200, 100);
     QTest::mouseMove(&driver.window(), {10, 10});
