@@ -32,8 +32,10 @@ void UnitSprites::addPaths(const std::vector<Unit*>& units) {
     for (const Unit* unit : units) {
         if (!unit->look().isVisible)
             continue;
-        for (const Decal& decal : unit->look().decals)
-            addDecal(decal);
+        if (unit->look().pumpZone)
+            addDecal(*unit->look().pumpZone);
+        for (const Decal& preview : unit->look().dropPreviews)
+            addDecal(preview);
         const std::span<const QPointF> dots = unit->dots();
         for (std::size_t index = 0; index < dots.size(); ++index)
             sprites_.push_back({.cutout = dot, .centre = dots[index], .alpha = unit->dotAlpha(index)});

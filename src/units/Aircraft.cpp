@@ -52,6 +52,12 @@ void Aircraft::advanceTime() {
     fly();
 }
 
+// What counts is the cell at the path's end. The one of a frame ago is, at a high game speed, well short of it.
+void Aircraft::arrivedAtDestination() {
+    Unit::arrivedAtDestination();
+    updateUnitOnNewTerrain();
+}
+
 void Aircraft::flyStraightOn() {
     if (route_.progress() + route_.speedOnPath() < 1 && route_.path().length() >= kShortestPathPixels)
         return;

@@ -18,6 +18,8 @@ protected:
     /// The class's own share of a frame, once the aircraft is placed and for as long as it has not crashed.
     virtual void fly() = 0;
 
+    void arrivedAtDestination() override;
+
     /// For fixed wings, which cannot hover: without a path they hold the marker's heading until they are off the map.
     void flyStraightOn();
 

@@ -45,12 +45,23 @@ void Helicopter::toggleNight() {
 
 void Helicopter::fly() {
     look_.countdownTag.clear();
-    if (state_ == UnitState::OFFSCREEN)
+    switch (state_) {
+    case UnitState::OFFSCREEN:
         bucket_.fillOffMap();
-    else if (state_ == UnitState::WATER_PUMP && isOverDeepWater() && !bucket_.isFull())
-        bucket_.scoop();
-    else if (state_ != UnitState::WATER_DROP || !bucket_.waterDrop(position()))
-        state_ = UnitState::NORMAL;
+        break;
+    case UnitState::WATER_PUMP:
+        if (isOverDeepWater() && !bucket_.isFull())
+            bucket_.scoop();
+        else
+            state_ = UnitState::NORMAL;
+        break;
+    case UnitState::WATER_DROP:
+        if (!bucket_.waterDrop(position()))
+            state_ = UnitState::NORMAL;
+        break;
+    default:
+        break;
+    }
 }
 
 void Helicopter::arrivedAtDestination() {

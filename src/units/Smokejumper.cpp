@@ -183,9 +183,7 @@ void Smokejumper::writeUpdate(UnitUpdate& update) {
 
 // This copy may have jumped, or hit a tree, where its owner's did not.
 void Smokejumper::readUpdate(const UnitUpdate& update) {
-    const bool agrees = plight_ == Plight::Falling ? update.state == UnitState::PARACHUTING
-                                                   : update.state != UnitState::ONBOARD && update.points.size() < 2;
-    if (!agrees)
+    if (update.state == UnitState::ONBOARD || route_.path().length() > 0)
         endPlight();
     Crew::readUpdate(update);
 }
@@ -197,6 +195,8 @@ void Smokejumper::afterUpdate(const UnitUpdate& update) {
     SmokejumperPlane* ride = plane();
     if (ride && state_ == UnitState::ONBOARD)
         board(*ride);
+    else if (plight_ == Plight::Falling && state_ != UnitState::PARACHUTING)
+        hasLanded(); // The owner's was down first.
 }
 
 bool Smokejumper::showsUnitOnGround(const UnitUpdate& update) const {

@@ -11,10 +11,6 @@ namespace {
 constexpr double kClimbPerFrame = 0.01;
 constexpr double kPreviewStaggerSeconds = 0.1;
 
-QString previewPictureOf(const BucketRules& bucket) {
-    return bucket.holdsRetardant ? QStringLiteral("RetardantDropCircle") : QStringLiteral("BomberDropCircle");
-}
-
 } // namespace
 
 Tanker::Tanker(UnitRegistry& registry, const UnitTraits& traits, const TankerRules& rules, UnitOrigin origin)
@@ -34,21 +30,24 @@ void Tanker::fly() {
         waterPump();
         climb(-kClimbPerFrame);
         break;
-    case UnitState::OFFSCREEN: {
-        const bool wasFull = bucket_.isFull();
-        bucket_.fillOffMap();
-        if (!wasFull) {
-            announceIfFull();
-            climb(-kClimbPerFrame);
-        }
+    case UnitState::OFFSCREEN:
+        waitOffMap();
         break;
-    }
     case UnitState::WATER_DROP:
         if (!bucket_.waterDrop(position()))
             endDrop();
         break;
     default:
         climb(kClimbPerFrame);
+    }
+}
+
+void Tanker::waitOffMap() {
+    const bool wasFull = bucket_.isFull();
+    bucket_.fillOffMap();
+    if (!wasFull) {
+        announceIfFull();
+        climb(-kClimbPerFrame);
     }
 }
 
@@ -63,7 +62,7 @@ std::size_t Tanker::pointsForLoad(int points) const {
 
 // Nothing of a drop is sent: every client starts it by this rule, from its own copy and its own fires.
 void Tanker::drawLine() {
-    hidePreviews();
+    look_.dropPreviews.clear();
     if (route_.path().isEmpty() || bucket_.isEmpty())
         return;
     if (foreseesDrop())
@@ -80,30 +79,27 @@ void Tanker::startDrop() {
 
 void Tanker::showPreviews() {
     const auto ahead = route_.pointsAhead();
-    double startSeconds = 1;
+    AtlasPicture circle{.name = rules_.bucket.holdsRetardant ? QStringLiteral("RetardantDropCircle")
+                                                             : QStringLiteral("BomberDropCircle"),
+                        .framesPerSecond = 1,
+                        .startSeconds = 1};
     for (std::size_t fromEnd = 2; fromEnd < pointsForLoad(rules_.previewPoints) && fromEnd <= ahead.size();
          fromEnd += 2) {
-        look_.decals.push_back(
-            {.picture = {.name = previewPictureOf(rules_.bucket), .framesPerSecond = 1, .startSeconds = startSeconds},
-             .position = ahead[ahead.size() - fromEnd],
-             .scale = {rules_.previewScale, rules_.previewScale}});
-        startSeconds -= kPreviewStaggerSeconds;
+        look_.dropPreviews.push_back({.picture = circle,
+                                      .position = ahead[ahead.size() - fromEnd],
+                                      .scale = {rules_.previewScale, rules_.previewScale}});
+        circle.startSeconds -= kPreviewStaggerSeconds;
     }
-}
-
-void Tanker::hidePreviews() {
-    const QString preview = previewPictureOf(rules_.bucket);
-    std::erase_if(look_.decals, [&](const Decal& decal) { return decal.picture.name == preview; });
 }
 
 void Tanker::arrivedAtDestination() {
     Aircraft::arrivedAtDestination();
-    hidePreviews();
+    look_.dropPreviews.clear();
 }
 
 void Tanker::disable(bool leaveAnimator) {
     Aircraft::disable(leaveAnimator);
-    hidePreviews();
+    look_.dropPreviews.clear();
 }
 
 void Tanker::onMouseUpUnit() {

@@ -56,9 +56,9 @@ protected:
     Bucket bucket_;
 
 private:
+    void waitOffMap();
     void cutPathShort();
     void showPreviews();
-    void hidePreviews();
 
     const TankerRules& rules_;
 };

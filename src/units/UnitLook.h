@@ -72,7 +72,8 @@ struct UnitLook {
     QString nameTag;                      ///< Trails behind the heading; empty for none.
     QString countdownTag;                 ///< Leads ahead of the heading; empty for none.
     double sprayRadius = 0;               ///< Above 0 while the unit keeps a disc of ground wet.
-    std::vector<Decal> decals;            ///< Drop previews and the pump zone.
+    std::vector<Decal> dropPreviews;
+    std::optional<Decal> pumpZone;
 };
 
 } // namespace outland

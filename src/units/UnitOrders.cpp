@@ -27,11 +27,11 @@ void Unit::onMouseDownUnit() {
 }
 
 void Unit::onMouseMoveUnit() {
-    if (isPlaced()) {
-        targetPoint_.isShown = true;
-    } else {
+    if (!isPlaced()) {
         jumpTo(finger());
         targetPoint_.position = position_;
+    } else if (isCollect_) {
+        targetPoint_.isShown = true;
     }
 }
 

@@ -90,10 +90,20 @@ void UnitRegistry::onUnitUpdate(const UnitUpdate& update, const QString& senderI
                           .type = update.type,
                           .unitID = update.id,
                           .isSmokejumperBacker = update.isSmokejumperBacker};
-    if (!unitPool_.contains({update.type, update.id}) && admission.allowsAdding(request))
+    if (isMissing({update.type, update.id}) && admission.allowsAdding(request))
         addUnit(request);
     if (Unit* unit = find(update.type, update.id))
         unit->processUnit(update);
+}
+
+// Copies fly a little apart, so a near miss for the owner can be a crash here. The owner's word brings the aircraft
+// back.
+bool UnitRegistry::isMissing(const Key& key) const {
+    const auto entry = unitPool_.find(key);
+    if (entry == unitPool_.end())
+        return true;
+    const Unit& unit = *entry->second;
+    return !unit.isInPlay() && unit.isDoomed() && unit.traits().isAirUnit;
 }
 
 void UnitRegistry::addUnit(const AddUnit& request) {

@@ -58,6 +58,7 @@ private:
 
     void onAddUnit(const AddUnit& request, const QString& senderID);
     void onUnitUpdate(const UnitUpdate& update, const QString& senderID);
+    bool isMissing(const Key& key) const;
     void addUnit(const AddUnit& request);
     void sendMyUnitsToNewUser();
     void advanceFrame();

@@ -23,7 +23,7 @@ WaterTanker::WaterTanker(UnitRegistry& registry, const UnitTraits& traits, const
 
 std::vector<UnitCommand> WaterTanker::ownCommands() {
     const auto clear = [this] {
-        clearPumpZone();
+        look_.pumpZone.reset();
         isClearPumpZoneEnabled_ = false;
         sendUpdatedUnit(true);
     };
@@ -31,19 +31,21 @@ std::vector<UnitCommand> WaterTanker::ownCommands() {
 }
 
 void WaterTanker::onMouseUpUnit() {
-    isClearPumpZoneEnabled_ = pumpZone() != nullptr;
+    isClearPumpZoneEnabled_ = look_.pumpZone.has_value();
     Tanker::onMouseUpUnit();
     if (isAimingPumpZone() && !context().kelvane.settings().calloutBomberPumpZone())
         callout(rules_.aimingHint, Closing::Stays, targetPoint_.position);
 }
 
 void WaterTanker::onMouseDownTargetPoint() {
-    if (!isAimingPumpZone())
+    if (isAimingPumpZone())
+        bubble().close(); // The hint would hide the very zone that is being turned.
+    else
         Tanker::onMouseDownTargetPoint();
 }
 
 void WaterTanker::onMouseUpTargetPoint() {
-    isClearPumpZoneEnabled_ = pumpZone() != nullptr;
+    isClearPumpZoneEnabled_ = look_.pumpZone.has_value();
     Tanker::onMouseUpTargetPoint();
     if (isAimingPumpZone())
         context().kelvane.settings().setCalloutBomberPumpZone(true);
@@ -53,7 +55,7 @@ void WaterTanker::onMouseUpTargetPoint() {
 void WaterTanker::updatePointTypeByTerrain() {
     if (!bucket_.isFull() && map().grid().terrainTypeUnderPoint(targetPoint_.position, TerrainType::WATER_DEEP)) {
         showPointType(pumpZonePicture_.name);
-        clearPumpZone();
+        look_.pumpZone.reset();
     } else {
         showPointType(kTargetNormal);
     }
@@ -92,12 +94,9 @@ void WaterTanker::endDrop() {
 
 void WaterTanker::startPumping() {
     context().kelvane.playEffect(Sound::WaterBomberPumpZone);
-    if (!pumpZone())
+    if (!look_.pumpZone)
         setPumpZone();
-    Decal& zone = *pumpZone();
-    targetPoint_.position = zone.position;
-    targetPoint_.rotation = zone.rotation;
-    zone.alpha = isMyUnit() ? kOwnZoneAlpha : kForeignZoneAlpha;
+    aimAtPumpZone(isMyUnit() ? kOwnZoneAlpha : kForeignZoneAlpha);
     state_ = UnitState::WATER_PUMP;
 }
 
@@ -113,53 +112,48 @@ void WaterTanker::waterPump() {
     }
 }
 
-Decal* WaterTanker::pumpZone() {
-    const auto zone = std::ranges::find(look_.decals, true, &Decal::reachesForward);
-    return zone == look_.decals.end() ? nullptr : &*zone;
-}
-
 void WaterTanker::setPumpZone() {
-    look_.decals.push_back({.picture = pumpZonePicture_,
-                            .position = targetPoint_.position,
-                            .rotation = targetPoint_.rotation,
-                            .reachesForward = true});
+    look_.pumpZone = Decal{.picture = pumpZonePicture_,
+                           .position = targetPoint_.position,
+                           .rotation = targetPoint_.rotation,
+                           .reachesForward = true};
     if (isAimingPumpZone())
         showPointType(kTargetNormal);
     const auto flip = [this](double share) {
-        if (Decal* zone = pumpZone())
-            zone->scale.setY(1 - share);
+        if (look_.pumpZone)
+            look_.pumpZone->scale.setY(1 - share);
     };
     schedule_.tween({.duration = kFlipHalfSeconds, .passes = 2, .onUpdate = flip});
     callout("The PUMP ZONE \nis now set \nfor auto-return.", rules_.zoneSetClosing, targetPoint_.position);
 }
 
-void WaterTanker::clearPumpZone() {
-    std::erase_if(look_.decals, [](const Decal& decal) { return decal.reachesForward; });
+// The marker's heading is the one that the tanker will hold across the water.
+void WaterTanker::aimAtPumpZone(double zoneAlpha) {
+    look_.pumpZone->alpha = zoneAlpha;
+    targetPoint_.position = look_.pumpZone->position;
+    targetPoint_.rotation = look_.pumpZone->rotation;
 }
 
 void WaterTanker::returnToPumpZone() {
-    Decal* zone = pumpZone();
-    if (!zone)
+    if (!look_.pumpZone)
         return;
+    aimAtPumpZone(1);
     route_.start(position());
-    route_.calculatePoints(zone->position);
-    route_.finishAt(zone->position);
-    zone->alpha = 1;
-    targetPoint_.position = zone->position;
-    targetPoint_.rotation = zone->rotation;
+    route_.calculatePoints(targetPoint_.position);
+    route_.finishAt(targetPoint_.position);
     sendUpdatedUnit(true);
 }
 
 void WaterTanker::writeUpdate(UnitUpdate& update) {
     Tanker::writeUpdate(update);
-    update.isClearPumpZoneEnabled = pumpZone() != nullptr;
+    update.isClearPumpZoneEnabled = look_.pumpZone.has_value();
 }
 
 // Where the zone lies is never sent: each copy sets its own when it arrives over the water.
 void WaterTanker::readUpdate(const UnitUpdate& update) {
     Tanker::readUpdate(update);
     if (update.isClearPumpZoneEnabled == false)
-        clearPumpZone();
+        look_.pumpZone.reset();
 }
 
 } // namespace outland

@@ -36,13 +36,11 @@ protected:
     void waterPump() override;
 
 private:
-    /// Null while none is set.
-    Decal* pumpZone();
     bool isAimingPumpZone() const { return targetPoint_.picture.name == pumpZonePicture_.name; }
     bool isFireAt(QPointF point) const;
     void startPumping();
     void setPumpZone();
-    void clearPumpZone();
+    void aimAtPumpZone(double zoneAlpha);
     void returnToPumpZone();
 
     const WaterTankerRules& rules_;

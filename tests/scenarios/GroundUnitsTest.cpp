@@ -14,13 +14,6 @@ constexpr int kColumns = 80;
 constexpr int kRows = 60;
 constexpr double kRoadY = 82;
 
-void paint(StoredGrid& grid, QRect cells, TerrainType type) {
-    for (int i = cells.left(); i <= cells.right(); ++i) {
-        for (int j = cells.top(); j <= cells.bottom(); ++j)
-            grid.columns.at(i).at(j).type = type;
-    }
-}
-
 /// Grass, with a road along rows 9 to 11, a thicket south of it in the east, and a lake in the last ten rows.
 StoredGrid meadow() {
     StoredGrid grid = flatGrid(kColumns, kRows, TerrainType::GRASS);

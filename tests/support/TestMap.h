@@ -15,6 +15,13 @@ inline StoredGrid flatGrid(int columns, int rows, TerrainType type = TerrainType
     return {.columns = std::vector(static_cast<std::size_t>(columns), column)};
 }
 
+inline void paint(StoredGrid& grid, QRect cells, TerrainType type) {
+    for (int i = cells.left(); i <= cells.right(); ++i) {
+        for (int j = cells.top(); j <= cells.bottom(); ++j)
+            grid.columns.at(i).at(j).type = type;
+    }
+}
+
 /// Level ground as it is drawn, one text for each row:
 /// T tree, b bush, " grass, m marsh, H building, : gravel, l lawn, = road, . sand, ~ shallow and W deep water,
 /// ^ cliff, c chaparral.

@@ -77,44 +77,6 @@ TEST_F(InTheAir, FixedWingsFlyOffTheMapAndFillThereInTheirOwnTime) {
     }
 }
 
-TEST_F(InTheAir, AWaterTankerFillsPutsOutAFireAndReturnsToItsPumpZone) {
-    everywhere([](Player& player) {
-        player.paint(kLake, TerrainType::WATER_DEEP);
-        player.paint({30, 18, 4, 4}, TerrainState::FIRE);
-    });
-    Unit& tanker = owner.place(BOMBER, {60, 100});
-    const Unit& copy = copyOf(tanker);
-    owner.order(tanker, {60, 280});
-    EXPECT_TRUE(tanker.bubble().text().startsWith("Rotate the bomber's"));
-    owner.drag({60, 330}, {200, 280});
-    EXPECT_TRUE(owner.kelvane.settings().calloutBomberPumpZone());
-    EXPECT_NEAR(tanker.targetPoint().rotation, 0, 1e-9) << "the drag turns the zone";
-    runUntil([&] { return tanker.state() == UnitState::WATER_PUMP; });
-    table.seconds(10.1);
-    for (const Unit* each : {&std::as_const(tanker), &copy}) {
-        EXPECT_EQ(each->look().load, 1);
-        EXPECT_EQ(each->state(), UnitState::NORMAL);
-    }
-
-    owner.drag(tanker.position(), {560, 160});
-    owner.drag({560, 160}, {180, 160});
-    EXPECT_EQ(tanker.look().decals.size(), 1U + 4) << "the zone and the previews";
-    runUntil([&] { return tanker.state() == UnitState::WATER_DROP; });
-    table.seconds(4.4);
-    EXPECT_GT(tanker.look().load, 0);
-    EXPECT_EQ(owner.count(TerrainState::FIRE), 0);
-    EXPECT_EQ(guest.count(TerrainState::FIRE), 0);
-
-    runUntil([&] { return tanker.state() == UnitState::WATER_PUMP; });
-    EXPECT_THAT(tanker.position(), IsNear(QPointF(60, 280), 4));
-    EXPECT_THAT(copy.position(), IsNear(tanker.position(), 4));
-
-    table.seconds(11);
-    owner.command(tanker, "Clear PumpZone");
-    EXPECT_TRUE(tanker.look().decals.empty());
-    EXPECT_TRUE(copy.look().decals.empty());
-}
-
 TEST_F(InTheAir, WaterTankersKeepTheirLoadWhereNothingBurns) {
     for (const UnitType type : {BOMBER, MARTIN_MARS}) {
         Unit& tanker = loaded(type);
@@ -140,28 +102,12 @@ TEST_F(InTheAir, TheMartinMarsSkimsOnWhenFullAndDropsOnArrivingOverFire) {
     EXPECT_EQ(tanker.state(), UnitState::WATER_DROP);
 }
 
-TEST_F(InTheAir, RetardantFallsAlongThePathsEndOnlyWhileActivated) {
-    const auto line = [](Player& player) {
-        QRect covered;
-        for (const TerrainCell& cell : player.map.grid().cells())
-            covered |= cell.hasRetardant ? QRect(cell.i, cell.j, 1, 1) : QRect();
-        return covered;
-    };
-    Unit& tanker = loaded(P3RETARDANT_BOMBER);
-    owner.command(tanker, "DEACTIVATED");
-    fly(tanker, {40, 160});
-    EXPECT_EQ(copyOf(tanker).targetPoint().alpha, 0.4);
-    EXPECT_TRUE(line(owner).isEmpty() && line(guest).isEmpty());
-
-    owner.order(tanker, {500, 160});
-    owner.choose("ACTIVATED");
-    runUntil([&] { return tanker.look().load == 0; });
-    for (Player* player : {&owner, &guest}) {
-        EXPECT_NEAR(line(*player).left() * kBlitSize, 500 - 14 * 20, 40);
-        EXPECT_NEAR(line(*player).width() * kBlitSize, 225 * 1.6, 30);
-        EXPECT_EQ(line(*player).height(), 5);
-        EXPECT_EQ(player->sounds.played.count("WaterBomberDropWater"), player == &owner ? 5 : 4);
-    }
+TEST_F(InTheAir, AtTopSpeedAnAircraftStillFindsTheWaterAtTheVeryShore) {
+    owner.paint(kLake, TerrainType::WATER_DEEP);
+    owner.clock.tweenClock().setGlobalTimeScale(10);
+    Unit& helicopter = owner.place(HELICOPTER, {200, 120});
+    fly(helicopter, {200, 240});
+    EXPECT_EQ(helicopter.state(), UnitState::WATER_PUMP);
 }
 
 TEST_F(InTheAir, APausedDropLetsNothingFall) {
@@ -194,26 +140,6 @@ TEST_F(InTheAir, TheHelicopterDipsOverDeepWaterAndEmptiesOverFire) {
     table.seconds(0.5);
     EXPECT_EQ(helicopter.look().load, 0);
     EXPECT_EQ(owner.count(TerrainState::FIRE) + guest.count(TerrainState::FIRE), 0);
-}
-
-TEST_F(InTheAir, TheHelicopterRescuesAnothersCrewButNeedsAClearing) {
-    everywhere([](Player& player) { player.paint({40, 20, 10, 10}, TerrainType::TREE); });
-    Unit& crew = guest.place(CUT_TEAM, {300, 82});
-    guest.order(crew, {600, 82});
-    Unit& helicopter = owner.place(HELICOPTER);
-    fly(helicopter, {310, 95});
-    EXPECT_THAT(helicopter.position(), IsNear(QPointF(300, 82), 1e-6));
-    EXPECT_EQ(copyOf(helicopter).passenger(), &crew);
-
-    fly(helicopter, {360, 200});
-    EXPECT_TRUE(helicopter.bubble().text().contains("drop a unit on \ndense trees"));
-    EXPECT_TRUE(crew.isAboard());
-    fly(helicopter, {200, 400});
-    for (Player* player : {&owner, &guest}) {
-        const Unit& rescued = *player->units.find(CUT_TEAM, crew.id());
-        EXPECT_TRUE(rescued.isAfield());
-        EXPECT_THAT(rescued.position(), IsNear(QPointF(200, 400), 1e-6));
-    }
 }
 
 TEST_F(InTheAir, ACrewsOwnOrderCallsTheHelicopterOffAndNoOtherCarrierTakesItsMark) {
@@ -271,37 +197,6 @@ struct Smokejumpers : InTheAir {
     Unit& plane = *owner.units.find(SMOKEJUMPER_PLANE, jumper.id());
 };
 
-TEST_F(Smokejumpers, AJumperDriftsIsInjuredByATreeAndBoardsAgainOffTheMap) {
-    EXPECT_EQ(owner.units.numUnits(), 15);
-    everywhere([](Player& player) {
-        player.map.wind().updateWind(40, 90);
-        player.paint({0, 21, 80, 39}, TerrainType::TREE);
-    });
-    fly(plane, {600, 160});
-    EXPECT_EQ(jumper.state(), UnitState::PARACHUTING);
-    const QPointF landing = QPointF(600, 160) + owner.map.wind().windVector() * 150;
-    table.seconds(15);
-    owner.order(jumper, {500, 100});
-    for (const Unit* each : {&jumper, &copyOf(jumper)}) {
-        EXPECT_THAT(each->position(), IsNear(landing, 1e-6));
-        EXPECT_EQ(each->look().icon.frame, 4);
-        EXPECT_EQ(each->look().countdownTag, "20s delay");
-    }
-    EXPECT_EQ(owner.count(TerrainState::CUT), 0);
-
-    table.seconds(20.1);
-    owner.order(jumper, {700, landing.y()});
-    owner.choose("Run");
-    runUntil([&] { return jumper.isAboard(); });
-    EXPECT_THAT(plane.position(), IsNear(QPointF(637, landing.y()), 3));
-    EXPECT_EQ(copyOf(plane).passenger(), &copyOf(jumper));
-
-    fly(plane, {300, 82});
-    table.seconds(5.1);
-    EXPECT_EQ(jumper.state(), UnitState::CUT);
-    EXPECT_EQ(copyOf(jumper).state(), UnitState::CUT);
-}
-
 TEST_F(Smokejumpers, AJumperBlownOffTheMapIsBackAboard) {
     owner.map.wind().updateWind(99, 0);
     fly(plane, {620, 160});
@@ -338,13 +233,9 @@ TEST_F(Smokejumpers, AJumperClimbsWhereOtherCrewsCannotAndCutsAsItGoes) {
     EXPECT_EQ(owner.cell(12, 28).state, TerrainState::CUT);
 }
 
-TEST_F(Smokejumpers, ANewcomerFindsTheJumperAboardAndNobodyElseCanBringItsPlane) {
-    Player& newcomer = table.join();
-    const Unit* seen = newcomer.units.find(SMOKEJUMPER_PLANE, jumper.id());
-    ASSERT_NE(seen, nullptr);
-    EXPECT_EQ(seen->passenger(), newcomer.units.find(SMOKEJUMPER, jumper.id()));
-
+TEST_F(Smokejumpers, AJumperLeavesWithItsPlaneButIsStillPaidForAndNobodyElseCanBringThePlaneBack) {
     owner.choose("Dismiss");
+    EXPECT_EQ(owner.units.numUnits(), 15);
     guest.room.sendDataToServer(AddUnit{.userID = "2", .type = SMOKEJUMPER_PLANE, .unitID = jumper.id()});
     EXPECT_TRUE(owner.units.layers().unitLayerInitial().empty());
     EXPECT_FALSE(table.join().units.find(SMOKEJUMPER, jumper.id())->look().isVisible);

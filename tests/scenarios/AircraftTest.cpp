@@ -1,0 +1,299 @@
+#include "support/IsNear.h"
+#include "support/Scenario.h"
+#include "support/TestMap.h"
+#include "units/Unit.h"
+
+#include <gmock/gmock.h>
+
+namespace outland::test {
+namespace {
+
+using enum UnitType;
+using testing::HasSubstr;
+
+constexpr QPointF kInTheWood{700, 340};
+
+/// Gravel, with a grove around (336, 176), a wood in the east and a lake along the south.
+StoredGrid lakeside() {
+    StoredGrid grid = flatGrid(100, 70, TerrainType::GRAVEL);
+    paint(grid, {40, 21, 5, 3}, TerrainType::TREE);
+    paint(grid, {70, 35, 30, 15}, TerrainType::TREE);
+    paint(grid, {0, 60, 100, 10}, TerrainType::WATER_DEEP);
+    return grid;
+}
+
+/// The cells that span the retardant in one row.
+QRect retardantOf(const Member& member, int row) {
+    QRect covered;
+    for (const TerrainCell& cell : member.map.grid().cells()) {
+        if (cell.hasRetardant && cell.j == row)
+            covered |= QRect(cell.position(), QSize(1, 1));
+    }
+    return covered;
+}
+
+/// Ann commands a room in still air. Bob, who does most of the flying, is on a slower line.
+struct AircraftTest : testing::Test {
+    AircraftTest() {
+        ann.map.wind().stopRandomWind();
+        blow(0, 0);
+        bob.line().delaySeconds = 0.05;
+    }
+
+    void blow(double speed, double direction) {
+        ann.map.wind().setArrow(speed, direction);
+        ann.map.wind().sendWindInfo();
+        scenario.run(0.3);
+    }
+
+    /// Waits, and a moment longer for the news to reach everybody.
+    void await(const std::function<bool()>& condition) {
+        ASSERT_TRUE(scenario.runUntil(condition));
+        scenario.run(0.2);
+    }
+
+    void fly(const Unit& aircraft, QPointF to) {
+        bob.drag(aircraft.position(), to);
+        await([&] { return aircraft.route().path().isEmpty(); });
+    }
+
+    /// One of Bob's units on his screen and on Ann's.
+    std::array<const Unit*, 2> copiesOf(const Unit& unit) const { return {&unit, ann.copyOf(unit)}; }
+
+    Unit& placePlane(QPointF point) {
+        bob.panels.panelAddUnits()->add(SMOKEJUMPER);
+        scenario.run(0.5);
+        Unit& plane = *bob.units.unitList().back();
+        bob.drag(plane.position(), point);
+        return plane;
+    }
+
+    Scenario scenario{lakeside(), 200};
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+};
+
+struct WaterTankerTest : AircraftTest, testing::WithParamInterface<UnitType> {};
+
+TEST_P(WaterTankerTest, FillsPutsOutAFireAndReturnsToItsPumpZone) {
+    const Unit& tanker = scenario.place(bob, GetParam(), {60, 380});
+    bob.drag(tanker.position(), {60, 520});
+    EXPECT_TRUE(tanker.bubble().text().startsWith("Rotate the bomber's"));
+    bob.drag({60, 555}, {200, 520});
+    EXPECT_TRUE(tanker.bubble().text().isEmpty());
+    await([&] { return tanker.look().load == 1; });
+    for (const Unit* copy : copiesOf(tanker)) {
+        EXPECT_EQ(copy->look().load, 1);
+        ASSERT_TRUE(copy->look().pumpZone);
+        EXPECT_NEAR(copy->look().pumpZone->rotation, 0, 1e-9) << "the drag turned it from south to east";
+    }
+
+    bob.drag(tanker.position(), {600, 176});
+    await([&] { return tanker.position().y() < 340; });
+    ann.lightFire({40, 22}, {44, 22});
+    await([&] { return bob.count(TerrainState::FIRE) > 0; });
+    bob.drag({600, 176}, {240, 176});
+    EXPECT_FALSE(tanker.look().dropPreviews.empty());
+    await([&] { return tanker.state() == UnitState::WATER_DROP; });
+    EXPECT_GT(ann.count(TerrainState::FIRE), 0);
+    scenario.run(4);
+    EXPECT_EQ(ann.count(TerrainState::FIRE), 0);
+    EXPECT_EQ(bob.count(TerrainState::FIRE), 0);
+
+    await([&] { return tanker.state() == UnitState::WATER_PUMP; });
+    for (const Unit* copy : copiesOf(tanker)) {
+        EXPECT_EQ(copy->state(), UnitState::WATER_PUMP);
+        EXPECT_THAT(copy->position(), IsNear(QPointF(60, 520), 15));
+    }
+
+    await([&] { return tanker.look().load == 1; });
+    bob.drag(tanker.position(), {400, 100});
+    bob.choose("Clear PumpZone");
+    scenario.run(0.2);
+    for (const Unit* copy : copiesOf(tanker))
+        EXPECT_FALSE(copy->look().pumpZone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Aircraft, WaterTankerTest, testing::Values(BOMBER, MARTIN_MARS),
+                         [](const auto& test) { return test.param == BOMBER ? "Bomber" : "MartinMars"; });
+
+TEST_F(AircraftTest, RetardantFallsAlongThePathsEndOnlyWhileActivated) {
+    struct Line {
+        UnitType type;
+        double y;
+        double leadPixels;
+        double lengthPixels;
+    };
+    for (const auto& [type, y, leadPixels, lengthPixels] :
+         {Line{RETARDANT_BOMBER, 96, 12 * 20, 288}, Line{P3RETARDANT_BOMBER, 400, 14 * 20, 360}}) {
+        SCOPED_TRACE(testing::Message() << "unit " << int(type));
+        const Unit& tanker = scenario.place(bob, type, {-60, y});
+        bob.choose("DEACTIVATED");
+        await([&] { return tanker.look().load == 1; });
+        fly(tanker, {100, y});
+        for (const Unit* copy : copiesOf(tanker)) {
+            EXPECT_EQ(copy->look().load, 1);
+            EXPECT_EQ(copy->targetPoint().alpha, 0.4);
+        }
+
+        bob.drag(tanker.position(), {560, y});
+        bob.choose("ACTIVATED");
+        await([&] { return tanker.look().load == 0; });
+        for (Member* member : {&ann, &bob}) {
+            const QRect line = retardantOf(*member, roundToInt(y / kBlitSize));
+            EXPECT_NEAR(line.left() * kBlitSize, 560 - leadPixels, 25);
+            EXPECT_NEAR(line.width() * kBlitSize, lengthPixels, 25);
+        }
+    }
+}
+
+TEST_F(AircraftTest, TheHelicopterRescuesAnothersCrewButNeedsAClearing) {
+    const Unit& crew = scenario.place(ann, CUT_TEAM, {300, 82});
+    ann.drag(crew.position(), {600, 82});
+    const Unit& helicopter = scenario.place(bob, HELICOPTER, {100, 82});
+    scenario.run(0.2);
+    fly(helicopter, bob.copyOf(crew)->position() + QPointF(10, 10));
+    EXPECT_THAT(helicopter.position(), IsNear(QPointF(300, 82), 5)) << "the crew stopped and waited";
+    EXPECT_EQ(ann.copyOf(helicopter)->passenger(), &crew);
+
+    fly(helicopter, kInTheWood);
+    EXPECT_TRUE(helicopter.bubble().text().contains("drop a unit on \ndense trees"));
+    EXPECT_TRUE(crew.isAboard());
+
+    fly(helicopter, {200, 400});
+    ann.drag(crew.position(), {200, 440});
+    await([&] { return crew.route().path().isEmpty(); });
+    for (const Member* member : {&ann, &bob}) {
+        EXPECT_TRUE(member->copyOf(crew)->isAfield());
+        EXPECT_THAT(member->copyOf(crew)->position(), IsNear(QPointF(200, 440), 1e-6));
+    }
+}
+
+TEST_F(AircraftTest, AJumperDriftsIsInjuredByATreeAndBoardsAgainOffTheMap) {
+    constexpr int kInjuredFrame = 4;
+    blow(99, 90);
+    const Unit& plane = placePlane({400, 240});
+    const Unit& jumper = *plane.passenger();
+    fly(plane, {700, 240});
+    EXPECT_EQ(ann.copyOf(jumper)->state(), UnitState::PARACHUTING);
+    scenario.run(5);
+    for (int attempt = 0; attempt < 2; ++attempt)
+        bob.drag(jumper.position(), {500, 100});
+    scenario.run(9.9);
+    for (const Unit* copy : copiesOf(jumper)) {
+        EXPECT_THAT(copy->position(), IsNear(kInTheWood, 6));
+        EXPECT_EQ(copy->look().icon.frame, kInjuredFrame);
+        EXPECT_EQ(copy->look().countdownTag, "20s delay");
+    }
+    EXPECT_FALSE(jumper.targetPoint().isShown);
+    EXPECT_EQ(bob.count(TerrainState::CUT), 0);
+
+    scenario.run(20);
+    bob.drag(jumper.position(), {860, jumper.position().y()});
+    bob.choose("Run");
+    await([&] { return jumper.isAboard(); });
+    for (const Unit* copy : copiesOf(plane)) {
+        EXPECT_THAT(copy->position(), IsNear(QPointF(800, kInTheWood.y()), 15));
+        EXPECT_NE(copy->passenger(), nullptr);
+    }
+
+    // This landing changes the mode back to "Cut". The line has cleared, so word of it overtakes Ann's own copy.
+    bob.line().delaySeconds = 0.15;
+    bob.drag(plane.position(), {700, 240});
+    await([&] { return jumper.state() == UnitState::PARACHUTING; });
+    bob.line().delaySeconds = 0.01;
+    scenario.run(6);
+    for (const Unit* copy : copiesOf(jumper)) {
+        EXPECT_EQ(copy->state(), UnitState::CUT);
+        EXPECT_EQ(copy->look().icon.frame, kInjuredFrame);
+    }
+}
+
+TEST_F(AircraftTest, EachCollisionLightsAFireAndGroundsThePilotsLongerEvenAfterARestart) {
+    const auto collide = [&] {
+        scenario.place(ann, HELICOPTER, {336, 176});
+        const Unit& tanker = scenario.place(bob, BOMBER, {100, 176});
+        await([&] { return tanker.isDoomed(); });
+        scenario.run(2.5);
+        EXPECT_TRUE(ann.units.unitList().empty());
+        EXPECT_TRUE(bob.units.unitList().empty());
+    };
+    const auto messageOf = [](Member& member) { return member.notices.panelGameOver()->message().toStdString(); };
+    const auto isGrounded = [](Member& member) {
+        member.panels.panelAddUnits()->add(HELICOPTER);
+        const bool isRefused = member.notices.alertTitle() == "Collision Penalty!";
+        if (isRefused)
+            member.notices.pressAlertButton();
+        return isRefused;
+    };
+
+    collide();
+    EXPECT_EQ(messageOf(bob), "Bob(guest) and Ann(guest) have collided. \n\nThere is a delay penalty of 0:00:30\n"
+                              "before you can add another aircraft. \n\nThis penalty is cumulative so be careful.");
+    EXPECT_EQ(bob.cell(42, 22).state, TerrainState::FIRE);
+    scenario.run(26);
+    EXPECT_TRUE(isGrounded(ann));
+    EXPECT_TRUE(isGrounded(bob));
+
+    scenario.run(2);
+    collide();
+    EXPECT_THAT(messageOf(ann), HasSubstr("0:01:00"));
+    Member& back = scenario.join("Bob", Scenario::SignIn::Guest, scenario.quit(bob));
+    scenario.run(45);
+    EXPECT_TRUE(isGrounded(back));
+    scenario.run(13);
+    EXPECT_FALSE(isGrounded(back));
+}
+
+TEST_F(AircraftTest, AnAircraftThatCrashedOnlyOnAnothersScreenComesBackWithItsNextOrder) {
+    const Unit& plane = placePlane({100, 100});
+    scenario.place(ann, HELICOPTER, {400, 100});
+    await([&] { return plane.position().x() > 300; });
+    bob.line().delaySeconds = 1.5;
+    bob.drag(plane.position(), {300, 460});
+    await([&] { return !ann.copyOf(plane); });
+    ASSERT_TRUE(plane.isInPlay());
+
+    bob.line().delaySeconds = 0.01;
+    scenario.run(2);
+    bob.drag(plane.position(), {100, 400});
+    scenario.run(0.5);
+    ASSERT_TRUE(ann.copyOf(plane));
+    EXPECT_THAT(ann.copyOf(plane)->position(), IsNear(plane.position(), 5));
+    EXPECT_NE(ann.copyOf(plane)->passenger(), nullptr);
+}
+
+TEST_F(AircraftTest, AMemberAndANewcomerSeeEveryAircraftAndItsLoadAsTheOwnerDoes) {
+    double y = -20;
+    for (const UnitType type : {BOMBER, MARTIN_MARS, HELICOPTER, RETARDANT_BOMBER, P3RETARDANT_BOMBER})
+        scenario.place(bob, type, {-60, y += 80});
+    const Unit& plane = placePlane({-60, y + 80});
+    scenario.run(10);
+    for (const Unit* unit : bob.units.layers().unitLayer())
+        bob.drag(unit->position(), {600, unit->position().y()});
+    Member& cat = scenario.join("Cat");
+    scenario.run(3);
+
+    ASSERT_EQ(bob.units.unitList().size(), 7U);
+    for (const Unit* unit : bob.units.unitList()) {
+        SCOPED_TRACE(testing::Message() << "unit " << int(unit->type()));
+        EXPECT_GT(unit->position().x(), 0);
+        for (const Member* other : {&ann, &cat}) {
+            const Unit* copy = other->copyOf(*unit);
+            ASSERT_NE(copy, nullptr);
+            EXPECT_TRUE(copy->look().isVisible);
+            EXPECT_THAT(copy->position(), IsNear(unit->position(), 12));
+            EXPECT_NEAR(copy->look().load, unit->look().load, 0.01);
+            EXPECT_EQ(copy->state(), unit->state());
+        }
+    }
+
+    // The newcomer has linked the two by their id, so its own copy of the plane drops the jumper.
+    const Unit* jumper = cat.copyOf(*plane.passenger());
+    EXPECT_EQ(cat.copyOf(plane)->passenger(), jumper);
+    await([&] { return jumper->state() == UnitState::CUT; });
+    EXPECT_THAT(jumper->position(), IsNear(QPointF(600, y + 80), 1e-6));
+}
+
+} // namespace
+} // namespace outland::test
