@@ -1,6 +1,7 @@
 #include "units/Bulldozer.h"
 
 #include "maps/Map.h"
+#include "units/CrewModes.h"
 
 namespace outland {
 namespace {
@@ -16,17 +17,7 @@ constexpr UnitTraits kTraits{
                         "Ready to cut a fire \nline! I can cut \nTREES with ease!"),
 };
 
-constexpr Paces kDriving{.dead = 0.5,
-                         .burnt = 0.8,
-                         .cut = 1,
-                         .deepWater = 0.05,
-                         .shallowWater = 0.75,
-                         .road = 1.2,
-                         .sand = 1,
-                         .grass = 1,
-                         .bush = 0.75,
-                         .tree = std::nullopt,
-                         .marsh = 0.3};
+constexpr Paces kDriving = travelling({.bush = 0.75, .tree = std::nullopt});
 constexpr Paces kCutting{.dead = 0.5,
                          .burnt = 0.8,
                          .deepWater = 0,

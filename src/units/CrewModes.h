@@ -8,21 +8,32 @@ namespace outland {
 
 inline constexpr Playback kSawyersPlayback{.volume = 0.6, .fadeOutSeconds = 4};
 
+struct TravellingPaces {
+    int roadReach = 1;
+    double bush;
+    std::optional<double> tree;
+};
+
+/// For whoever only moves, and does no work on the way.
+constexpr Paces travelling(TravellingPaces own) {
+    return {.dead = 0.5,
+            .burnt = 0.8,
+            .cut = 1,
+            .deepWater = 0.05,
+            .shallowWater = 0.75,
+            .roadReach = own.roadReach,
+            .road = 1.2,
+            .sand = 1,
+            .grass = 1,
+            .bush = own.bush,
+            .tree = own.tree,
+            .marsh = 0.3};
+}
+
 constexpr CrewMode sawyersRunning(int roadReach) {
     return {.state = UnitState::NORMAL,
             .label = "Run",
-            .paces = {.dead = 0.5,
-                      .burnt = 0.8,
-                      .cut = 1,
-                      .deepWater = 0.05,
-                      .shallowWater = 0.75,
-                      .roadReach = roadReach,
-                      .road = 1.2,
-                      .sand = 1,
-                      .grass = 1,
-                      .bush = 0.75,
-                      .tree = 0.5,
-                      .marsh = 0.3},
+            .paces = travelling({.roadReach = roadReach, .bush = 0.75, .tree = 0.5}),
             .orderSound = Sound::Run,
             .arrival = "Done running!",
             .seldomComplains = true};
