@@ -8,7 +8,7 @@ QtObject {
 
     readonly property color night: "#0f0d0c"
     readonly property color scrim: "#a60a0807"
-    readonly property color panel: "#f21c1917"
+    readonly property color panel: "#fa1c1917"
     readonly property color well: "#12100e"
     readonly property color card: "#2a2522"
     readonly property color control: "#3b3430"

@@ -242,6 +242,24 @@ TEST_P(GamePanelsAtSize, ThePlayersTalkAndTheChatFollowsItsLastLine) {
     look("not-commander");
 }
 
+TEST_P(GamePanelsAtSize, AFingerOnAPanelDoesNotReachTheMap) {
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const auto tap = [&](QPointF point) {
+        QTest::touchEvent(&driver.window(), screen.get()).press(0, point.toPoint());
+        QTest::touchEvent(&driver.window(), screen.get()).release(0, point.toPoint());
+        scenario.run(0.3);
+    };
+    for (const char* name :
+         {"listOfMessages", "chatInput", "mainMenuButton", "Main Menu", "Line Tool", "Draw Tool", "addUnitButton",
+          "panelAddUnits", "kickButton", "kickPanel", "Cancel", "windArrow", "Random Wind"}) {
+        tap(driver.rectOf(name).center());
+        EXPECT_EQ(std::exchange(touchesOnMap, 0), 0) << name;
+    }
+    tap(at(0.3, 0.9));
+    EXPECT_EQ(touchesOnMap, 1);
+    EXPECT_FALSE(driver.shows("Random Wind"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, GamePanelsAtSize, windowSizes(), nameOfSize);
 
 } // namespace
