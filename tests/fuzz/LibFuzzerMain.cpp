@@ -6,7 +6,8 @@
 
 /// Puts the target's corpus into the folder that the first argument names.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static const QCoreApplication application(*argc, *argv);
+    // Never destroyed: at exit it would reach into Qt's database globals, which are made later and so go first.
+    new QCoreApplication(*argc, *argv);
     const QString folder = QCoreApplication::arguments().value(1);
     if (QFileInfo(folder).isDir()) {
         for (int index = 0; const QByteArray& input : outland::fuzz::corpus())

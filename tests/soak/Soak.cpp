@@ -2,6 +2,8 @@
 
 #include "units/Unit.h"
 
+#include <iostream>
+
 namespace outland::test {
 namespace {
 
@@ -24,6 +26,7 @@ void Soak::play(double seconds) {
     for (std::size_t round = 0; now() < seconds; ++round) {
         playRound(std::max(1, maxPlayers_ * kAttendance[round % std::size(kAttendance)] / 4));
         settle();
+        std::clog << roundToInt(now()) << " s, " << seats_.size() << " players\n";
     }
 }
 
@@ -107,6 +110,7 @@ void Soak::readAlerts(Seat& seat) {
     NoticeBoard& notices = seat.member.notices;
     for (; notices.hasAlert(); notices.pressAlertButton()) {
         ++tally_["alert: " + notices.alertTitle()];
+        require(seat.wasCut || notices.alertTitle() != "Could not load the map", "a load failed on a working line");
         if (notices.alertTitle() == "Lost connection!") {
             require(seat.wasCut || notices.alertMessage().contains("afk"), "an honest player was dropped");
             return quit(seat);
@@ -174,6 +178,7 @@ Member& Soak::commander() {
 }
 
 void Soak::letFiresBurnOut() {
+    require(tally_["seconds with fire"] > 0, "nothing ever burned, so little was tried");
     SliderParam& speed = *commander().panels.panelMainMenu()->gameSpeedSlider();
     speed.setValue(0);
     speed.setValue(speed.maximum());
