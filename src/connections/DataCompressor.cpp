@@ -7,13 +7,19 @@
 namespace outland {
 
 void DataCompressor::compress(GameData record) {
+    // The reply keeps the record too, so that texts which it shares with the game are let go of on the game's thread.
+    struct Job {
+        GameData record;
+        QByteArray bytes;
+    };
+    const auto job = std::make_shared<Job>(Job{std::move(record)});
+
     if (!worker_)
         worker_.emplace(realTime_, WorkerThread::kUnlimited);
-    const auto bytes = std::make_shared<QByteArray>();
-    worker_->run([bytes, record = std::move(record)] { *bytes = encodeGameData(record); },
-                 [this, bytes, generation = generation_] {
+    worker_->run([job] { job->bytes = encodeGameData(job->record); },
+                 [this, job, generation = generation_] {
                      if (generation == generation_)
-                         emit compressed(*bytes);
+                         emit compressed(job->bytes);
                  });
 }
 

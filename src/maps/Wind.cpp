@@ -12,6 +12,9 @@ constexpr double kKilometresPerHourPerUnit = 1.5;
 constexpr double kLongestVector = 0.7;
 constexpr double kMaxRandomSpeed = 35;
 
+// Whole turns, and far below what a record may hold, so that the next commander can turn the wind further.
+constexpr double kMaxReceivedDegrees = 360 * 1000;
+
 /// In whole hundredths of the longest vector.
 double componentOf(double share, double speed) {
     return kLongestVector * roundHalfUp(100 * share * speed / Wind::kMaxSpeed) / 100;
@@ -75,7 +78,7 @@ void Wind::receive(const WindUpdate& update) {
     minFireSlider.setValue(roundToInt(update.minFireChance));
     baseFireSlider.setValue(roundToInt(update.baseFireChance));
     // Beyond the highest speed, burn times would turn negative.
-    updateWind(std::clamp(update.windSpeed, 0.0, kMaxSpeed), update.windDirection);
+    updateWind(std::clamp(update.windSpeed, 0.0, kMaxSpeed), std::fmod(update.windDirection, kMaxReceivedDegrees));
 }
 
 } // namespace outland

@@ -1,4 +1,4 @@
-// Small messages that cost the others much.
+// Small messages that would cost the others much.
 
 #include "support/Scenario.h"
 #include "support/TestMap.h"
@@ -70,6 +70,21 @@ TEST_F(FloodsTest, TheMapsStateIsSentOnceAndOnlyWhileItIsWanted) {
     EXPECT_EQ(chunksAfterRequest(reset), 0);
 
     EXPECT_EQ(chunksAfterRequest([&] { eve.panels.panelMainMenu()->goToLobby(); }), 0);
+}
+
+TEST_F(FloodsTest, NumbersLeftAtTheirLimitsDoNotSilenceTheNextCommander) {
+    ann.room.sendDataToServer(WindUpdate{.windDirection = 1e9});
+    ann.room.sendDataToServer(TerrainNewUser{.listOfUpdatedTrees = {{.waterCount = 1'000'000}}, .lastChunk = true});
+    scenario.run(1);
+    scenario.quit(ann);
+    scenario.run(1);
+    Wind& wind = eve.map.wind();
+    wind.setArrow(50, wind.windDirection() + 30);
+    eve.map.drops().spray(eve.cell(0, 0), 1);
+
+    Member& bob = scenario.join("Bob");
+    EXPECT_EQ(bob.map.wind().windSpeed(), 50);
+    EXPECT_GT(bob.cell(0, 0).waterCount, 0);
 }
 
 } // namespace
