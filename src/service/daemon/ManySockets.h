@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QAbstractEventDispatcher>
 #include <QByteArray>
 
 #include <sys/resource.h>
+
+#include <chrono>
+#include <thread>
 
 namespace outland {
 
@@ -16,6 +20,17 @@ inline void prepareForManySockets() {
     }
     // Qt's own event loop spends a third less on hundreds of sockets than GLib's.
     qputenv("QT_NO_GLIB", "1");
+}
+
+/// Has the event loop take its messages in batches. Each turn polls every socket, which with hundreds of them costs
+/// more than relaying the one message that woke it.
+inline void paceEventLoop() {
+    static constexpr std::chrono::milliseconds kShortestTurn{2};
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     [nextTurn = std::chrono::steady_clock::now()]() mutable {
+                         std::this_thread::sleep_until(nextTurn);
+                         nextTurn = std::chrono::steady_clock::now() + kShortestTurn;
+                     });
 }
 
 } // namespace outland

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     outland::prepareForManySockets();
     const QCoreApplication application(argc, argv);
+    outland::paceEventLoop();
 
     const auto settings = outland::parseServerOptions(QCoreApplication::arguments());
     if (!settings)
