@@ -24,7 +24,8 @@ struct HugePageAllocator {
     explicit HugePageAllocator(const HugePageAllocator<Other>&) {}
 
     T* allocate(std::size_t count) {
-        return isSmall(count) ? std::allocator<T>().allocate(count) : static_cast<T*>(allocateHugePages(count * sizeof(T)));
+        return isSmall(count) ? std::allocator<T>().allocate(count)
+                              : static_cast<T*>(allocateHugePages(count * sizeof(T)));
     }
     void deallocate(T* memory, std::size_t count) {
         isSmall(count) ? std::allocator<T>().deallocate(memory, count) : freeHugePages(memory);
