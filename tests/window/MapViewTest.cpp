@@ -145,6 +145,57 @@ TEST_F(MapInWindow, AUnitIsPlacedAndSteeredByMouseAndCalledBackFromOutOfSight) {
     EXPECT_FALSE(driver.shows("edgeBubble"));
 }
 
+TEST_F(MapInWindow, EveryAircraftIsBoughtPlacedAndFlownByMouse) {
+    struct Flight {
+        const char* icon;
+        UnitType type;
+        double toX; ///< The water tankers' paths end on the river.
+    };
+    constexpr Flight kFlights[] = {
+        {"iconHelicopter", UnitType::HELICOPTER, 700},
+        {"iconBomber", UnitType::BOMBER, 920},
+        {"iconMartinMars", UnitType::MARTIN_MARS, 920},
+        {"iconRetardantBomber", UnitType::RETARDANT_BOMBER, 700},
+        {"iconP3RetardantBomber", UnitType::P3RETARDANT_BOMBER, 700},
+        {"iconSmokejumper", UnitType::SMOKEJUMPER, 700},
+    };
+    game.session().room().membership().maxUnits = 200;
+    game.session().lifecycle().showRole();
+    const QImage empty = driver.screenshot("map-unburnt");
+    std::vector<const Unit*> aircraft;
+    double y = 0;
+    for (const Flight& flight : kFlights) {
+        SCOPED_TRACE(flight.icon);
+        driver.click("addUnitButton");
+        const QPointF menu = driver.rectOf("panelAddUnits").center();
+        for (int notch = 0; notch < 30 && driver.rectOf(flight.icon).bottom() > driver.rectOf("panelAddUnits").bottom();
+             ++notch)
+            driver.turnWheel(menu, -1);
+        driver.click(flight.icon);
+        const Unit& unit = *units.unitList().back();
+        ASSERT_TRUE(unit.traits().isAirUnit);
+        driver.drag(unit.position(), {150, y += 100});
+        ASSERT_TRUE(unit.isPlaced());
+        driver.drag(unit.position(), {flight.toX, y});
+        aircraft.push_back(&unit);
+    }
+
+    driver.advance(3);
+    const QImage flying = driver.screenshot("aircraft-flying");
+    for (const Unit* unit : aircraft) {
+        SCOPED_TRACE(int(unit->type()));
+        EXPECT_GT(unit->position().x(), 180);
+        EXPECT_TRUE(differAt(empty, flying, unit->position()));
+    }
+
+    ASSERT_TRUE(driver.waitUntil([&] { return aircraft[1]->state() == UnitState::WATER_PUMP; }));
+    driver.screenshot("aircraft-at-the-pump-zone");
+    EXPECT_TRUE(aircraft[1]->look().pumpZone);
+    EXPECT_EQ(aircraft[0]->position(), QPointF(700, 100)) << "the helicopter hovers at its path's end";
+    EXPECT_GT(aircraft[3]->position().x(), 700) << "a fixed wing flies on";
+    EXPECT_EQ(aircraft[5]->passenger(), nullptr) << "the jumper has jumped";
+}
+
 TEST_F(MapInWindow, ABubbleLeavesWithTheMap) {
     add(UnitType::ENGINE, {200, 200});
     ASSERT_TRUE(driver.waitFor("speechBubble"));
