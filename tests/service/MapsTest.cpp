@@ -66,22 +66,23 @@ TEST_F(MapsTest, APrivateMapIsOnlyForItsAuthorAndThePrivilegedPlayer) {
     }
 }
 
-TEST_F(MapsTest, APrivateMapLoadsWhileARoomThatItsAuthorOpenedPlaysIt) {
-    Player& ann = account("Ann");
+TEST_F(MapsTest, APrivateMapLoadsWhileARoomThatOneWhoMaySeeItOpenedPlaysIt) {
     Player& bob = account("Bob");
     EXPECT_SUCCESS(bob.open(roomOn("HiddenVale")));
     EXPECT_FALSE(seesHiddenVale(bob));
     bob.room.reset();
     pass(1);
 
-    EXPECT_SUCCESS(ann.open(roomOn("OpenRange")));
-    EXPECT_FALSE(seesHiddenVale(bob));
-    EXPECT_SUCCESS(ann.open(roomOn("HiddenVale")));
-    EXPECT_TRUE(seesHiddenVale(bob));
-    EXPECT_THAT(bob.list(ByStateMap, "private"), IsEmpty());
-    ann.room.reset();
-    pass(1);
-    EXPECT_FALSE(seesHiddenVale(bob));
+    for (Player* opener : {&account("Ann"), &account("Chiefguest")}) {
+        EXPECT_SUCCESS(opener->open(roomOn("OpenRange")));
+        EXPECT_FALSE(seesHiddenVale(bob));
+        EXPECT_SUCCESS(opener->open(roomOn("HiddenVale")));
+        EXPECT_TRUE(seesHiddenVale(bob));
+        EXPECT_THAT(bob.list(ByStateMap, "private"), IsEmpty());
+        opener->room.reset();
+        pass(1);
+        EXPECT_FALSE(seesHiddenVale(bob));
+    }
 }
 
 TEST_F(MapsTest, OnlyItsAuthorDeletesAMapAndNobodyAnOriginal) {
