@@ -138,5 +138,20 @@ TEST_F(EditorTest, AnyPlayersScreenshotShowsTheEditedMap) {
     EXPECT_FALSE(isBlue(480, 160));
 }
 
+// The largest new map, filled at one touch: the cells go out in paced chunks that the server lets through.
+TEST(WholeMapFillTest, ReachesEverybodyWithoutTrippingTheServer) {
+    Scenario scenario{flatGrid(1000, 1000)};
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+    ann.session.editor().settings = {.tool = TerrainEditor::Tool::Fill, .type = GRASS};
+    ann.drag({4000, 4000}, {4000, 4000});
+    ASSERT_EQ(std::ranges::count(ann.map.grid().cells(), GRASS, &TerrainCell::type), 1'000'000);
+
+    scenario.run(205);
+    EXPECT_EQ(std::ranges::count(bob.map.grid().cells(), GRASS, &TerrainCell::type), 1'000'000);
+    EXPECT_TRUE(ann.room.connection() && bob.room.connection());
+    EXPECT_EQ(bob.room.roster().totalNumPlayers(), 2);
+}
+
 } // namespace
 } // namespace outland::test

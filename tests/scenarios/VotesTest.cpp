@@ -118,6 +118,29 @@ TEST(ResetVoteTest, ALonePlayerResetsAtOnceOnlineAndOffline) {
     }
 }
 
+// The player in question has no voice, so the shares are of everybody else, the commander included.
+TEST(KickVoteTest, ItTakesMoreThanHalfOfTheOthersToKickAndHalfToKeep) {
+    for (const auto [size, yesToKick, noToKeep] : {Threshold{2, 1, 1}, {3, 2, 1}, {4, 2, 2}, {5, 3, 2}}) {
+        SCOPED_TRACE(size);
+        Assembly room(size);
+        const QString target = "P" + QString::number(size - 1);
+        room.callKick(target);
+        for (int voter = 0; voter < noToKeep; ++voter)
+            room.answer(room[voter].panels.kickVotePanel(), false);
+        EXPECT_EQ(room[0].chatLines.count("[ " + target + " will not be kicked. ]"), 1);
+
+        room.run(61);
+        room.callKick(target);
+        for (int voter = 0; voter < yesToKick; ++voter) {
+            EXPECT_EQ(room[0].room.roster().totalNumPlayers(), size);
+            room.answer(room[voter].panels.kickVotePanel(), true);
+        }
+        room.run(1);
+        EXPECT_EQ(room[0].room.roster().totalNumPlayers(), size - 1);
+        EXPECT_EQ(room[size - 1].notices.alertTitle(), "Incident Commander removed you!");
+    }
+}
+
 TEST(KickVoteTest, AMajorityOfTheOthersRemovesAPlayerUntilTheNextDay) {
     Assembly room(5);
     room.callKick("P4");
