@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstring>
 
@@ -40,9 +41,26 @@ void copyTileMemory(benchmark::State& state) {
     }
 }
 
+/// What the heap has handed out and not yet taken back.
+std::size_t heapBytesInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+/// What a loaded map keeps beside its tile bitmaps, which alone take four bytes a pixel.
+double bytesPerCell(test::TestMap& game, std::size_t heapBytesWhenEmpty) {
+    std::size_t tileBytes = 0;
+    for (const TextureTile& tile : game.map.tiles().tiles())
+        tileBytes += static_cast<std::size_t>(tile.bd.sizeInBytes());
+    const auto kept = static_cast<double>(heapBytesInUse() - heapBytesWhenEmpty - tileBytes);
+    return kept / static_cast<double>(game.map.grid().cells().size());
+}
+
 void loadAndDraw(benchmark::State& state) {
     const StoredGrid grid = hillyMixedGrid(1000);
     test::TestMap game(grid); // Like the floor, this measures memory that the machine has handed out before.
+    game.map.clear();
+    const std::size_t heapBytesWhenEmpty = heapBytesInUse();
     for (auto _ : state) {
         state.PauseTiming();
         game.map.clear();
@@ -50,6 +68,7 @@ void loadAndDraw(benchmark::State& state) {
         state.ResumeTiming();
         game.load(std::move(copy));
     }
+    state.counters["bytes_per_cell"] = bytesPerCell(game, heapBytesWhenEmpty);
 }
 
 void loadFromTheDevice(benchmark::State& state) {

@@ -23,6 +23,17 @@ constexpr Limit kLimits[] = {
     {"map/load", 100, "floor/memcpy"},    {"wire/cells", 2, "floor/zlib"},        {"game/step", 0.25, "floor/memcpy"},
 };
 
+/// A counter of `name` may be at most `most`.
+struct CounterLimit {
+    const char* name;
+    const char* counter;
+    double most;
+};
+
+constexpr CounterLimit kCounterLimits[] = {
+    {"map/draw", "bytes_per_cell", 128},
+};
+
 /// Passes the results on to be shown, and keeps each benchmark's CPU time: per item if it counts items.
 class CostReporter : public benchmark::BenchmarkReporter {
 public:
@@ -41,6 +52,8 @@ public:
             // Other work on the machine only ever adds time, so the best repetition counts.
             double& best = costs_.try_emplace(run.run_name.function_name, seconds).first->second;
             best = std::min(best, seconds);
+            for (const auto& [counter, value] : run.counters)
+                counters_[run.run_name.function_name + ' ' + counter] = value.value;
         }
     }
 
@@ -56,12 +69,22 @@ public:
                          isMet ? "ok" : "EXCEEDED");
             areAllMet &= isMet;
         }
+        for (const CounterLimit& limit : kCounterLimits) {
+            const auto found = counters_.find(std::string(limit.name) + ' ' + limit.counter);
+            if (found == counters_.end())
+                continue;
+            const bool isMet = found->second <= limit.most;
+            std::fprintf(stderr, "%-16s %6.2f %-19s limit %-4g %s\n", limit.name, found->second, limit.counter,
+                         limit.most, isMet ? "ok" : "EXCEEDED");
+            areAllMet &= isMet;
+        }
         return areAllMet;
     }
 
 private:
     benchmark::BenchmarkReporter& display_ = *benchmark::CreateDefaultDisplayReporter();
     std::map<std::string, double> costs_;
+    std::map<std::string, double> counters_; ///< By benchmark and counter; the latest repetition's.
 };
 
 } // namespace
