@@ -47,7 +47,9 @@ double MapDetails::nextChance() {
 
 int MapDetails::nextBurnTime(TerrainType type) {
     burnNum_ = (burnNum_ + 1) % kBurnTimeCount;
-    return burnTimeList_[static_cast<std::size_t>(type)][burnNum_];
+    // A code without a name draws from the list of rock, as it takes rock's other traits.
+    const auto code = static_cast<std::size_t>(&traitsOf(type) - kTerrainTraits.data());
+    return burnTimeList_[code][burnNum_];
 }
 
 // The roll comes first because it mostly fails, which spares the look around.

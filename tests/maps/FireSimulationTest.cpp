@@ -93,11 +93,18 @@ TEST(Fire, BurnsFasterUphillAndInWindAndSometimesSmoulders) {
 TEST(Fire, ByHandLightsFourCellsScorchesTheirRingAndIsAnnouncedWithTheNextTick) {
     TestMap game(6, 6);
     game.cell(2, 2).hasRetardant = true;
+    game.cell(3, 3).impassableTerrainType = 2;
     game.map.fire().drawFire({21, 27});
     EXPECT_EQ(game.map.grid().countAround({2, 2}, 0, 1, isOnFire), 4);
     EXPECT_EQ(game.count(BURNT), 12);
     EXPECT_FALSE(game.cell(2, 2).hasRetardant);
     EXPECT_DOUBLE_EQ(game.cell(2, 2).burnTime2, game.cell(2, 2).burnTime1 + 0.1);
+    EXPECT_TRUE(game.cell(2, 2).isHandLit);
+
+    // On a steep slope the chance is halved to 500: the cell burns as if the fire had come to it.
+    const TerrainCell& steep = game.cell(3, 3);
+    EXPECT_FALSE(steep.isHandLit);
+    EXPECT_GE(steep.burnTime2 - steep.burnTime1, 0.8 * 0.8 * 12 - 1e-9);
     EXPECT_FALSE(game.map.tiles().tiles()[0].hasUpdated());
     EXPECT_TRUE(game.room.sent.empty());
 
