@@ -13,6 +13,28 @@ namespace {
 constexpr std::size_t kMaxRemovedUnits = 1024;
 constexpr UnitTypes kOutlastTheirOwner{UnitType::CIVILIAN, UnitType::ZOMBIE};
 
+// The order in which a newcomer hears of the units, type by type, so that every owner resends alike.
+constexpr UnitType kResendOrder[] = {
+    UnitType::BOMBER,
+    UnitType::HELICOPTER,
+    UnitType::HOSE_TEAM,
+    UnitType::CUT_TEAM,
+    UnitType::BULLDOZER,
+    UnitType::CIVILIAN,
+    UnitType::ENGINE,
+    UnitType::BRUSH_TRUCK,
+    UnitType::RETARDANT_BOMBER,
+    UnitType::FIRE_BOAT,
+    UnitType::ZOMBIE,
+    UnitType::MARTIN_MARS,
+    UnitType::LOSCHPANZER,
+    UnitType::SMOKEJUMPER,
+    UnitType::SMOKEJUMPER_PLANE,
+    UnitType::P3RETARDANT_BOMBER,
+    UnitType::EXPLOSIVE,
+    UnitType::HOTSHOTS,
+};
+
 } // namespace
 
 UnitRegistry::UnitRegistry(const GameContext& context, Map& map) : context_(context), map_(map) {
@@ -132,10 +154,13 @@ void UnitRegistry::addUnit(const AddUnit& request) {
 }
 
 void UnitRegistry::sendMyUnitsToNewUser() {
-    for (Unit* unit : std::vector(unitList_)) {
-        // An update puts a unit on the map, where one that is still in its owner's hand has no business.
-        if (unit->isMyUnit() && unit->isPlaced() && !unit->isDoomed())
-            unit->sendUpdatedUnit(true);
+    const std::vector units(unitList_);
+    for (const UnitType type : kResendOrder) {
+        for (Unit* unit : units) {
+            // An update puts a unit on the map, where one that is still in its owner's hand has no business.
+            if (unit->type() == type && unit->isMyUnit() && unit->isPlaced() && !unit->isDoomed())
+                unit->sendUpdatedUnit(true);
+        }
     }
 }
 

@@ -65,6 +65,20 @@ TEST_F(Registry, APlayersResetSparesCiviliansAndLateUpdatesBringNothingBack) {
     EXPECT_NE(guest.units.find(HOSE_TEAM, late.id), nullptr) << "whoever comes back takes the room's units anew";
 }
 
+// Every owner resends type by type, so that newcomers stack the units alike.
+TEST_F(Registry, ANewcomerHearsOfThePlacedUnitsTypeByType) {
+    owner.place(ENGINE, {300, 82});
+    owner.place(CIVILIAN, {200, 82});
+    owner.place(HOSE_TEAM);
+    owner.room.sent.clear();
+    owner.room.sendDataToServer(RequestUnitList{});
+
+    std::vector<UnitType> resent;
+    for (const UnitUpdate& update : owner.room.sentOf<UnitUpdate>())
+        resent.push_back(update.type);
+    EXPECT_THAT(resent, testing::ElementsAre(HOSE_TEAM, CIVILIAN, ENGINE));
+}
+
 TEST_F(Registry, AUnitAddedAgainIsChargedOnceAndOutlivesItsEarlierDeath) {
     Unit& crew = owner.place(CUT_TEAM);
     const QString id = crew.id();
