@@ -189,6 +189,39 @@ TEST_F(RoomTest, ForgedRecordsAreNotLetIn) {
     EXPECT_TRUE(ann.room.isGameMaster());
 }
 
+// Records that name their sender truly may still reach for a unit that somebody else owns.
+TEST_F(RoomTest, NobodyTakesOverOrMovesAnothersUnitButCiviliansAreEverybodys) {
+    Member& ann = scenario.join("Ann");
+    Member& eve = scenario.join("Eve");
+    for (Member* member : {&ann, &eve})
+        member->cell(25, 25).type = member->cell(37, 37).type = TerrainType::ROAD;
+    const Unit& crew = scenario.place(ann, UnitType::CUT_TEAM, {201, 201});
+    const Unit& civilian = scenario.place(ann, UnitType::CIVILIAN, {297, 297});
+    scenario.run(1);
+    ASSERT_TRUE(crew.isPlaced() && civilian.isPlaced());
+    const QPointF standing = crew.position();
+    const QString crewID = crew.id();
+    const QString eveID = eve.room.myUserID();
+    const auto moveOf = [&](const Unit& unit) {
+        return UnitUpdate{
+            .userID = eveID, .id = unit.id(), .type = unit.type(), .points = {{40, 40}}, .x = 40, .y = 40};
+    };
+
+    eve.room.sendDataToServer(AddUnit{.userID = eveID, .type = UnitType::CUT_TEAM, .unitID = crewID});
+    eve.room.sendDataToServer(moveOf(crew));
+    eve.room.sendDataToServer(moveOf(civilian));
+    scenario.run(1);
+
+    for (Member* member : {&ann, &eve}) {
+        const Unit* copy = member->units.find(UnitType::CUT_TEAM, crewID);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->userID(), ann.room.myUserID());
+        EXPECT_EQ(copy->position(), standing);
+    }
+    EXPECT_EQ(ann.copyOf(civilian), &civilian);
+    EXPECT_LT(QLineF(civilian.position(), {40, 40}).length(), 20);
+}
+
 // The server of this game never sends these three, but the protocol lets another do so.
 TEST_F(RoomTest, TheRoomItselfMaySetCellsAndAskForAReload) {
     Member& ann = scenario.join("Ann");
