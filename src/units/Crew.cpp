@@ -91,10 +91,11 @@ bool Crew::stopAtSlope() {
     return true;
 }
 
+// Off the map there is no ground to set the nozzle by, so it stays as it was.
 void Crew::spray(const CrewMode::Nozzle& nozzle) {
     if (terrainUnderUnit_)
-        isAmongTrees_ = terrainUnderUnit_->type == TerrainType::TREE;
-    sprayWater(isAmongTrees_ ? nozzle.diameterAmongTrees : nozzle.diameter, nozzle.intensity);
+        sprayDiameter_ = terrainUnderUnit_->type == TerrainType::TREE ? nozzle.diameterAmongTrees : nozzle.diameter;
+    sprayWater(sprayDiameter_.value_or(nozzle.diameterUnset), nozzle.intensity);
 }
 
 void Crew::complainOfTrees(const TerrainCell& cell) {

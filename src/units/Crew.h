@@ -13,6 +13,7 @@ struct CrewMode {
         double intensity = 0;
         double diameter = 0;
         double diameterAmongTrees = 0;
+        double diameterUnset = 0; ///< Until the crew first sprays over the map, where the ground sets it.
     };
 
     UnitState state;
@@ -65,7 +66,7 @@ private:
 
     const CrewRules& rules_;
     UnitState selectedMode_;
-    bool isAmongTrees_ = false;
+    std::optional<double> sprayDiameter_; ///< As the last spray over the map set it.
 };
 
 } // namespace outland

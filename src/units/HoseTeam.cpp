@@ -24,8 +24,9 @@ constexpr CrewMode kModes[] = {
      .paces = travelling({.bush = 0.5, .tree = 0.25}),
      .orderSound = Sound::Run,
      .arrival = kArrival},
-    spraying({.grass = 0.6, .bush = 0.4, .tree = 0.15}, {.intensity = 0.5, .diameter = 45, .diameterAmongTrees = 35},
-             Sound::HoseTeam, kArrival),
+    spraying({.grass = 0.6, .bush = 0.4, .tree = 0.15},
+             {.intensity = 0.5, .diameter = 45, .diameterAmongTrees = 35, .diameterUnset = 55}, Sound::HoseTeam,
+             kArrival),
 };
 
 constexpr CrewRules kRules{

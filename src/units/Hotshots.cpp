@@ -19,8 +19,8 @@ constexpr UnitTraits kTraits{
 constexpr CrewMode kModes[] = {
     sawyersRunning(2),
     sawyersCutting({.burnt = 0.05, .grass = 0.32, .bush = 0.16, .tree = 0.08, .marsh = 0.2}),
-    spraying({.grass = 0.8, .bush = 0.5, .tree = 0.2}, {.intensity = 0.7, .diameter = 55, .diameterAmongTrees = 45},
-             Sound::Run, nullptr),
+    spraying({.grass = 0.8, .bush = 0.5, .tree = 0.2},
+             {.intensity = 0.7, .diameter = 55, .diameterAmongTrees = 45, .diameterUnset = 55}, Sound::Run, nullptr),
 };
 
 constexpr CrewRules kRules = sawyersWith(kModes);

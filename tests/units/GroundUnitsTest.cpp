@@ -248,6 +248,20 @@ TEST(Spraying, EachHasItsOwnDiscAndStrength) {
     }
 }
 
+// Off the map no ground sets the nozzle; one that was never set sprays wider than a hose team's on open ground.
+TEST(Spraying, ANozzleNeverSetByTheGroundIsWide) {
+    for (const UnitType type : {HOSE_TEAM, HOTSHOTS}) {
+        SCOPED_TRACE(testing::Message() << "unit " << int(type));
+        Player player;
+        Unit& crew = player.place(type, {-5, 82});
+        ASSERT_TRUE(crew.isPlaced());
+        ASSERT_EQ(crew.terrainUnderUnit(), nullptr);
+        player.command(crew, "Run");
+        player.choose("Spray");
+        EXPECT_EQ(player.wetCells(), 15) << "the disc of 37 cells, less what lies off the map";
+    }
+}
+
 TEST(Spraying, AVehicleSpraysOnlyWhileItStands) {
     Table table;
     Player& owner = table.join();
