@@ -136,18 +136,23 @@ TEST(GroundUnits, FireHoldsThemUntilItIsOut) {
         TerrainType burning;
         double endsAt;
         bool waits = true;
+        TerrainType ground = GRASS;
     } cases[] = {
+        // clang-format off
         {CUT_TEAM, "Run", GRASS, 300},
         {HOSE_TEAM, "Spray", GRASS, 300},
         {BULLDOZER, "Cut", GRASS, 300},
         {BULLDOZER, "Drive", GRASS, 236},
+        {ENGINE, nullptr, GRASS, 300, true, ROAD},
         {BRUSH_TRUCK, nullptr, BUSH, 300},
         {LOSCHPANZER, nullptr, TREE, 300},
         {LOSCHPANZER, nullptr, BUSH, 300, false},
+        // clang-format on
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << "case " << &each - cases);
         Player player;
+        player.paint(kEverywhere, each.ground);
         const QRect front{30, 0, 1, 60};
         player.paint(front, each.burning);
         player.paint(front, TerrainState::FIRE);
