@@ -19,8 +19,14 @@ struct Limit {
 };
 
 constexpr Limit kLimits[] = {
-    {"fire/burn/1000", 10, "floor/fire"}, {"fire/burn/1000", 2, "fire/burn/250"}, {"map/draw", 30, "floor/memcpy"},
-    {"map/load", 100, "floor/memcpy"},    {"wire/cells", 2, "floor/zlib"},        {"game/step", 0.25, "floor/memcpy"},
+    {"fire/burn/1000", 10, "floor/fire"},
+    {"fire/burn/1000", 2, "fire/burn/250"},
+    {"map/draw", 30, "floor/memcpy"},
+    {"map/load", 100, "floor/memcpy"},
+    {"wire/cells", 2, "floor/zlib"},
+    {"game/step", 0.25, "floor/memcpy"},
+    // A hundred times as many pending calls cost no more than the logarithms of their numbers allow.
+    {"clock/call/100000", 2, "clock/call/1000"},
 };
 
 /// A counter of `name` may be at most `most`.

@@ -2,6 +2,10 @@
 
 #include "core/Geometry.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 namespace outland {
 
 QString formatTime(double seconds) {
@@ -12,7 +16,9 @@ QString formatTime(double seconds) {
 QString formatNumber(double value, QLocale locale) {
     // The "C" locale, which a bare system has, would leave the separators out.
     locale.setNumberOptions(QLocale::DefaultNumberOptions);
-    return locale.toString(floorToInt(std::trunc(value)));
+    // Cut toward zero to what an int holds; not a number counts as 0.
+    const double whole = std::isnan(value) ? 0 : std::clamp(std::trunc(value), double(INT_MIN), double(INT_MAX));
+    return locale.toString(static_cast<int>(whole));
 }
 
 } // namespace outland

@@ -84,11 +84,16 @@ void Timeline::cancelOwnedBy(Owner owner) {
 }
 
 void Timeline::cancelAll() {
+    // What a cancelled callback held is destroyed as it goes, and may schedule anew: that call is left to run.
+    std::vector<Handle> pending;
+    pending.reserve(pendingCount());
     for (std::uint32_t index = 0; index < slots_.size(); ++index) {
         if (slots_[index].ticket != 0)
-            release(index);
+            pending.push_back({index, slots_[index].generation});
     }
     queue_.clear();
+    for (const Handle handle : pending)
+        cancel(handle);
 }
 
 void Timeline::setTimeScale(Handle handle, double scale) {

@@ -56,6 +56,9 @@ public:
 
     void cancel(Handle handle);
     void cancelOwnedBy(Owner owner);
+
+    /// Cancels every call that is pending now. One that the cancelling itself schedules, as a callback's captures are
+    /// destroyed, stays.
     void cancelAll();
 
     /// Makes what is left of one call's wait pass `scale` times as fast. Scales that are not positive are ignored.

@@ -1,6 +1,7 @@
 #include "core/Assets.h"
 
 #include "core/TerrainType.h"
+#include "core/VariantRatios.h"
 
 #include <QSet>
 
@@ -49,6 +50,18 @@ TEST(Assets, EveryTerrainPictureExistsAndEveryGroundIsOpaque) {
     }
 }
 
+TEST(Assets, ACliffLooksTheSameWhateverItsState) {
+    const Assets assets;
+    const QImage& normal = assets.getTerrainBitmapData("11_1", kSize, 0);
+    for (int state = 2; state <= 5; ++state)
+        EXPECT_TRUE(assets.getTerrainBitmapData("11_" + QString::number(state), kSize, 0) == normal) << state;
+    const QImage& ground = assets.getTerrainBGBitmapData("11_1_1", kSize);
+    EXPECT_TRUE(assets.getTerrainBGBitmapData("11_4_1", kSize) == ground);
+    EXPECT_TRUE(assets.getTerrainBGBitmapData("11_5_1", kSize) == ground);
+    EXPECT_FALSE(assets.getTerrainBGBitmapData("11_2_1", kSize) == ground);
+    EXPECT_FALSE(assets.getTerrainBGBitmapData("11_3_1", kSize) == ground);
+}
+
 TEST(Assets, WetGroundCoversACellAndOtherOverlaysTintIt) {
     const Assets assets;
     for (const char* name : {"water_1", "water_2"})
@@ -74,6 +87,37 @@ TEST(Assets, TerrainLookupsCountVariantsFromZeroAndKeepTheirFirstAnswer) {
     const QImage& missing = assets.getTerrainBitmapData("0_6", kSize, 0);
     EXPECT_EQ(missing.size(), QSize(kSize, kSize));
     EXPECT_TRUE(isBlank(missing));
+}
+
+TEST(Assets, AGroundKeepsItsAspectAndAForegroundFillsTheCell) {
+    const Assets assets;
+    // Left red and right blue, twice as wide as high.
+    const QImage& ground = assets.getTerrainBGBitmapData("wide_1", kSize);
+    // Red above and blue below, three times as high as wide.
+    const QImage& foreground = assets.getTerrainBitmapData("tall_1", kSize, 0);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            EXPECT_EQ(ground.pixel(x, y), qRgb(255, 0, 0)) << x << ',' << y;
+            EXPECT_EQ(foreground.pixel(x, y), y < kSize / 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255)) << x << ',' << y;
+        }
+    }
+}
+
+TEST(Assets, VariantsOccurAsTheirTablesSay) {
+    Random random(3);
+    std::array<int, 5> trees{};
+    for (int draw = 0; draw < 1900; ++draw)
+        ++trees.at(static_cast<std::size_t>(drawVariant(treeRatio, random)));
+    const std::array<int, 5> expected{800, 400, 300, 200, 200};
+    for (std::size_t variant = 0; variant < trees.size(); ++variant)
+        EXPECT_NEAR(trees[variant], expected[variant], 70) << variant;
+
+    // The first slot is never drawn: a table whose only 0 lay there would never give 0.
+    VariantRatio onlyFirst;
+    onlyFirst.fill(2);
+    onlyFirst[0] = 1;
+    for (int draw = 0; draw < 1000; ++draw)
+        ASSERT_EQ(drawVariant(onlyFirst, random), 1);
 }
 
 TEST(Assets, CarriesTheTitlePicturesAndDistinctBackgrounds) {

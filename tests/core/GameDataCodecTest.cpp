@@ -1,6 +1,7 @@
 #include "core/GameDataCodec.h"
 
 #include "platform/Payload.h"
+#include "platform/Zlib.h"
 #include "support/Printers.h"
 
 #include <gmock/gmock.h>
@@ -58,6 +59,17 @@ TEST(GameDataCodecTest, EveryActionTravelsUnderItsCode) {
         EXPECT_EQ(decodePayload(bytes).value()["action"].integer(), record.index());
         EXPECT_EQ(decodeGameData(bytes).value().index(), record.index());
     }
+}
+
+TEST(GameDataCodecTest, ARecordIsOneAnonymousObjectInOneZlibStreamAndNothingElse) {
+    const QByteArray bytes = encodeGameData(VoteGameReset{"Ann"});
+    // RFC 1950: deflate with a 32 KiB window, and a header that is a multiple of 31.
+    ASSERT_GE(bytes.size(), 6);
+    EXPECT_EQ(bytes[0], 0x78);
+    EXPECT_EQ((quint8(bytes[0]) * 256 + quint8(bytes[1])) % 31, 0);
+    // A dynamic object without a class name: "action" 10, "playerName" "Ann", and the empty name that ends it.
+    EXPECT_EQ(zlibUncompress(bytes).value().toHex(' '),
+              "0a 0b 01 0d 61 63 74 69 6f 6e 04 0a 15 70 6c 61 79 65 72 4e 61 6d 65 06 07 41 6e 6e 01");
 }
 
 TEST(GameDataCodecTest, AUnitUpdateCarriesOnlyTheFieldsOfItsClass) {

@@ -1,7 +1,11 @@
 #include "core/Format.h"
+#include "core/Geometry.h"
+#include "platform/Random.h"
 #include "support/TestContext.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace outland {
 namespace {
@@ -57,14 +61,43 @@ TEST(KelvaneTest, APasswordLeftByAnEarlierVersionMovesToTheKeychain) {
     }
 }
 
+TEST(KelvaneTest, RandomNumbersIncludeBothBoundsAndNothingElse) {
+    Random random(7);
+    std::map<double, int> counts;
+    for (int draw = 0; draw < 11'000; ++draw) {
+        EXPECT_EQ(random.randomizeNumber(5.0, 5.0), 5);
+        ++counts[random.randomizeNumber(1.0, 11.0)];
+    }
+    ASSERT_EQ(counts.size(), 11u);
+    EXPECT_EQ(counts.begin()->first, 1);
+    EXPECT_EQ(counts.rbegin()->first, 11);
+    for (const auto& [number, count] : counts)
+        EXPECT_NEAR(count, 1000, 150) << number;
+    EXPECT_EQ(Random(7).randomizeNumber(0.5, 0.5), 0.5) << "a fractional bound shifts the result";
+}
+
+TEST(KelvaneTest, DirectionsTurnClockwiseFromEast) {
+    EXPECT_DOUBLE_EQ(point_direction({0, 0}, {0, 10}), 90);
+    EXPECT_DOUBLE_EQ(point_direction({0, 0}, {-1, 0}), 180);
+    EXPECT_DOUBLE_EQ(point_direction({0, -0.0}, {-1, 0}), 180);
+    EXPECT_DOUBLE_EQ(point_direction({0, 0}, {-1, -0.0}), 180);
+    EXPECT_DOUBLE_EQ(point_direction({0, 0}, {0, -3}), -90);
+    EXPECT_DOUBLE_EQ(point_direction({3, 4}, {3, 4}), 0);
+}
+
 TEST(FormatTest, TimesAndNumbers) {
-    const std::pair<double, const char*> times[] = {
-        {0, "0:00:00"}, {59.9, "0:00:59"}, {3725, "1:02:05"}, {36000, "10:00:00"}, {-1, "0:00:00"}};
+    const std::pair<double, const char*> times[] = {{0, "0:00:00"},    {59.9, "0:00:59"},   {90, "0:01:30"},
+                                                    {3725, "1:02:05"}, {36000, "10:00:00"}, {-1, "0:00:00"},
+                                                    {NAN, "0:00:00"}};
     for (const auto& [seconds, text] : times)
         EXPECT_EQ(formatTime(seconds), text);
+    EXPECT_EQ(formatNumber(2.9), "2");
     EXPECT_EQ(formatNumber(-2.9), "-2");
     EXPECT_EQ(formatNumber(1048576, QLocale::c()), "1,048,576");
     EXPECT_EQ(formatNumber(1048576, QLocale::German), "1.048.576");
+    EXPECT_EQ(formatNumber(2'000'000'000.5, QLocale::c()), "2,000,000,000");
+    EXPECT_EQ(formatNumber(1e300, QLocale::c()), "2,147,483,647");
+    EXPECT_EQ(formatNumber(NAN), "0");
 }
 
 TEST(FormatTest, DateTextsNameTheirMomentInAnyTimeZone) {

@@ -60,6 +60,18 @@ TEST(Amf3Test, ReadsWhatOtherWritersUse) {
     EXPECT_TRUE(entries[3].isUndefined());
 }
 
+TEST(Amf3Test, ByteArraysShareTheTableOfObjectsAndKeysThatOfStrings) {
+    // Bytes, the same bytes again, a text, the same text, a record keyed by it, and that record again.
+    const Value value =
+        readHex("09 0d 01  0c 05 00 01  0c 02  06 05 61 62  06 00  0a 0b 01 00 04 07 01  0a 04").value();
+    const List& entries = *value.list();
+    ASSERT_EQ(entries.size(), 6u);
+    EXPECT_EQ(*entries[1].bytes(), QByteArray("\0\1", 2));
+    EXPECT_EQ(*entries[3].text(), "ab");
+    EXPECT_EQ(entries[4]["ab"].integer(), 7);
+    EXPECT_EQ(entries[5].record(), entries[4].record());
+}
+
 TEST(Amf3Test, RefusesMalformedInput) {
     const std::pair<const char*, const char*> cases[] = {
         {"a list within itself", "09 03 01 09 00"},

@@ -78,6 +78,40 @@ TEST_F(TimelineTest, ACallbackMayCancelEverythingAndStartAfresh) {
     EXPECT_THAT(ran, ElementsAre(2));
 }
 
+TEST_F(TimelineTest, WhatCancellingAllSchedulesStillRuns) {
+    // Destroyed with the call that it was captured by, as a unit's state may be.
+    struct Farewell {
+        Timeline& timeline;
+        Timeline::Callback note;
+        ~Farewell() { timeline.after(1, note); }
+    };
+    std::shared_ptr<Farewell> farewell(new Farewell{timeline, note(2)});
+    timeline.after(5, [farewell] {});
+    timeline.after(5, note(1));
+    farewell.reset();
+
+    timeline.cancelAll();
+    EXPECT_EQ(timeline.pendingCount(), 1u);
+    timeline.advance(1);
+    EXPECT_THAT(ran, ElementsAre(2));
+    EXPECT_EQ(timeline.pendingCount(), 0u);
+}
+
+TEST_F(TimelineTest, TheNamedEasingsBeginAndEndInPlace) {
+    const std::pair<Easing, double> halfway[] = {{Easing::Linear, 0.5},
+                                                 {Easing::QuadIn, 0.25},
+                                                 {Easing::QuadOut, 0.75},
+                                                 {Easing::QuadInOut, 0.5},
+                                                 {Easing::SineInOut, 0.5}};
+    for (const auto& [easing, expected] : halfway) {
+        EXPECT_DOUBLE_EQ(ease(easing, 0), 0);
+        EXPECT_DOUBLE_EQ(ease(easing, 0.5), expected);
+        EXPECT_DOUBLE_EQ(ease(easing, 1), 1);
+    }
+    EXPECT_DOUBLE_EQ(ease(Easing::SineInOut, 0.25), (1 - std::sqrt(0.5)) / 2);
+    EXPECT_DOUBLE_EQ(ease(Easing::QuadInOut, 0.25), 0.125);
+}
+
 TEST_F(TimelineTest, TimeScalesApplyToWhatIsLeftOfTheWait) {
     const auto call = timeline.after(10, note(1));
     timeline.advance(4);
