@@ -47,7 +47,6 @@ Rectangle {
         Button {
             Layout.maximumWidth: column.width
             visible: text !== ""
-            clip: true
             text: view.item.link
             onClicked: view.item.openLink()
         }

@@ -31,7 +31,13 @@ T.Button {
     }
 
     contentItem: Item {
-        implicitWidth: parts.implicitWidth
+        id: content
+
+        // The icon's share of a row, taken from the natural sizes so that a squeezed text cannot feed back into them.
+        readonly property real iconShare: parts.columns === 2 ? icon.width + button.spacing : 0
+
+        implicitWidth: parts.columns === 2 ? iconShare + label.implicitWidth
+                                           : Math.max(icon.visible ? icon.width : 0, label.visible ? label.implicitWidth : 0)
         implicitHeight: parts.implicitHeight
 
         Grid {
@@ -45,14 +51,21 @@ T.Button {
             verticalItemAlignment: Grid.AlignVCenter
 
             Icon {
+                id: icon
+
                 visible: name !== ""
                 name: button.iconName
                 size: button.iconSize
             }
 
+            // A button narrower than its text, as on a small screen, ends the text with an ellipsis.
             Label {
+                id: label
+
+                width: Math.max(0, Math.min(implicitWidth, button.availableWidth - content.iconShare))
                 visible: text !== ""
                 text: button.text
+                elide: Text.ElideRight
                 horizontalAlignment: Text.AlignHCenter
                 font.weight: button.lit ? Font.Bold : Font.DemiBold
                 color: button.lit ? Theme.textOnAccent : button.flat ? Theme.accentLight : Theme.text

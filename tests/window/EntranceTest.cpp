@@ -164,6 +164,20 @@ TEST_F(EntranceInWindow, ANewsItemShowsItsPictureAndOpensItsLink) {
     EXPECT_EQ(links.opened, QList{QUrl("https://news.example/season")});
 }
 
+TEST_F(EntranceInWindow, ALongLinkLabelEndsWithinItsButton) {
+    const QString label = "Read the whole story of the season on the web page of the game, with pictures";
+    web.documents[game.environment().config.messageOfTheDayFile] =
+        QString(R"({"messages": [{"title": "Fire season", "link": "%1", "linkURL": "https://news.example/season"}]})")
+            .arg(label)
+            .toUtf8();
+    sitThroughIntro();
+
+    EXPECT_TRUE(driver.rectOf(label).contains(driver.rectOf(label + "/" + label)));
+    EXPECT_TRUE(driver.find(label + "/" + label)->property("truncated").toBool());
+    driver.click(label);
+    EXPECT_EQ(links.opened, QList{QUrl("https://news.example/season")});
+}
+
 TEST(EntranceOnAPhone, AnOutdatedGameOnlyLeadsToTheStore) {
     TestGame phone(OsType::Android);
     const Config& config = phone.game.environment().config;
