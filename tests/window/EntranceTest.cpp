@@ -29,6 +29,7 @@ struct EntranceInWindow : testing::Test, TestGame {
     void look(const QString& screen, std::initializer_list<const char*> items) {
         for (const char* item : items)
             EXPECT_TRUE(QRectF(QPointF(), size).contains(driver.rectOf(item))) << item << " is cut off";
+        EXPECT_EQ(driver.cutOff().join(", "), "") << screen.toStdString();
         driver.screenshot(QString("%1-%2").arg(screen).arg(size.width()));
     }
 
