@@ -42,13 +42,14 @@ void Tanker::fly() {
     }
 }
 
+// Off the map the tanker comes down while it fills, and holds its height from the frame in which it is full.
 void Tanker::waitOffMap() {
     const bool wasFull = bucket_.isFull();
     bucket_.fillOffMap();
-    if (!wasFull) {
+    if (!wasFull)
         announceIfFull();
+    if (!bucket_.isFull())
         climb(-kClimbPerFrame);
-    }
 }
 
 void Tanker::announceIfFull() {
