@@ -102,6 +102,32 @@ TEST_F(InTheAir, TheMartinMarsSkimsOnWhenFullAndDropsOnArrivingOverFire) {
     EXPECT_EQ(tanker.state(), UnitState::WATER_DROP);
 }
 
+TEST_F(InTheAir, AimingAcrossDeepWaterGivesUpThePumpZoneEvenIfThePathEndsOnLand) {
+    everywhere([](Player& player) { player.paint(kLake, TerrainType::WATER_DEEP); });
+    for (const UnitType type : {BOMBER, MARTIN_MARS}) {
+        SCOPED_TRACE(testing::Message() << "unit " << int(type));
+        Unit& tanker = owner.place(type, {300, 100});
+        fly(tanker, {300, 260});
+        ASSERT_TRUE(copyOf(tanker).look().pumpZone);
+
+        owner.press(tanker.position());
+        owner.move({500, 280});
+        owner.frames(1);
+        EXPECT_FALSE(tanker.look().pumpZone) << "the marker has taken the zone's picture";
+        owner.move({500, 100});
+        owner.lift({500, 100});
+        EXPECT_FALSE(copyOf(tanker).look().pumpZone);
+
+        fly(tanker, {400, 270});
+        everywhere([&](Player& player) {
+            const auto& zone = player.units.find(type, tanker.id())->look().pumpZone;
+            ASSERT_TRUE(zone);
+            EXPECT_THAT(zone->position, IsNear(QPointF(400, 270), 1e-6));
+        });
+        tanker.reset();
+    }
+}
+
 TEST_F(InTheAir, AtTopSpeedAnAircraftStillFindsTheWaterAtTheVeryShore) {
     owner.paint(kLake, TerrainType::WATER_DEEP);
     owner.clock.tweenClock().setGlobalTimeScale(10);
