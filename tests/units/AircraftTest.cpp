@@ -87,6 +87,19 @@ TEST_F(InTheAir, WaterTankersKeepTheirLoadWhereNothingBurns) {
     }
 }
 
+// The owner's Bomber gives up the release point only after it has sent it.
+TEST_F(InTheAir, ALoadedBomberStopsAPointShortOnlyOnItsOwnersScreen) {
+    const std::pair<UnitType, double> cases[] = {{BOMBER, 280}, {MARTIN_MARS, 300}};
+    for (const auto& [type, ownEnd] : cases) {
+        SCOPED_TRACE(testing::Message() << "unit " << int(type));
+        Unit& tanker = loaded(type);
+        owner.order(tanker, {300, 160});
+        EXPECT_EQ(tanker.route().path().points().back(), QPointF(ownEnd, 160));
+        EXPECT_EQ(copyOf(tanker).route().path().points().back(), QPointF(300, 160));
+        tanker.reset();
+    }
+}
+
 TEST_F(InTheAir, TheMartinMarsSkimsOnWhenFullAndDropsOnArrivingOverFire) {
     owner.paint({0, 30, 80, 10}, TerrainType::WATER_DEEP);
     Unit& tanker = owner.place(MARTIN_MARS, {-45, 280});
