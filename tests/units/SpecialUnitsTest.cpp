@@ -43,6 +43,52 @@ TEST_F(SpecialUnits, ACivilianOnBurningGroundDiesAndIsMourned) {
     EXPECT_EQ(owner.notices.messages[0].title, "Civilian died!");
 }
 
+// Both go by the ground underfoot alone, and differ only on chaparral and in shallow water.
+TEST(Strolling, CiviliansAndZombiesHaveTheirOwnPaceOnEachGround) {
+    using enum TerrainType;
+    constexpr QRect kField{0, 20, 80, 40}; // Well away from the road.
+    const struct {
+        TerrainType type;
+        std::optional<TerrainState> state = std::nullopt;
+        std::uint8_t slopeClass = 0;
+        QPointF at{200, 321};
+        double civilian;
+        double zombie;
+    } grounds[] = {
+        {.type = ROAD, .civilian = 1.5, .zombie = 1.5},
+        {.type = GRAVEL, .civilian = 1.5, .zombie = 1.5},
+        {.type = SAND, .civilian = 1.25, .zombie = 1.25},
+        {.type = GRASS, .at = {200, 104}, .civilian = 1, .zombie = 1}, // Two cells from the road.
+        {.type = BUSH, .civilian = 0.75, .zombie = 0.75},
+        {.type = CHAPARRAL, .civilian = 0.75, .zombie = 1},
+        {.type = TREE, .civilian = 0.5, .zombie = 0.5},
+        {.type = MARSH, .civilian = 0.3, .zombie = 0.3},
+        {.type = LAWN, .civilian = 1, .zombie = 1},
+        {.type = WATER_SHALLOW, .civilian = 0.75, .zombie = 0.05},
+        {.type = WATER_DEEP, .civilian = 0.05, .zombie = 0.05},
+        {.type = TREE, .state = TerrainState::DEAD, .civilian = 0.5, .zombie = 0.5},
+        {.type = TREE, .state = TerrainState::BURNT, .civilian = 0.8, .zombie = 0.8},
+        {.type = TREE, .state = TerrainState::CUT, .civilian = 1, .zombie = 1},
+        {.type = GRASS, .slopeClass = 1, .civilian = 0.6, .zombie = 1},
+    };
+    for (const auto& ground : grounds) {
+        SCOPED_TRACE(testing::Message() << "case " << &ground - grounds);
+        Player player;
+        player.paint(kField, ground.type);
+        if (ground.state)
+            player.paint(kField, *ground.state);
+        player.tilt(kField, ground.slopeClass);
+        // A civilian judges the ground as it is put down, a zombie once it has someone to go after.
+        EXPECT_EQ(paceOf(player.place(CIVILIAN, ground.at)), ground.civilian);
+        player.placeAnywhere(CUT_TEAM, ground.at + QPointF(100, 0));
+        player.room.deliver(
+            AddUnit{.xPlacement = ground.at.x(), .yPlacement = ground.at.y(), .type = ZOMBIE, .unitID = "z"},
+            kRoomSenderID);
+        player.frames(1);
+        EXPECT_EQ(paceOf(*player.units.find(ZOMBIE, "z")), ground.zombie);
+    }
+}
+
 TEST_F(SpecialUnits, OnlyFireNextToAnExplosiveSetsItOffAndOnlyTheCommandersBlastIgnites) {
     const Unit& explosive = owner.place(EXPLOSIVE, {320, 320});
     owner.ignite(42, 40);
