@@ -14,6 +14,8 @@ constexpr UnitType kPassengers[] = {UnitType::HOTSHOTS, UnitType::SMOKEJUMPER, U
 } // namespace
 
 Unit* findUnitToPickUp(const Unit& carrier, std::span<Unit* const> units) {
+    // Only what this player can see is there to be fetched. Another player's unit that has not been shown yet waits,
+    // hidden, at the middle of this screen rather than where its owner holds it.
     const auto isWithinReach = [&](const Unit& unit) {
         const bool isFree = !unit.isAboard() && (!unit.carrier() || unit.carrier() == &carrier);
         return isFree && unit.look().isVisible &&
