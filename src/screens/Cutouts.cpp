@@ -9,7 +9,7 @@ namespace outland {
 namespace {
 
 constexpr int kTagFontPixels = 22;
-constexpr int kTagPaddingPixels = 10;
+constexpr int kTagPaddingPixels = 10; ///< By which a plate is wider and higher than its text.
 constexpr int kTagMaxTextPixels = 480;
 constexpr int kTagResolution = 2;
 
@@ -65,7 +65,7 @@ Cutout Cutouts::letter(const QString& text) const {
     font.setWeight(QFont::DemiBold);
     const QFontMetrics metrics(font);
     const QString line = metrics.elidedText(text, Qt::ElideRight, kTagMaxTextPixels * kTagResolution);
-    const QSize padding = QSize(2, 1) * kTagPaddingPixels * kTagResolution;
+    const QSize padding = QSize(1, 1) * kTagPaddingPixels * kTagResolution;
 
     QImage sheet = blankSheet(metrics.size(Qt::TextSingleLine, line) + padding);
     QPainter painter(&sheet);
