@@ -10,7 +10,9 @@ namespace {
 
 constexpr QRgb kSprayTint = 0xa8dcff;
 constexpr double kSprayRipplesPerSecond = 0.9;
-constexpr double kCollisionFramesPerSecond = 10;
+
+// The warning arrow blinks as fast as the aircraft's own pictures run, and at this pace beside still ones.
+constexpr double kStillFramesPerSecond = 10;
 
 // A passenger rides where the name tag would begin, and pushes it back.
 constexpr double kPassengerRadiusPixels = 12;
@@ -108,8 +110,10 @@ void UnitSprites::addBody(const Unit& unit, const Pose& pose) {
     if (look.hasStar)
         add(cutouts_.region(u"star"), UnitLook::kStarOffset, 0, UnitLook::kStarScale);
     if (look.collisionArrow) {
-        add(cutoutOf({.name = QStringLiteral("unitIconCollision"), .framesPerSecond = kCollisionFramesPerSecond}), {},
-            *look.collisionArrow, 1);
+        const double pace = unit.traits().framesPerSecond;
+        add(cutoutOf({.name = QStringLiteral("unitIconCollision"),
+                      .framesPerSecond = pace > 0 ? pace : kStillFramesPerSecond}),
+            {}, *look.collisionArrow, 1);
     }
     if (const Unit* passenger = unit.passenger())
         addBody(*passenger, {pose.position - polar(UnitLook::kTagDistance, pose.rotation), passenger->look().rotation});
