@@ -128,8 +128,9 @@ void Unit::followFinger() {
     if (!path.isEmpty() && distance(path.points().back(), point) >= kMaxFingerLeadPixels) {
         route_.calculatePoints(point);
         route_.updateSpeedAndProgress();
-        targetPoint_.rotation = path.headingAt(1).value_or(targetPoint_.rotation);
     }
+    // Also when nothing was added: a path taken up again at its marker ends in the stretch that the release drew.
+    targetPoint_.rotation = path.headingAt(1).value_or(targetPoint_.rotation);
     drawLine();
     if (route_.isFull())
         onMouseUpUnit();

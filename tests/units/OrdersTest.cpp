@@ -94,6 +94,22 @@ TEST(Orders, TheMarkerExtendsAPathAndAFullPathEndsTheDrawing) {
     EXPECT_EQ(crew.route().path().size(), 101);
 }
 
+// A fixed wing flies on along its marker's heading, so that must be the heading of the path's very end.
+TEST(Orders, TheMarkerPointsAlongTheLastStretchOfThePath) {
+    Player player;
+    Unit& crew = player.place(HOSE_TEAM);
+    player.press(Player::kOnRoad);
+    player.move({300, 82});
+    player.frames(1);
+    player.lift({280, 105}); // Too short a stretch for a point of its own.
+    EXPECT_NEAR(crew.targetPoint().rotation, 0, 1e-9);
+
+    player.press({280, 105});
+    player.frames(1);
+    player.lift({280, 105});
+    EXPECT_NEAR(crew.targetPoint().rotation, std::numbers::pi / 2, 1e-9);
+}
+
 TEST(Orders, AStrokeGoesOnAfterItsUnitHasCaughtUpWithTheFinger) {
     Player player;
     Unit& engine = player.place(ENGINE);
