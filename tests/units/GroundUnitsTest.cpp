@@ -129,6 +129,43 @@ TEST(GroundUnits, EachStopsWhereItMustAndSaysWhy) {
     }
 }
 
+// A unit looks around the cell that holds it, which near a corner is not the nearest cell.
+TEST(Vicinity, CountsFootholdsAroundTheCellThatHoldsThePoint) {
+    constexpr QPointF kNearCorner{167.5, 167.5}; // In cell (20, 20), but nearest the corner of (21, 21).
+    const struct {
+        QPointF point;
+        std::optional<std::uint8_t> centre;
+        std::vector<QPoint> gentle; // Of class 1 amid class 2.
+        bool passes;
+    } cases[] = {
+        {kNearCorner, 3, {{19, 19}, {20, 19}, {21, 19}, {19, 20}, {21, 20}, {19, 21}, {20, 21}, {21, 21}}, false},
+        {kNearCorner, 2, {{19, 19}, {21, 19}, {19, 21}}, true},
+        {kNearCorner, 2, {{19, 19}, {21, 21}}, false},
+        {kNearCorner, 1, {{19, 19}, {21, 21}}, true},
+        {kNearCorner, 2, {{22, 22}, {21, 22}, {22, 21}}, false},
+        {{-4, 100}, std::nullopt, {{0, 11}, {0, 12}, {0, 13}}, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &each - cases);
+        Player player;
+        player.tilt(kEverywhere, 2);
+        for (const QPoint cell : each.gentle)
+            player.tilt({cell, QSize(1, 1)}, 1);
+        if (each.centre)
+            player.tilt({20, 20, 1, 1}, *each.centre);
+        EXPECT_EQ(Vicinity(player.map.grid(), each.point).isPassableTerrainNearby(1), each.passes);
+    }
+
+    Player player;
+    player.paint({22, 20, 1, 1}, TerrainState::CUT);
+    player.paint({20, 17, 1, 1}, WATER_DEEP);
+    const Vicinity around(player.map.grid(), kNearCorner);
+    EXPECT_TRUE(around.isTerrainNearby(TerrainState::CUT, 2));
+    EXPECT_FALSE(around.isTerrainNearby(TerrainState::CUT, 1));
+    EXPECT_FALSE(around.isTerrainNearby(TerrainTypes{WATER_DEEP}, 2));
+    EXPECT_TRUE(around.isTerrainNearby(TerrainTypes{WATER_DEEP}, 3));
+}
+
 TEST(GroundUnits, FireHoldsThemUntilItIsOut) {
     const struct {
         UnitType type;
