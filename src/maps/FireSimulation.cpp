@@ -144,7 +144,7 @@ void FireSimulation::throwEmber(const TerrainCell& cell) {
     if (!levelDetails_.chanceOfFireJumpingBasedOnTerrain(grid_, cell, wind_.windSpeed()))
         return;
     const double cells = levelDetails_.getDistanceByWindSpeed(wind_.windSpeed());
-    const double angle = toRadians(wind_.windDirection());
+    const double angle = wind_.windDirection() / Wind::kR2dRatio;
     const QPoint way(roundToInt(cells * std::cos(angle)), roundToInt(cells * std::sin(angle)));
     TerrainCell* target = grid_.cell(cell.position() + way);
     if (target && passesIgnitionTest(*target, cell, kChanceByEmber))

@@ -40,7 +40,7 @@ double Wind::windPower() const {
 void Wind::updateWind(double speed, double direction) {
     windSpeed_ = speed;
     windDirection_ = direction;
-    const double angle = toRadians(direction);
+    const double angle = direction / kR2dRatio;
     windVector_ = {componentOf(std::cos(angle), speed), componentOf(std::sin(angle), speed)};
     setArrow(speed, direction);
     emit windUpdated();

@@ -20,6 +20,10 @@ class Wind : public QObject {
 public:
     static constexpr double kMaxSpeed = 99;
 
+    /// Degrees per radian, rounded as the wind and the embers' aim have always reckoned it. The exact ratio would
+    /// move an ember whose aim falls on half a cell, and nudge the wind's hundredths.
+    static constexpr double kR2dRatio = 57.2957795;
+
     explicit Wind(const GameContext& context);
 
     double windSpeed() const { return windSpeed_; }

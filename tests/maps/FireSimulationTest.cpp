@@ -193,6 +193,25 @@ TEST(Fire, ThrowsEmbersDownwindOnlyFromAMassOfFire) {
     }
 }
 
+TEST(Fire, AimsAnEmberThatFallsOnHalfACellWithTheRoundedDegrees) {
+    // At speed 20 the shortest throw is 3 cells: at 60 degrees, 2.6 south and just under 1.5 east.
+    TestMap game(200, 40);
+    game.map.wind().updateWind(20, 60);
+    game.room.echoes = false;
+    for (int index = 0; index < 200 * 20; ++index)
+        game.ignite(index / 20, index % 20, 1);
+    game.clock.advance(1.5);
+
+    int shortThrows = 0;
+    for (const FireJump& jump : game.room.sentOf<FireJump>()) {
+        if (jump.toTerrain_j - jump.fromTerrain_j == 3) {
+            ++shortThrows;
+            EXPECT_EQ(jump.toTerrain_i - jump.fromTerrain_i, 1);
+        }
+    }
+    EXPECT_GT(shortThrows, 0);
+}
+
 TEST(Fire, EmbersFlyEverywhereButLandOnlyForTheCommander) {
     for (const bool isCommander : {true, false}) {
         TestMap game(6, 6);
