@@ -157,7 +157,9 @@ void FireSimulation::fireJump(const FireJump& jump) {
     if (!source || !target)
         return;
     const double cells = distance(source->position(), target->position());
-    const double seconds = kEmberSecondsPerCellAtWind1 / std::max(1.0, wind_.windSpeed()) * cells;
+    // In still air an ember flies as in the lightest wind, so that it still lands.
+    const double windSpeed = wind_.windSpeed() > 0 ? wind_.windSpeed() : 1;
+    const double seconds = kEmberSecondsPerCellAtWind1 / windSpeed * cells;
     embers_.launch(source->corner(), target->corner(), seconds);
     if (context_.room.isGameMaster())
         timers_.after(seconds, [this, source, target] { treeCatchOnFire(*target, *source, kChanceByEmber); });

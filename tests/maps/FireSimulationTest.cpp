@@ -234,6 +234,19 @@ TEST(Fire, EmbersFlyEverywhereButLandOnlyForTheCommander) {
     }
 }
 
+TEST(Fire, AnEmberTakesTwentySecondsACellOverTheWindSpeed) {
+    for (const auto& [windSpeed, seconds] : {std::pair{0.0, 100.0}, {0.5, 200.0}, {4.0, 25.0}}) {
+        TestMap game(6, 6);
+        game.room.goOnline("me", "me");
+        game.map.wind().updateWind(windSpeed, 0);
+        game.room.deliver(FireJump{0, 0, 3, 4}, "me");
+        game.clock.advance(seconds - 0.1);
+        EXPECT_EQ(game.count(FIRE), 0) << windSpeed;
+        game.clock.advance(0.2);
+        EXPECT_TRUE(isOnFire(game.cell(3, 4))) << windSpeed;
+    }
+}
+
 TEST(Fire, CracklesWithEveryTwentyFirstSpreadThatCanBeHeard) {
     TestMap game(flatGrid(4, 21, SAND), 1, OsType::Android);
     for (int i = 0; i < 4; ++i) {
