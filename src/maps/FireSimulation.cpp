@@ -126,7 +126,8 @@ void FireSimulation::treeBurnt(const TerrainCell& cell) {
 
 void FireSimulation::treeCatchOnFireNearby(TerrainCell& cell) {
     const double seconds = cell.burnTime2 / (cell.waterCount > 0 ? kWetBurnOutSpeed : 1);
-    cell.burnTween2 = timers_.after(seconds, [this, &cell] { killTree(cell); });
+    // Burning out leaves alone a spread that is still due, which after a hand-over comes all the same.
+    cell.burnTween2 = timers_.after(seconds, [this, &cell] { treeDead(cell); });
 
     const TextureTile* tile = tiles_.tileOf(cell);
     crackle_.countSpread(tile && tile->isAttached);
@@ -169,6 +170,10 @@ void FireSimulation::killTree(TerrainCell& cell) {
     Timeline& tweenClock = context_.clock.tweenClock();
     tweenClock.cancel(cell.burnTween1);
     tweenClock.cancel(cell.burnTween2);
+    treeDead(cell);
+}
+
+void FireSimulation::treeDead(TerrainCell& cell) {
     if (cell.state == TerrainState::DEAD)
         return;
     setState(cell, TerrainState::DEAD);

@@ -40,7 +40,7 @@ public:
     /// Sets a cell burning on its `burnTime1` and `burnTime2`, and scorches its neighbours.
     void initTreeOnFire(TerrainCell& cell);
 
-    /// Ends a cell's fire for good, whether it burnt out or was put out.
+    /// Puts a cell's fire out at once: its timers stop and it burns out.
     void killTree(TerrainCell& cell);
 
     /// Lights the four cells around the grid corner nearest a map point.
@@ -69,6 +69,7 @@ private:
     void chooseBurnTimes(TerrainCell& cell, const TerrainCell& source);
     void treeBurnt(const TerrainCell& cell);
     void treeCatchOnFireNearby(TerrainCell& cell);
+    void treeDead(TerrainCell& cell);
     void throwEmber(const TerrainCell& cell);
     void fireJump(const FireJump& jump);
     void setLabel(const QString& label);

@@ -172,6 +172,22 @@ TEST(Fire, SpreadsOnlyOnTheCommandersClientAndAtOnceAfterAHandOver) {
     EXPECT_EQ(game.cell(4, 0).state, DEAD) << "the earlier of its two burn-out timers counts";
 }
 
+TEST(Fire, AfterAHandOverSpreadsWhenItsSpreadIsDueEvenIfItHasBurntOutSinceThen) {
+    TestMap game(sketchedGrid({"T\""}));
+    game.map.wind().baseFireSlider.setValue(50);
+    game.map.wind().updateWind(99, 0); // The grass to the east cannot escape a dry test.
+    TerrainCell& tree = game.ignite(0, 0, 10);
+    tree.burnTime2 = 2;
+    game.map.drops().dropWater({12, 4}, 8, 2); // Soaks the grass for seven seconds.
+
+    game.map.fire().takeOver();
+    game.clock.advance(9.9);
+    EXPECT_EQ(tree.state, DEAD);
+    EXPECT_EQ(game.cell(1, 0).state, BURNT);
+    game.clock.advance(0.2);
+    EXPECT_EQ(game.cell(1, 0).state, FIRE);
+}
+
 TEST(Fire, ThrowsEmbersDownwindOnlyFromAMassOfFire) {
     for (const int width : {2, 12}) {
         TestMap game(60, 100);
