@@ -35,7 +35,6 @@ void Map::mapDataLoaded(StoredGrid stored, std::function<void()> onDrawn) {
     tiles_.newGrid(grid_.columnCount(), grid_.rowCount());
     relief_.drawMapRelief();
     timerUpdateMap_.every(kTickSeconds, [this] { updateMap(); });
-    emit gridLoaded();
 
     painter_.drawMap([this, onDrawn = std::move(onDrawn)] {
         tiles_.blitTerrainArea();

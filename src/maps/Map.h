@@ -72,9 +72,6 @@ signals:
     void aboutToClear();
     void cleared();
 
-    /// A new grid is playable, and its drawing begins.
-    void gridLoaded();
-
     /// The drawing is complete. The load's callback runs next.
     void drawn();
 

@@ -35,13 +35,8 @@ void TileGrid::newGrid(int columnCount, int rowCount) {
 
 template <typename IsShown>
 void TileGrid::attachWhere(IsShown isShown) {
-    bool hasChanged = false;
-    for (TextureTile& tile : tiles_) {
-        const bool isAttached = isShown(tile);
-        hasChanged |= std::exchange(tile.isAttached, isAttached) != isAttached;
-    }
-    if (hasChanged)
-        emit tilesChanged();
+    for (TextureTile& tile : tiles_)
+        tile.isAttached = isShown(tile);
 }
 
 void TileGrid::showVisibleGrid(const QRectF& visibleArea) {
@@ -55,15 +50,12 @@ void TileGrid::showWholeGrid() {
 }
 
 void TileGrid::blitTerrainArea() {
-    const quint64 revisionBefore = lastRevision_;
     for (TextureTile& tile : tiles_) {
         if (tile.hasUpdated() && tile.isAttached) {
             tile.uploadedArea |= std::exchange(tile.changedArea, {});
             tile.revision = ++lastRevision_;
         }
     }
-    if (lastRevision_ != revisionBefore)
-        emit tilesChanged();
 }
 
 } // namespace outland

@@ -68,9 +68,6 @@ signals:
     /// The tiles were replaced or removed.
     void gridReplaced();
 
-    /// A tile was uploaded, attached or detached.
-    void tilesChanged();
-
 private:
     template <typename IsShown>
     void attachWhere(IsShown isShown);
