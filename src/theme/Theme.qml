@@ -6,7 +6,6 @@ QtObject {
     // Screen pixels for each unit of the interface; the Stage sets it.
     property real scale: 1
 
-    readonly property color night: "#0f0d0c"
     readonly property color scrim: "#a60a0807"
     readonly property color panel: "#fa1c1917"
     readonly property color well: "#12100e"
