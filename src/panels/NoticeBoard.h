@@ -48,7 +48,7 @@ public:
     HintBubble* hintBubble() { return &hintBubble_; }
 
     /// Closes the message panel and the exit confirmation, as a touch on the map or leaving a game does.
-    Q_INVOKABLE void dismissPanels();
+    void dismissPanels();
 
 signals:
     void alertChanged();
