@@ -21,12 +21,11 @@ public:
         played << name;
         lastPlayback = playback;
     }
-    void stop(const QString& name) override { stopped << name; }
+    void stop(const QString&) override {}
     void stopAll() override { ++stopAllCount; }
     void setMasterVolume(double volume) override { masterVolume = volume; }
 
     QStringList played;
-    QStringList stopped;
     Playback lastPlayback;
     int stopAllCount = 0;
     double masterVolume = 1;
@@ -39,15 +38,13 @@ public:
     void buildPanel(const QString& text) override { statuses << (status = text); }
     void removePanel() override { status.clear(); }
     void gameOverPanel(const QString& title, const QString& message) override { messages.push_back({title, message}); }
-    void callout(const QString& message, HintAnchor, HintDirection) override { hints << message; }
-    void exitGame() override { hasExited = true; }
+    void callout(const QString&, HintAnchor, HintDirection) override {}
+    void exitGame() override {}
 
     std::vector<Alert> alerts;
     std::vector<Alert> messages;
     QString status;
     QStringList statuses;
-    QStringList hints;
-    bool hasExited = false;
 };
 
 /// A room of one that keeps what is sent and echoes it at once. It begins offline.
