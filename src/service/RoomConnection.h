@@ -10,6 +10,7 @@ class QCborValue;
 
 namespace outland {
 
+/// A member of a room, as the first message lists them.
 struct RoomMember {
     QString userID;
     QString name;

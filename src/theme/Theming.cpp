@@ -10,6 +10,7 @@
 namespace outland {
 namespace {
 
+/// Serves the game's own pictures to QML by name, at the size that an item asks for and in their proportions.
 class AssetImages : public QQuickImageProvider {
 public:
     using Lookup = std::function<QImage(const QString&)>;

@@ -9,6 +9,7 @@ namespace outland {
 
 class Database;
 
+/// What the server keeps of an account beside its player object.
 struct Account {
     QString id;
     QByteArray passwordHash;

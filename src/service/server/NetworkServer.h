@@ -10,6 +10,7 @@
 
 namespace outland {
 
+/// What the operator decides about a server before it starts.
 struct ServerSettings {
     QString dataFolder;
     QString originalsPath; ///< A database whose maps a new one begins with; empty for none.

@@ -7,6 +7,7 @@
 
 namespace outland {
 
+/// The mail server through which the recovery letters go out.
 struct MailSettings {
     QUrl url; ///< smtp:// or smtps://. Anywhere but on this machine the server must offer TLS.
     QString from;
