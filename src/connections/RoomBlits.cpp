@@ -13,7 +13,7 @@ void apply(const CellBlit& blit, Map& map) {
     if (!cell)
         return;
     map.fire().setState(*cell, blit.state);
-    cell->waterCount = std::max(0, blit.waterCount);
+    cell->waterCount = receivedWaterCount(blit.waterCount);
     map.painter().blitIt(*cell);
 }
 

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QPointF>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace outland {
@@ -55,6 +56,13 @@ struct TerrainCell {
 };
 
 static_assert(sizeof(TerrainCell) <= 80, "a large map has millions of cells");
+
+/// A water count that others have sent. It is held far below what a record may carry, so that the cell can get wetter
+/// and still be passed on to a newcomer.
+inline int receivedWaterCount(int count) {
+    constexpr int kMaxReceivedWaterCount = 10'000;
+    return std::clamp(count, 0, kMaxReceivedWaterCount);
+}
 
 inline bool isOnFire(const TerrainCell& cell) {
     return cell.state == TerrainState::FIRE;

@@ -14,9 +14,6 @@ namespace {
 
 constexpr double kSecondsPerStep = 0.2;
 
-// Far below what a record may hold, so that a cell can get wetter and still be passed on to a newcomer.
-constexpr int kMaxReceivedWaterCount = 10'000;
-
 // Long enough for the status to be on screen before the painting holds everything up.
 constexpr double kPaintDelaySeconds = 0.1;
 
@@ -188,7 +185,7 @@ void TerrainSync::receive(const TerrainNewUser& record) {
 }
 
 void TerrainSync::apply(const CellStatus& status, TerrainCell& cell) {
-    cell.waterCount = std::clamp(status.waterCount, 0, kMaxReceivedWaterCount);
+    cell.waterCount = receivedWaterCount(status.waterCount);
     cell.hasRetardant = status.hasRetardant;
     cell.layerID = status.layerID;
     cell.burnTime1 = status.burnTime1;

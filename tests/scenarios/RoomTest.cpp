@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace outland::test {
 namespace {
 
@@ -249,6 +251,24 @@ TEST_F(RoomTest, TheRoomItselfMaySetCellsAndAskForAReload) {
     scenario.run(1);
     EXPECT_EQ(ann.notices.alertMessage(), "Map not found.");
     EXPECT_FALSE(ann.room.connection() || ann.panels.hud()->isShown());
+}
+
+// However wet the room makes a cell, the commander can still tell a newcomer of it, and water it once more.
+TEST_F(RoomTest, CellsThatTheRoomSoaksStillReachANewcomer) {
+    Member& ann = scenario.join("Ann");
+    RoomConnection& room = *ann.room.connection();
+    emit room.blit({0, 0, 1, std::numeric_limits<int>::max(), kAllUsers});
+    emit room.allBlits(
+        encodePayload(Record{{"cell", Record{{"i", 1}, {"j", 0}, {"state", 1}, {"waterCount", 1'000'000}}}}),
+        kAllUsers);
+    for (const int i : {0, 1})
+        ann.map.drops().spray(ann.cell(i, 0), 1);
+
+    Member& bob = scenario.join("Bob");
+    for (const int i : {0, 1}) {
+        EXPECT_GT(ann.cell(i, 0).waterCount, 0);
+        EXPECT_GT(bob.cell(i, 0).waterCount, 0) << "the newcomer heard nothing of the cell";
+    }
 }
 
 TEST_F(RoomTest, TheCommanderMayHaveEverybodyLoadAMapInMidFight) {
