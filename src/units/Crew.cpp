@@ -62,6 +62,8 @@ void Crew::enterCell(const TerrainCell& cell) {
     const CrewMode* current = mode();
     if (!current)
         return;
+    // Each new cell shows the crew at its work again, so that one which fire held back does not look held as it
+    // walks on.
     showMode();
     if (state_ == UnitState::SPRAY)
         spray(current->nozzle);
@@ -125,8 +127,8 @@ void Crew::cut(TerrainCell& cell) {
 
 void Crew::arrivedAtDestination() {
     GroundUnit::arrivedAtDestination();
-    if (const CrewMode* current = mode())
-        callout(current->arrival);
+    const CrewMode* current = mode();
+    callout(current && current->arrival ? current->arrival : rules_.arrival);
 }
 
 void Crew::playOrderSound() {

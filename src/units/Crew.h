@@ -31,7 +31,8 @@ struct CrewRules {
     std::span<const CrewMode> modes; ///< In the order of their radios.
     Playback orderPlayback;
     bool complainsOfTrees = false;
-    bool isOnFoot = true; ///< It turns back at a cliff, where a vehicle stops and asks for a new order.
+    bool isOnFoot = true;          ///< It turns back at a cliff, where a vehicle stops and asks for a new order.
+    const char* arrival = nullptr; ///< Said on arrival in any state, also while dying, unless the mode has its own.
 };
 
 /// A hand crew or the bulldozer: it cuts or sprays on every cell that it enters, or just hurries across.

@@ -16,17 +16,14 @@ constexpr UnitTraits kTraits{
     .placement = nearRoadOrBuilding("Ready to spray \nwater! I'm best used \nto suppress \nGRASS & BRUSH fires."),
 };
 
-constexpr const char* kArrival = "Hose Team \narrived!";
-
 constexpr CrewMode kModes[] = {
     {.state = UnitState::NORMAL,
      .label = "Run",
      .paces = travelling({.bush = 0.5, .tree = 0.25}),
-     .orderSound = Sound::Run,
-     .arrival = kArrival},
+     .orderSound = Sound::Run},
     spraying({.grass = 0.6, .bush = 0.4, .tree = 0.15},
              {.intensity = 0.5, .diameter = 45, .diameterAmongTrees = 35, .diameterUnset = 55}, Sound::HoseTeam,
-             kArrival),
+             nullptr),
 };
 
 constexpr CrewRules kRules{
@@ -35,6 +32,7 @@ constexpr CrewRules kRules{
                .slopeFactor = 0.4,
                .callsOffPickup = GroundRules::CallsOff::OnLift},
     .modes = kModes,
+    .arrival = "Hose Team \narrived!",
 };
 
 } // namespace

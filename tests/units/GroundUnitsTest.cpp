@@ -233,6 +233,25 @@ TEST(GroundUnits, OffTheMapMostHurryAndBoast) {
     }
 }
 
+// A crew that a blast has doomed walks on while it pulses. What it says on arrival then is not bound to its mode.
+TEST(GroundUnits, ADyingCrewWalksOnAndOnlyTheHoseTeamStillSaysItHasArrived) {
+    for (const auto& [type, says] : {std::pair(HOSE_TEAM, "Hose Team \narrived!"), {CUT_TEAM, ""}}) {
+        SCOPED_TRACE(testing::Message() << "unit " << int(type));
+        Player player;
+        player.paint(kEverywhere, LAWN);
+        Unit& crew = fieldUnit(player, type);
+        const QPointF end = kInField + QPointF(24, 0);
+        player.order(crew, end);
+        const TerrainCell* start = crew.terrainUnderUnit();
+        player.runUntil([&] { return crew.terrainUnderUnit() != start; });
+        crew.die();
+        player.finish(crew);
+        EXPECT_TRUE(crew.isInPlay());
+        EXPECT_EQ(crew.position(), end);
+        EXPECT_EQ(crew.bubble().text(), says);
+    }
+}
+
 TEST(Cutting, CrewsCutTwoCellsWideAndTheBulldozerThreeButNeverABuilding) {
     for (const auto& [type, rows] : {std::pair(CUT_TEAM, std::vector{40, 41}), {BULLDOZER, {38, 39, 40}}}) {
         Player player;
