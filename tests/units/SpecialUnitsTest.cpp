@@ -104,6 +104,29 @@ TEST_F(SpecialUnits, OnlyFireNextToAnExplosiveSetsItOffAndOnlyTheCommandersBlast
     EXPECT_EQ(guest.count(TerrainState::FIRE), 1);
 }
 
+// A charge counts game frames, which go on while the game is paused; the fire and the fading wait for the game.
+TEST_F(SpecialUnits, APausedBlastKillsAtOnceAndLightsNothingUntilTheGameGoesOn) {
+    const Unit& crew = owner.place(HOSE_TEAM, {200, 82});
+    const Unit& explosive = owner.place(EXPLOSIVE, {240, 82});
+    owner.clock.tweenClock().setGlobalTimeScale(0);
+    owner.ignite(31, 10);
+    owner.frames(31);
+    EXPECT_FALSE(explosive.isDoomed()) << "the first look is in the 32nd frame";
+    owner.frames(1);
+    EXPECT_TRUE(explosive.isDoomed());
+    EXPECT_EQ(crew.state(), UnitState::DEAD);
+    owner.seconds(10);
+    EXPECT_TRUE(crew.isInPlay());
+    EXPECT_TRUE(explosive.isInPlay());
+    EXPECT_EQ(owner.count(TerrainState::FIRE), 1);
+
+    owner.clock.tweenClock().setGlobalTimeScale(1);
+    owner.seconds(2.5);
+    EXPECT_FALSE(crew.isInPlay());
+    EXPECT_FALSE(explosive.isInPlay());
+    EXPECT_GT(owner.count(TerrainState::FIRE), 1);
+}
+
 TEST_F(SpecialUnits, TheTankPrefersTheEliteAndSetsItsPassengerDownWhereItNextStops) {
     owner.place(CUT_TEAM, {200, 82});
     Unit& hotshots = owner.place(HOTSHOTS, {204, 82});
