@@ -218,6 +218,51 @@ TEST(GroundUnits, SteepGroundUnderAUnitHeldByFireStopsItOnce) {
     EXPECT_EQ(bulldozer.route().path().length(), 0);
 }
 
+// A cut team grumbles as it enters the trees rather than at each of them, and speaks up at a fire that stops it.
+TEST(GroundUnits, ACuttingCrewGrumblesOnEnteringTheTreesAndAtFire) {
+    const QStringList treeWords{
+        "These dense trees\n are slow to \ncut through!",
+        "Is there an \neasier path?",
+        "A bulldozer would \nbe nice right \nabout now!",
+        "I'm a lot faster \ncutting grasslands \nor bushes!",
+        "I hope I don't \nhave to cut much more \nof this dense forest.",
+    };
+    const QStringList fireWords{
+        "We can't go \nany further, fire \nis too strong!",
+        "It's too hot!",
+        "Are you kidding? \nWe're not going \nin there!",
+        "Let's head another \nway, fire is \nblocking us!",
+        "Whoa! Hot! Hot!",
+    };
+    Player player;
+    player.paint(kEast, TREE);
+    Unit& crew = fieldUnit(player, CUT_TEAM);
+    player.order(crew, kFarEast);
+    player.runUntil([&] { return crew.terrainUnderUnit()->type == TREE; });
+    EXPECT_TRUE(treeWords.contains(crew.bubble().text())) << crew.bubble().text().toStdString();
+
+    crew.bubble().close();
+    const TerrainCell* firstTree = crew.terrainUnderUnit();
+    player.runUntil([&] { return crew.terrainUnderUnit() != firstTree; });
+    EXPECT_EQ(crew.bubble().text(), "") << "not at each tree";
+
+    player.ignite(33, 40);
+    player.runUntil([&] { return crew.look().icon.frame == 2; });
+    EXPECT_NEAR(crew.position().x(), 260, 1);
+    EXPECT_TRUE(fireWords.contains(crew.bubble().text())) << crew.bubble().text().toStdString();
+}
+
+// A house lets the truck be placed, but with lawn all round it has nowhere to drive, and says so at once.
+TEST(GroundUnits, ABrushTruckPlacedByAHouseInAGardenStopsAtOnceAndSprays) {
+    Player player;
+    player.paint(kEverywhere, LAWN);
+    player.cell(25, 40).type = BUILDING;
+    const Unit& truck = player.place(BRUSH_TRUCK, {216, 321});
+    EXPECT_TRUE(truck.isPlaced());
+    EXPECT_EQ(truck.bubble().text(), "Terrain too \nthick, I can not \ngo further!");
+    EXPECT_EQ(player.wetCells(), 49);
+}
+
 TEST(GroundUnits, OffTheMapMostHurryAndBoast) {
     const std::tuple<UnitType, double, bool> cases[] = {
         {HOSE_TEAM, 10, true}, {BULLDOZER, 0.05, true}, {FIRE_BOAT, 1, false}};

@@ -104,6 +104,17 @@ TEST_F(SpecialUnits, OnlyFireNextToAnExplosiveSetsItOffAndOnlyTheCommandersBlast
     EXPECT_EQ(guest.count(TerrainState::FIRE), 1);
 }
 
+// Once laid a charge is nobody's: the room was told of it once, and a newcomer never hears of it.
+TEST_F(SpecialUnits, ALaidChargeIsToldOfOnceAndNeverToANewcomer) {
+    const Unit& explosive = owner.place(EXPLOSIVE, {200, 200});
+    EXPECT_FALSE(explosive.takesTouches());
+    EXPECT_EQ(owner.room.sentOf<UnitUpdate>().size(), 1U);
+    EXPECT_THAT(copyOf(explosive, guest).position(), IsNear(explosive.position(), 1e-6));
+
+    const Player& newcomer = table.join();
+    EXPECT_EQ(newcomer.units.find(EXPLOSIVE, explosive.id()), nullptr);
+}
+
 // A charge counts game frames, which go on while the game is paused; the fire and the fading wait for the game.
 TEST_F(SpecialUnits, APausedBlastKillsAtOnceAndLightsNothingUntilTheGameGoesOn) {
     const Unit& crew = owner.place(HOSE_TEAM, {200, 82});
