@@ -61,13 +61,7 @@ void Explosive::explode() {
     disable();
     isDoomed_ = true;
     look_.icon.frame = kBlownFrame;
-    if (context().room.isGameMaster())
-        igniteBlastArea();
-    for (Unit* unit : registry().unitList()) {
-        const TerrainCell* cell = unit->terrainUnderUnit();
-        if (kKillList.contains(unit->type()) && cell && closeness(*terrainUnderUnit_, *cell) > 0)
-            unit->die();
-    }
+    blast();
     const auto billow = [this](double share) {
         look_.scale = std::lerp(1.0, kBlastScale, share);
         look_.alpha = 1 - share;
@@ -76,15 +70,24 @@ void Explosive::explode() {
     context().kelvane.playEffect(Sound::Explosion);
 }
 
-// The fire runs outward with the blast, and grows less likely as it goes.
-void Explosive::igniteBlastArea() {
+// The fire runs outward with the blast, and grows less likely as it goes. Whoever stands in it dies at once, cell by
+// cell, so that an owner who loses several units sees the view end on the last of them.
+void Explosive::blast() {
+    const bool lightsFire = context().room.isGameMaster();
+    const std::vector units(registry().unitList());
     const int reach = floorToInt(kExplosionRadiusPixels / kBlitSize);
-    map().grid().forEachAround(terrainUnderUnit_->position(), -reach, reach, [this](TerrainCell& cell) {
+    map().grid().forEachAround(terrainUnderUnit_->position(), -reach, reach, [&](TerrainCell& cell) {
         const double share = closeness(*terrainUnderUnit_, cell);
-        if (share > 0) {
+        if (share <= 0)
+            return;
+        if (lightsFire) {
             schedule_.after((1 - share) * kBlastSeconds, [this, &cell, share] {
                 map().fire().treeCatchOnFire(cell, cell, kFireChanceAtCentre * share);
             });
+        }
+        for (Unit* unit : units) {
+            if (kKillList.contains(unit->type()) && unit->terrainUnderUnit() == &cell)
+                unit->die();
         }
     });
 }

@@ -20,7 +20,7 @@ protected:
 private:
     bool isTouchedByFire() const;
     void explode();
-    void igniteBlastArea();
+    void blast();
 
     int checkIfFireCounter_ = 0;
 };

@@ -115,6 +115,16 @@ TEST_F(SpecialUnits, ALaidChargeIsToldOfOnceAndNeverToANewcomer) {
     EXPECT_EQ(newcomer.units.find(EXPLOSIVE, explosive.id()), nullptr);
 }
 
+// The blast runs through its cells from west to east, and the owner's view follows each death in turn.
+TEST_F(SpecialUnits, AnOwnerWhoLosesTwoUnitsToABlastIsShownTheEasternOne) {
+    const Unit& east = owner.place(HOSE_TEAM, {256, 82});
+    owner.place(CUT_TEAM, {216, 82});
+    owner.place(EXPLOSIVE, {240, 82});
+    owner.ignite(30, 10);
+    owner.seconds(2);
+    EXPECT_NEAR(owner.map.camera().viewport().center().x(), east.position().x(), 2) << "the west lies at 216";
+}
+
 // A charge counts game frames, which go on while the game is paused; the fire and the fading wait for the game.
 TEST_F(SpecialUnits, APausedBlastKillsAtOnceAndLightsNothingUntilTheGameGoesOn) {
     const Unit& crew = owner.place(HOSE_TEAM, {200, 82});
