@@ -41,6 +41,7 @@ std::vector<UnitCommand> Crew::ownCommands() {
     return commands;
 }
 
+// A dying crew takes no more orders: it would work again in its last moments, and its copies are dying too.
 void Crew::changeUnitState(UnitState state) {
     if (!isPlaced() || isDoomed_)
         return;
