@@ -218,6 +218,29 @@ TEST(GroundUnits, SteepGroundUnderAUnitHeldByFireStopsItOnce) {
     EXPECT_EQ(bulldozer.route().path().length(), 0);
 }
 
+// A cut team that stops cutting among trees goes on at its cutting pace until the next cell. Hotshots judge their cell
+// at once, which they have just cut.
+TEST(GroundUnits, OnlyHotshotsJudgeTheirCellAnewWhenTheyStopCutting) {
+    const std::tuple<UnitType, double, double> cases[] = {{CUT_TEAM, 0.04, 0.04}, {HOTSHOTS, 0.08, 1}};
+    for (const auto& [type, cutting, switched] : cases) {
+        SCOPED_TRACE(testing::Message() << "unit " << int(type));
+        Player player;
+        player.paint(kEverywhere, TREE);
+        Unit& crew = fieldUnit(player, type);
+        const auto enterNextCell = [&] {
+            player.order(crew, kFarEast);
+            const TerrainCell* cell = crew.terrainUnderUnit();
+            player.runUntil([&] { return crew.terrainUnderUnit() != cell; });
+        };
+        enterNextCell();
+        ASSERT_EQ(paceOf(crew), cutting);
+        player.command(crew, "Run");
+        EXPECT_EQ(paceOf(crew), switched);
+        enterNextCell();
+        EXPECT_EQ(paceOf(crew), 0.5);
+    }
+}
+
 // A cut team grumbles as it enters the trees rather than at each of them, and speaks up at a fire that stops it.
 TEST(GroundUnits, ACuttingCrewGrumblesOnEnteringTheTreesAndAtFire) {
     const QStringList treeWords{
