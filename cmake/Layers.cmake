@@ -19,6 +19,9 @@ function(outland_add_layer name)
     target_link_libraries(outland_${name} ${ARGN})
 endfunction()
 
+# How many cores a window test counts as, and lets its software renderer use.
+set(kWindowTestCores 3)
+
 # outland_add_tests(<folder> LIBRARIES <libraries>... [LABEL <label>])
 #
 # Makes tests/<folder> one test program. It links nothing above the layer it tests, so a call upward fails to link.
@@ -31,8 +34,14 @@ function(outland_add_tests folder)
     add_executable(${folder}-tests ${sources})
     set_target_properties(${folder}-tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     target_link_libraries(${folder}-tests PRIVATE ${arg_LIBRARIES} GTest::gmock)
+    set(properties LABELS ${arg_LABEL} TIMEOUT 300)
+    if(arg_LABEL STREQUAL window)
+        # Software rendering starts a thread a core for each window. Counting a window test as a few cores, and
+        # giving its renderer as many, keeps parallel windows from starving each other's animations.
+        list(APPEND properties PROCESSORS ${kWindowTestCores} ENVIRONMENT LP_NUM_THREADS=${kWindowTestCores})
+    endif()
     gtest_discover_tests(${folder}-tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         NO_PRETTY_VALUES PROPERTIES LABELS ${arg_LABEL} TIMEOUT 300)
+                         NO_PRETTY_VALUES PROPERTIES ${properties})
     if(arg_LABEL STREQUAL windowless)
         target_link_libraries(${folder}-tests PRIVATE outland_test_main)
         add_dependencies(windowless-tests ${folder}-tests)
