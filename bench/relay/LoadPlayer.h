@@ -10,6 +10,7 @@ namespace outland::bench {
 struct Tally {
     std::vector<float> latenciesMs;
     long long outOfOrder = 0;
+    long long unseated = 0; ///< Players who had no seat when the sending began, and so neither sent nor received.
 };
 
 /// A guest who sends numbered, time-stamped records into a room and checks everybody else's.

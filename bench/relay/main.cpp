@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <latch>
 
 namespace outland::bench {
@@ -58,6 +59,7 @@ void playShare(const Plan& plan, int share, std::latch& seated, std::latch& fini
     };
 
     runUntil(kSeatingMs, [&] { return std::ranges::all_of(players, &LoadPlayer::isSeated); });
+    tally.unseated = std::ranges::count_if(players, std::not_fn(&LoadPlayer::isSeated));
     seated.arrive_and_wait();
     Random random(share);
     for (LoadPlayer& player : players) {
@@ -83,11 +85,12 @@ bool report(const Plan& plan, const std::vector<Tally>& tallies, double cpuSecon
     for (const Tally& tally : tallies) {
         all.latenciesMs.insert(all.latenciesMs.end(), tally.latenciesMs.begin(), tally.latenciesMs.end());
         all.outOfOrder += tally.outOfOrder;
+        all.unseated += tally.unseated;
     }
     const std::size_t expected = plan.rooms * plan.deliveriesPerRoom();
     const std::size_t delivered = all.latenciesMs.size();
-    std::printf("%d rooms of %d for %d s: %zu of %zu delivered, %lld out of order\n", plan.rooms, kMaxRoomPlayers,
-                plan.seconds, delivered, expected, all.outOfOrder);
+    std::printf("%d rooms of %d for %d s: %zu of %zu delivered, %lld out of order, %lld players without a seat\n",
+                plan.rooms, kMaxRoomPlayers, plan.seconds, delivered, expected, all.outOfOrder, all.unseated);
     if (delivered == 0)
         return false;
     std::ranges::sort(all.latenciesMs);
