@@ -16,6 +16,8 @@ namespace {
 constexpr double kPauseSeconds = 0.2;
 constexpr int kMaxOriginalMaps = 100;
 constexpr int kMaxPlayerMaps = 1000;
+// What the list records of a map stored before versions existed. The cells keep the version of their own download.
+constexpr int kUnversionedListed = 1;
 
 } // namespace
 
@@ -87,10 +89,11 @@ void MapListDownload::loadList(MapIndex index, const QString& value, const Filte
 void MapListDownload::cache(const Documents& documents, const Filter& filter) {
     MapList& list = listStoreOf(context_, kind_);
     for (const QCborMap& document : documents) {
-        const MapHeader header = MapHeader::fromDocument(document);
+        MapHeader header = MapHeader::fromDocument(document);
         const QString key = mapKey(header.mapName);
         if ((filter && !filter(header)) || header.thumbnail.isEmpty() || list.maps().contains(key))
             continue;
+        header.mapVersion = header.mapVersion.value_or(kUnversionedListed);
         context_.cache.storeHeader(key, header);
         list.add(key);
     }

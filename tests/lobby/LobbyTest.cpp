@@ -1,4 +1,5 @@
 #include "lobby/Visitor.h"
+#include "maps/MapCache.h"
 
 #include <deque>
 
@@ -230,6 +231,31 @@ TEST_F(Lobby, OfflineOffersOnlyWhatIsWhollyOnTheDevice) {
     EXPECT_EQ(later.game.session().map().mapFullName, "Birch");
     EXPECT_EQ(later.room.maxUnits(), 120);
     EXPECT_EQ(later.notices.status(), "");
+}
+
+TEST_F(Lobby, AnOldMapListedAgainIsStillDrawnAsItWasStored) {
+    StoredMap old("Old Ridge", 30, 20, std::nullopt);
+    old.header.thumbnail = plainJpeg({30, 20});
+    ASSERT_TRUE(service.maps.put(old.header.toDocument(), old.sectionDocuments()));
+    const auto cellsShown = [this] {
+        QList<StoredCell> shown;
+        for (const TerrainCell& cell : game.session().map().grid().cells())
+            shown << StoredCell{cell.type, cell.elevation, cell.stateID, cell.bgID};
+        return shown;
+    };
+    logIn("Ann");
+    browser().play(0);
+    pass(3);
+    const QList<StoredCell> downloaded = cellsShown();
+    ASSERT_EQ(downloaded.size(), 600);
+
+    returnToLobby();
+    browser().reloadList();
+    pass();
+    EXPECT_EQ(MapCache(stores).header("OldRidge")->mapVersion, 1);
+    browser().play(0);
+    pass(3);
+    EXPECT_EQ(cellsShown(), downloaded);
 }
 
 TEST_F(Lobby, DeletingTakesThreeSecondsOfThought) {
