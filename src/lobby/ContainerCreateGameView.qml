@@ -9,13 +9,14 @@ ColumnLayout {
 
     required property ContainerCreateGame browser
 
-    spacing: 16
+    spacing: 20
 
     RowLayout {
         Layout.alignment: Qt.AlignHCenter
         spacing: 30
 
         Column {
+            Layout.alignment: Qt.AlignBottom
             visible: view.browser.isOnline
             spacing: 5
 
@@ -42,6 +43,7 @@ ColumnLayout {
         }
 
         Column {
+            Layout.alignment: Qt.AlignBottom
             spacing: 5
 
             Caption { text: "Budget ($1-1000)" }
@@ -57,6 +59,7 @@ ColumnLayout {
         }
 
         Column {
+            Layout.alignment: Qt.AlignBottom
             visible: view.browser.isOnline
             spacing: 5
 

@@ -34,7 +34,7 @@ Item {
                 width: parent.width
                 height: parent.height + radius
                 radius: face.radius
-                color: "#a6000000"
+                color: "#99000000"
             }
 
             Column {
@@ -43,6 +43,7 @@ Item {
                 x: Theme.margin
                 y: Theme.gap
                 width: face.width - 2 * Theme.margin
+                spacing: 5
 
                 Heading {
                     width: info.width

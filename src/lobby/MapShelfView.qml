@@ -10,7 +10,7 @@ Item {
     readonly property MapShelf shelf: browser.shelf
     // The edge of a third card shows that the row goes on.
     readonly property real side: Math.max(0, Math.floor(Math.min(height - 20, width / 2.25)))
-    readonly property real gap: 20
+    readonly property real gap: 30
 
     // The first and the last item stand in the list's margins, as Qt 6.4 cannot use a bound header or footer.
     List {

@@ -10,15 +10,12 @@ Rectangle {
 
     radius: Theme.panelRadius
     border.color: Qt.alpha(Theme.good, 0.35)
-    gradient: Gradient {
-        GradientStop { position: 0; color: "#99006600" }
-        GradientStop { position: 1; color: "#990b3a12" }
-    }
+    color: "#99006600"
 
     Centered {
         ColumnLayout {
             width: 310
-            spacing: Theme.gap
+            spacing: 5
 
             Heading {
                 Layout.alignment: Qt.AlignHCenter
@@ -27,18 +24,17 @@ Rectangle {
 
             Label {
                 Layout.alignment: Qt.AlignHCenter
-                Layout.bottomMargin: Theme.gap
                 text: view.card.info
                 color: view.card.hasError ? Theme.accentLight : Theme.text
             }
 
             RowLayout {
-                spacing: Theme.gap
+                Layout.alignment: Qt.AlignHCenter
+                spacing: 5
 
                 TextField {
                     id: widthInput
 
-                    Layout.fillWidth: true
                     Layout.preferredWidth: 100
                     placeholderText: "width"
                     inputMethodHints: Qt.ImhDigitsOnly
@@ -49,7 +45,6 @@ Rectangle {
                 TextField {
                     id: heightInput
 
-                    Layout.fillWidth: true
                     Layout.preferredWidth: 100
                     placeholderText: "height"
                     inputMethodHints: Qt.ImhDigitsOnly
@@ -57,7 +52,7 @@ Rectangle {
             }
 
             RowLayout {
-                spacing: Theme.gap
+                spacing: 5
 
                 Picker {
                     id: terrain
