@@ -69,7 +69,8 @@ bool GroundUnit::stopAtSlope() {
     // Ending the path judges the ground once more, which a unit at a standstill would do without end.
     if (pace_ == 0)
         pace_ = 1;
-    finishPath();
+    if (rules_.copiesEndPathAtSlope || isMyUnit())
+        finishPath();
     showCommands();
     callout("That terrain is too steep!\nMust find another way!", rules_.steepClosing);
     return true;

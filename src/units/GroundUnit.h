@@ -16,6 +16,9 @@ struct GroundRules {
     bool roadBeatsSlope = false;          ///< Near a road or gravel no slope does.
     double slopeFactor = 1;               ///< On its pace where the slope class is 1.
     Closing steepClosing = Closing::Fades;
+    /// Where a slope stops it, each copy ends its path as a lifted finger would. Else only the owner's copy does, and
+    /// its update brings the others the ended path.
+    bool copiesEndPathAtSlope = true;
     bool hurriesOffMap = true;
     bool boastsOffMap = true;
     bool orderResetsPace = true; ///< So that a new order gets it out of a fire.
