@@ -42,22 +42,26 @@ void normalizeTerrain(StoredGrid& grid, Random& random, int variation) {
     }
 }
 
-// The ground makes do with a short list of rolls, gone through again and again from random places.
+// The ground makes do with a short list of rolls, gone through again and again from random places. The sweep goes
+// down as many rows as the first column has, and every place on the way uses up a roll, a missing cell too.
 void normalizeTerrainBG(StoredGrid& grid, Random& random, int variation) {
+    constexpr std::size_t kRollCount = 347;
+    constexpr std::size_t kRollsRead = 331; // The cursor jumps back before it reaches the last of the rolls.
     constexpr int kLatestRestart = 200;
-    std::array<Roll, 331> rolls;
+    std::array<Roll, kRollCount> rolls;
     for (Roll& entry : rolls)
         entry = roll(random);
 
+    const std::size_t rowCount = grid.columns.empty() ? 0 : grid.columns.front().size();
     std::size_t cursor = 0;
     for (std::size_t i = 0; i < grid.columns.size(); ++i) {
-        for (std::size_t j = 0; j < grid.columns[i].size(); ++j) {
-            StoredCell& cell = grid.columns[i][j];
-            if (cell.type == TerrainType::TREE || cell.type == TerrainType::BUSH) {
+        for (std::size_t j = 0; j < rowCount; ++j) {
+            StoredCell* cell = j < grid.columns[i].size() ? &grid.columns[i][j] : nullptr;
+            if (cell && (cell->type == TerrainType::TREE || cell->type == TerrainType::BUSH)) {
                 if (const StoredCell* donor = donorOf(grid, i, j, rolls[cursor], variation))
-                    cell.bgID = donor->bgID.value_or(0);
+                    cell->bgID = donor->bgID.value_or(0);
             }
-            if (++cursor == rolls.size())
+            if (++cursor == kRollsRead)
                 cursor = static_cast<std::size_t>(random.randomizeNumber(0, kLatestRestart));
         }
     }

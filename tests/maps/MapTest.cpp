@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 namespace outland::test {
 namespace {
 
@@ -71,6 +73,17 @@ TEST(Smoothing, GrowsNoiseIntoPatchesOnlyWhereAskedTo) {
     normalizeTerrain(untouched, random, 0);
     normalizeTerrainBG(untouched, random, 0);
     EXPECT_TRUE(untouched.columns == noise.columns);
+}
+
+TEST(Smoothing, TheGroundPassSweepsOnlyAsManyRowsAsTheFirstColumnHas) {
+    Random random(1);
+    StoredGrid ragged{.columns = {std::vector(2, StoredCell{.bgID = 0}), {}}};
+    for (const int bgID : {0, 0, 1, 2, 1, 2})
+        ragged.columns[1].push_back({.bgID = bgID});
+    const StoredGrid loaded = ragged;
+    for (int pass = 0; pass < 20; ++pass)
+        normalizeTerrainBG(ragged, random, 101);
+    EXPECT_TRUE(std::ranges::equal(ragged.columns[1] | std::views::drop(2), loaded.columns[1] | std::views::drop(2)));
 }
 
 TEST(Relief, ClassesACellByItsLargestDrop) {
