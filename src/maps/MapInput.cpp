@@ -69,6 +69,8 @@ void MapInput::onZoom(int wheelDelta) {
         camera_.onZoom(wheelDelta > 0, *touch_);
 }
 
+// A pinch zooms about the point between the fingers, not about the one that moved last, so that the ground stays
+// under both.
 void MapInput::onFreeTransform(const TransformGesture::Step& step, QPointF mapPoint) {
     const auto tool =
         std::ranges::find_if(tools_, [](const MapTool* each) { return isSelected(each) && each->takesDrags(); });
