@@ -31,9 +31,19 @@ Modal {
                 Label {
                     id: body
 
+                    // A long message reads more easily with 5 px between its lines.
+                    readonly property int lineSpacing: 5
+
                     width: scroller.availableWidth
                     wrapMode: Text.Wrap
-                    lineHeight: 1.15
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: Math.ceil(metrics.height) + lineSpacing
+
+                    FontMetrics {
+                        id: metrics
+
+                        font: body.font
+                    }
                 }
             }
 
