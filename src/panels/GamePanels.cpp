@@ -15,6 +15,7 @@ GamePanels::GamePanels(GameSession& session, NoticeBoard& notices)
         closeMenus();
         kickPanel_.hide();
     });
+    connect(&panelMapEditor_, &PanelMapEditor::opened, &panelMainMenu_, &Showable::hide);
     connect(&session.map().input(), &MapInput::touchedDown, this, [this] {
         closeMenus();
         chat_.fadeOut();
@@ -58,7 +59,6 @@ void GamePanels::onMainMenuClicked(Hud::Control control) {
 }
 
 void GamePanels::openMapEditor() {
-    panelMainMenu_.hide();
     panelMapEditor_.show();
 }
 

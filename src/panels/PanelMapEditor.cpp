@@ -67,6 +67,7 @@ void PanelMapEditor::show() {
     session_.lifecycle().setEditing(true);
     showsReadout_ = false;
     open(Tools);
+    emit opened();
 }
 
 void PanelMapEditor::hide() {

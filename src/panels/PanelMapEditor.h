@@ -79,6 +79,9 @@ signals:
     void changed();
     void readoutChanged();
 
+    /// The editor's panel has come up, in whichever way; it shares its place with the main menu.
+    void opened();
+
 private:
     template <typename T>
     void set(T& field, T value) {

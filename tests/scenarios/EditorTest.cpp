@@ -91,6 +91,16 @@ TEST_F(EditorTest, TheReadoutNamesTheCellUnderAStrokeUntilTheEditorCloses) {
     EXPECT_EQ(ann.cell(50, 50).type, TREE);
 }
 
+TEST_F(EditorTest, TheEditorsPanelPutsAwayTheMainMenuHoweverItComesUp) {
+    PanelMapEditor& editor = *ann.panels.panelMapEditor();
+    dab(ann, PanelMapEditor::BrushBar, {9, 9});
+    ann.panels.hud()->press(Hud::MainMenuButton);
+    ASSERT_TRUE(ann.panels.panelMainMenu()->isShown());
+    editor.show();
+    EXPECT_EQ(editor.page(), PanelMapEditor::Tools);
+    EXPECT_FALSE(ann.panels.panelMainMenu()->isShown());
+}
+
 TEST_F(EditorTest, OnlyAnAccountSavesAndOnlyUnderAName) {
     EXPECT_FALSE(bob.panels.panelMapEditor()->canSave());
     PanelMapEditor& editor = *ann.panels.panelMapEditor();
