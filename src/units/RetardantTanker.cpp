@@ -19,7 +19,11 @@ std::vector<UnitCommand> RetardantTanker::ownCommands() {
     return {radio(QStringLiteral("DEACTIVATED"), false), radio(QStringLiteral("ACTIVATED"), true)};
 }
 
+// Runs for the owner's radios and for a change of mode from the room alike, so that every copy ends a drop in the
+// same state. A tanker still being placed keeps what it had.
 void RetardantTanker::changeUnitState(bool activates) {
+    if (!isPlaced())
+        return;
     prevState_ = state_;
     targetPoint_.alpha = activates ? 1 : kDeactivatedAlpha;
     sendUpdatedUnit(true);
@@ -30,9 +34,12 @@ void RetardantTanker::writeUpdate(UnitUpdate& update) {
     update.alphaTargetPoint = targetPoint_.alpha;
 }
 
+// The mode changes before the state is taken, which is what the change remembers.
 void RetardantTanker::readUpdate(const UnitUpdate& update) {
-    Tanker::readUpdate(update);
+    if (const auto alpha = update.alphaTargetPoint; alpha && (*alpha == 1) != isActivated())
+        changeUnitState(*alpha == 1);
     targetPoint_.alpha = update.alphaTargetPoint.value_or(targetPoint_.alpha);
+    Tanker::readUpdate(update);
 }
 
 } // namespace outland

@@ -147,6 +147,20 @@ TEST_F(AircraftTest, RetardantFallsAlongThePathsEndOnlyWhileActivated) {
     }
 }
 
+// A drop returns to the state in which the mode last changed, which here is the drop itself.
+TEST_F(AircraftTest, ATankerSwitchedOffInMidDropHoversInItOnEveryClient) {
+    const Unit& tanker = scenario.place(bob, RETARDANT_BOMBER, {-60, 96});
+    await([&] { return tanker.look().load == 1; });
+    bob.drag(tanker.position(), {400, 96});
+    await([&] { return tanker.state() == UnitState::WATER_DROP; });
+    scenario.run(0.5);
+    bob.choose("DEACTIVATED");
+    await([&] { return tanker.look().load == 0 && ann.copyOf(tanker)->look().load == 0; });
+    scenario.run(1);
+    for (const Unit* copy : copiesOf(tanker))
+        EXPECT_EQ(copy->state(), UnitState::WATER_DROP);
+}
+
 TEST_F(AircraftTest, TheHelicopterRescuesAnothersCrewButNeedsAClearing) {
     const Unit& crew = scenario.place(ann, CUT_TEAM, {300, 82});
     ann.drag(crew.position(), {600, 82});
