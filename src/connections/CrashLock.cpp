@@ -20,14 +20,16 @@ void CrashLock::restore() {
     crashCount_ = record.crashCount;
     crashLast_ = parseDateText(record.crashLast);
     if (crashCount_ > 0 && crashLast_.isValid() && remainingSeconds() > 0)
-        lock();
+        lock(remainingSeconds());
 }
 
 void CrashLock::penalise(const QString& ownerName, const QString& otherName) {
     account_.recordCrash();
     ++crashCount_;
-    crashLast_ = context_.clock.now();
-    lock();
+    // Kept as its text keeps it, to the second, so that the wall clock judges a crash alike before and after a
+    // restart.
+    crashLast_ = parseDateText(dateTimeText(context_.clock.now()));
+    lock(crashCount_ * kSecondsPerCrash);
     context_.notices.gameOverPanel(
         "Aircraft Collision!",
         ownerName + " and " + otherName + " have collided. \n\nThere is a delay penalty of " +
@@ -48,9 +50,9 @@ double CrashLock::remainingSeconds() const {
     return crashCount_ * kSecondsPerCrash - static_cast<double>(crashLast_.msecsTo(context_.clock.now())) / 1000;
 }
 
-void CrashLock::lock() {
+void CrashLock::lock(double seconds) {
     lockAirUnits_ = true;
-    unlockAirUnits_.restart(remainingSeconds(), [this] { lockAirUnits_ = false; });
+    unlockAirUnits_.restart(seconds, [this] { lockAirUnits_ = false; });
 }
 
 } // namespace outland

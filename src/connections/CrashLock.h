@@ -27,7 +27,8 @@ public:
 
 private:
     double remainingSeconds() const;
-    void lock();
+    /// Until the game time has passed, or the wall clock says so first.
+    void lock(double seconds);
 
     GameContext context_;
     PlayerAccount& account_;

@@ -71,6 +71,16 @@ TEST_F(MenusTest, TheCrashLockGrowsSurvivesARestartAndIsForgivenAfterAnHour) {
     EXPECT_EQ(later.session.connection().account().crashRecord().crashCount, 0);
 }
 
+// A crash at 0.9 s past a second is on record as of that second, and the wall clock counts from there, in the same run
+// as after a restart.
+TEST_F(MenusTest, TheWallClockCountsTheLockFromTheSecondOfTheCrash) {
+    scenario.run((1900 - bob.clock.now().time().msec()) % 1000 / 1000.0);
+    bob.session.connection().crashLock().penalise("Bob", "Ann");
+    scenario.run(29.05);
+    EXPECT_EQ(order(bob, HELICOPTER), "Collision Penalty!");
+    EXPECT_EQ(order(bob, HELICOPTER), "");
+}
+
 TEST_F(MenusTest, OthersSeeTheCommandersButtonsOnlyWithTheMainMenuAndCannotUseThem) {
     Hud& hud = *bob.panels.hud();
     EXPECT_FALSE(hud.showsCommanderButtons());
