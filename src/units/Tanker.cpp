@@ -61,7 +61,8 @@ std::size_t Tanker::pointsForLoad(int points) const {
     return static_cast<std::size_t>(std::ceil(points * bucket_.load()));
 }
 
-// Nothing of a drop is sent: every client starts it by this rule, from its own copy and its own fires.
+// Nothing of a drop is sent: every client starts it by this rule, from its own copy and its own fires. Off the map no
+// tanker starts one, since the frame would end it again at once, and with each frame it would sound anew.
 void Tanker::drawLine() {
     look_.dropPreviews.clear();
     if (route_.path().isEmpty() || bucket_.isEmpty())
