@@ -8,17 +8,21 @@ Rectangle {
 
     required property NewsItem item
 
-    height: column.height + 32
+    // The box is roomier above and below its lines than beside them.
+    readonly property int sideMargin: 10
+    readonly property int endMargin: 20
+
+    height: column.height + 2 * endMargin
     radius: Theme.radius
-    color: Theme.card
+    color: Qt.rgba(0.5, 0.5, 0.5, 0.5)
 
     ColumnLayout {
         id: column
 
-        x: 16
-        y: 14
-        width: view.width - 32
-        spacing: 8
+        x: view.sideMargin
+        y: view.endMargin
+        width: view.width - 2 * view.sideMargin
+        spacing: 15
 
         Heading {
             Layout.fillWidth: true
@@ -37,11 +41,23 @@ Rectangle {
         }
 
         Label {
+            id: message
+
+            // A long entry reads more easily with 5 px between its lines.
+            readonly property int lineSpacing: 5
+
             Layout.fillWidth: true
             text: view.item.message
             font.pixelSize: 15
-            lineHeight: 1.12
+            lineHeightMode: Text.FixedHeight
+            lineHeight: Math.ceil(metrics.height) + lineSpacing
             wrapMode: Text.Wrap
+
+            FontMetrics {
+                id: metrics
+
+                font: message.font
+            }
         }
 
         Button {

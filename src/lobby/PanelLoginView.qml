@@ -42,7 +42,7 @@ Item {
                     width: scroller.availableWidth
                     topPadding: Theme.margin
                     bottomPadding: Theme.margin
-                    spacing: 14
+                    spacing: 20
 
                     Repeater {
                         model: view.panel.news
