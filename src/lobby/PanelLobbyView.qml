@@ -16,11 +16,14 @@ Item {
         x: view.margin
         y: view.margin
         padding: Theme.gap
+        contentWidth: tabs.width
 
+        // The tabs get half as much room again as their labels need.
         TabBar {
-            width: implicitWidth
+            id: tabs
+
+            width: Math.ceil(1.5 * implicitWidth)
             vertical: true
-            tabWidth: 170
             tabHeight: 56
             labels: view.lobby.tabs
             currentIndex: view.lobby.tab
@@ -35,7 +38,7 @@ Item {
 
     Panel {
         anchors { left: side.right; right: parent.right; top: parent.top; bottom: parent.bottom }
-        anchors { margins: view.margin; leftMargin: Math.min(view.margin, 30) }
+        anchors.margins: view.margin
         bottomPadding: 6
         topPadding: 16
         title: view.lobby.title
