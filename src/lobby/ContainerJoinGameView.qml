@@ -21,7 +21,7 @@ Item {
     List {
         id: list
 
-        anchors { fill: parent; topMargin: refresh.height + 16; rightMargin: -14; bottomMargin: 14 }
+        anchors { fill: parent; topMargin: refresh.height + Theme.margin; rightMargin: -14; bottomMargin: 14 }
         spacing: 8
         model: view.rooms.rowCount
 
