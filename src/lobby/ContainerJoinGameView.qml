@@ -72,6 +72,5 @@ Item {
     EmptyState {
         visible: view.rooms.hasNoRooms
         title: "Currently No Rooms Available"
-        advice: "Choose New Game to open one of your own."
     }
 }

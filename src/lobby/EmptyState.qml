@@ -25,6 +25,7 @@ Column {
         id: advice
 
         anchors.horizontalCenter: parent.horizontalCenter
+        visible: text !== ""
         color: Theme.textMuted
     }
 }
