@@ -58,12 +58,13 @@ Item {
             }
         }
 
+        // The logo hangs 40 px below the top of the screen, and on a short screen shrinks to keep clear of the form.
         Column {
             readonly property real heightPerWidth: logo.heightPerWidth + 0.9 * slogan.heightPerWidth
 
             anchors.horizontalCenter: forms.horizontalCenter
-            y: Math.max(-10, (forms.y - Theme.margin - height) / 2)
-            width: Math.max(0, Math.min(forms.width + 30, (forms.y - Theme.margin) / heightPerWidth))
+            y: 40 - view.margin
+            width: Math.max(0, Math.min(forms.width + 30, (forms.y - y - Theme.gap) / heightPerWidth))
             spacing: 5
 
             Logo {
