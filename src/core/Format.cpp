@@ -1,16 +1,19 @@
 #include "core/Format.h"
 
-#include "core/Geometry.h"
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace outland {
 
 QString formatTime(double seconds) {
-    const int whole = std::max(0, floorToInt(seconds));
-    return QString::asprintf("%d:%02d:%02d", whole / 3600, whole / 60 % 60, whole % 60);
+    // The clock counts whole seconds in 32 unsigned bits; a time outside that range shows its nearer end.
+    constexpr double kLongestSeconds = std::numeric_limits<std::uint32_t>::max();
+    const auto whole =
+        static_cast<std::uint32_t>(std::isnan(seconds) ? 0 : std::clamp(std::floor(seconds), 0.0, kLongestSeconds));
+    return QString::asprintf("%u:%02u:%02u", whole / 3600, whole / 60 % 60, whole % 60);
 }
 
 QString formatNumber(double value, QLocale locale) {

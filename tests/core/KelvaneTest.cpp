@@ -86,9 +86,10 @@ TEST(KelvaneTest, DirectionsTurnClockwiseFromEast) {
 }
 
 TEST(FormatTest, TimesAndNumbers) {
-    const std::pair<double, const char*> times[] = {{0, "0:00:00"},    {59.9, "0:00:59"},   {90, "0:01:30"},
-                                                    {3725, "1:02:05"}, {36000, "10:00:00"}, {-1, "0:00:00"},
-                                                    {NAN, "0:00:00"}};
+    const std::pair<double, const char*> times[] = {
+        {0, "0:00:00"},         {59.9, "0:00:59"}, {90, "0:01:30"},  {3725, "1:02:05"},
+        {36000, "10:00:00"},    {-1, "0:00:00"},   {NAN, "0:00:00"}, {4294967295.5, "1193046:28:15"},
+        {1e12, "1193046:28:15"}};
     for (const auto& [seconds, text] : times)
         EXPECT_EQ(formatTime(seconds), text);
     EXPECT_EQ(formatNumber(2.9), "2");
