@@ -45,8 +45,9 @@ inline QPointF polar(double length, double radians) {
 
 /// The direction from one point to another in degrees, above -180 and at most 180; 0 between equal points.
 inline double point_direction(QPointF from, QPointF to) {
-    // Adding 0 turns a difference of -0, whose direction would be -180 rather than 180, into 0.
-    return toDegrees(std::atan2(to.y() - from.y() + 0.0, to.x() - from.x()));
+    // Adding 0 turns a difference of -0 into 0: across, -0 would give -180 rather than 180; along, equal points
+    // would face 180 rather than 0.
+    return toDegrees(std::atan2(to.y() - from.y() + 0.0, to.x() - from.x() + 0.0));
 }
 
 } // namespace outland

@@ -83,6 +83,7 @@ TEST(KelvaneTest, DirectionsTurnClockwiseFromEast) {
     EXPECT_DOUBLE_EQ(point_direction({0, 0}, {-1, -0.0}), 180);
     EXPECT_DOUBLE_EQ(point_direction({0, 0}, {0, -3}), -90);
     EXPECT_DOUBLE_EQ(point_direction({3, 4}, {3, 4}), 0);
+    EXPECT_DOUBLE_EQ(point_direction({0, 0}, {-0.0, 0}), 0);
 }
 
 TEST(FormatTest, TimesAndNumbers) {
