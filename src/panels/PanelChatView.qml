@@ -40,29 +40,44 @@ Item {
             highlightMoveVelocity: -1
             onCountChanged: currentIndex = count - 1
 
-            delegate: Rectangle {
+            delegate: BorderImage {
                 id: bubble
 
                 required property string line
                 required property string styleName
 
+                // The words sit this far inside their background on every side.
+                readonly property int inset: 5
+
                 width: listOfMessages.width
-                height: words.height + 12
-                radius: Theme.radius
-                color: styleName === "ADMIN" ? Theme.text : Theme.panel
+                height: words.height + 2 * inset
+                // An administrator's lines stand out on white.
+                source: "image://atlas/" + (styleName === "ADMIN" ? "whitePanel" : "greyPanel")
+                border { left: 4; right: 4; top: 4; bottom: 4 }
 
                 Label {
                     id: words
 
-                    x: 10
-                    y: 6
-                    width: bubble.width - 20
+                    // Wrapped lines read more easily with 5 px between them.
+                    readonly property int lineSpacing: 5
+
+                    x: bubble.inset
+                    y: bubble.inset
+                    width: bubble.width - 2 * bubble.inset
                     text: bubble.line
                     wrapMode: Text.Wrap
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: Math.ceil(metrics.height) + lineSpacing
                     font.pixelSize: Theme.fontBody - 2
                     font.weight: bubble.styleName ? Font.DemiBold : Font.Normal
                     color: bubble.styleName === "ADMIN" ? Theme.danger
                          : bubble.styleName === "TESTER" ? Theme.good : Theme.text
+
+                    FontMetrics {
+                        id: metrics
+
+                        font: words.font
+                    }
                 }
             }
         }

@@ -219,6 +219,11 @@ TEST_P(GamePanelsAtSize, ThePlayersTalkAndTheChatFollowsItsLastLine) {
         return driver.shows("Bob(guest): Over") &&
                driver.rectOf("listOfMessages").contains(driver.rectOf("Bob(guest): Over"));
     }));
+    // The words of a bubble sit 5 px inside its background on every side.
+    const QQuickItem* words = driver.find("Bob(guest): Over");
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->position(), QPointF(5, 5));
+    EXPECT_EQ(words->parentItem()->size(), words->size() + QSizeF(10, 10));
     look("chat");
 
     driver.type("Unsaid");
