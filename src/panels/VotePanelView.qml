@@ -16,7 +16,7 @@ Centered {
 
         ColumnLayout {
             width: parent.width
-            spacing: Theme.margin
+            spacing: 5
 
             Label {
                 Layout.fillWidth: true
@@ -27,7 +27,8 @@ Centered {
             }
 
             RowLayout {
-                spacing: Theme.margin
+                Layout.margins: 10
+                spacing: 20
 
                 Button {
                     Layout.fillWidth: true
