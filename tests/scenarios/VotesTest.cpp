@@ -198,6 +198,26 @@ TEST(KickVoteTest, AGuestsKickIsKeptOnTheDeviceAndAnAdminStays) {
     EXPECT_TRUE(returned.session.connection().account().wasKickedFrom(room.roomID()));
 }
 
+// A failed kick vote ends a reset vote too, but a question about a player stays until it is answered or left behind.
+TEST(KickVoteTest, AKickVoteOutlastsAResetButNotLeavingTheGame) {
+    Assembly room(4);
+    room.callReset(1);
+    room.callKick("P3");
+    for (int voter = 0; voter < 2; ++voter)
+        room.answer(room[voter].panels.kickVotePanel(), false);
+    EXPECT_THAT(room[2].chatLines, Contains("[ P3 will not be kicked. ]"));
+    EXPECT_FALSE(room[2].panels.resetVotePanel()->isShown());
+    EXPECT_TRUE(room[2].panels.kickVotePanel()->isShown());
+
+    for (int voter = 0; voter < 3; ++voter)
+        room[voter].session.resetVote().vote("P1", true);
+    room.run(1);
+    ASSERT_TRUE(room[1].room.isGameMaster());
+    EXPECT_TRUE(room[2].panels.kickVotePanel()->isShown());
+    room[2].panels.panelMainMenu()->goToLobby();
+    EXPECT_FALSE(room[2].panels.kickVotePanel()->isShown());
+}
+
 TEST(KickVoteTest, AVoteWithNobodyLeftToAskDecidesNothing) {
     Assembly room(2);
     room.callKick("P1");
