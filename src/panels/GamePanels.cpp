@@ -21,6 +21,10 @@ GamePanels::GamePanels(GameSession& session, NoticeBoard& notices)
         chat_.fadeOut();
     });
 
+    // The panel tells of the end of a game, and the map behind it is kept whole, off-screen tiles included.
+    connect(&notices, &NoticeBoard::gameOverShown, &session.map(),
+            [&tiles = session.map().tiles()] { tiles.showWholeGrid(); });
+
     const GameLifecycle* lifecycle = &session.lifecycle();
     connect(lifecycle, &GameLifecycle::showMenu, this, &GamePanels::followRole);
     connect(lifecycle, &GameLifecycle::gameCleared, this, &GamePanels::closeAll);

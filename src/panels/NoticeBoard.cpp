@@ -26,6 +26,11 @@ void NoticeBoard::buildPanel(const QString& status) {
     emit statusChanged();
 }
 
+void NoticeBoard::gameOverPanel(const QString& title, const QString& message) {
+    panelGameOver_.show(title, message);
+    emit gameOverShown();
+}
+
 void NoticeBoard::callout(const QString& message, HintAnchor anchor, HintDirection direction) {
     hintBubble_.show(message, anchor, direction);
 }

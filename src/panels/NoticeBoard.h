@@ -30,7 +30,7 @@ public:
     void showAlert(Alert alert) override;
     void buildPanel(const QString& status) override;
     void removePanel() override { buildPanel({}); }
-    void gameOverPanel(const QString& title, const QString& message) override { panelGameOver_.show(title, message); }
+    void gameOverPanel(const QString& title, const QString& message) override;
     void callout(const QString& message, HintAnchor anchor, HintDirection direction) override;
     void exitGame() override { emit exitRequested(); }
 
@@ -54,6 +54,9 @@ signals:
     void alertChanged();
     void statusChanged();
     void exitRequested();
+
+    /// After the message panel has come up for a game event.
+    void gameOverShown();
 
 private:
     std::deque<Alert> alerts_;

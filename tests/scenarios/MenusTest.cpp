@@ -95,6 +95,21 @@ TEST_F(MenusTest, OthersSeeTheCommandersButtonsOnlyWithTheMainMenuAndCannotUseTh
     EXPECT_TRUE(ann.panels.hud()->showsCommanderButtons());
 }
 
+TEST(GameOverTest, TheMessagePanelOfAGameEventKeepsEveryTileOfAPhonesMapUpToDate) {
+    Scenario scenario{flatGrid(400, 40, TerrainType::GRASS)};
+    Member& ann = scenario.join("Ann", Scenario::SignIn::Guest, MachineSetup{.osType = OsType::Android});
+    const auto isWhole = [&] { return std::ranges::all_of(ann.map.tiles().tiles(), &TextureTile::isAttached); };
+    ann.map.camera().onResizeStage({256, 256});
+    ann.map.camera().setZoomPercent(100);
+    ann.drag({100, 100}, {60, 100});
+    scenario.run(2);
+    ASSERT_FALSE(isWhole()) << "the camera shows part of the map";
+
+    ann.notices.gameOverPanel("Civilian died!", "For now, keep playing!");
+    EXPECT_TRUE(ann.notices.panelGameOver()->isShown());
+    EXPECT_TRUE(isWhole());
+}
+
 TEST_F(MenusTest, SettingsAndOverlaysOutlastTheRun) {
     PanelMainMenu& menu = *bob.panels.panelMainMenu();
     ASSERT_TRUE(bob.map.painter().showElevationLines());
