@@ -63,8 +63,8 @@ Item {
     }
 
     Item {
-        x: (view.width - 50) * (1 - view.opening) + view.width / 2 * view.opening
-        y: 50 * (1 - view.opening) + view.height / 2 * view.opening
+        x: Math.ceil(view.width - 50) * (1 - view.opening) + Math.ceil(view.width / 2) * view.opening
+        y: 50 * (1 - view.opening) + Math.ceil(view.height / 2) * view.opening
         scale: 1 + view.opening
 
         Icon {
@@ -81,7 +81,7 @@ Item {
             x: -Math.round(width / 2)
             y: 40
             width: Math.ceil(speed.width) + 20
-            height: Math.ceil(speed.height) + 10
+            height: Math.ceil(speed.height) + 20
             radius: Theme.radius
             color: "#80383430"
 
