@@ -55,7 +55,7 @@ signals:
     void statusChanged();
     void exitRequested();
 
-    /// After the message panel has come up for a game event.
+    /// After `gameOverPanel` has put up the message panel.
     void gameOverShown();
 
 private:
