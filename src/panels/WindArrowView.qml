@@ -27,6 +27,7 @@ Item {
                     required property SliderModel modelData
 
                     Layout.preferredWidth: 240
+                    spacing: 3
                     param: modelData
                 }
             }
