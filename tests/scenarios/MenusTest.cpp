@@ -95,6 +95,26 @@ TEST_F(MenusTest, OthersSeeTheCommandersButtonsOnlyWithTheMainMenuAndCannotUseTh
     EXPECT_TRUE(ann.panels.hud()->showsCommanderButtons());
 }
 
+TEST_F(MenusTest, TheFireTogglePutsAwayMenusEditorHintAndResetWindowWhetherItTurnsOnOrOff) {
+    Hud& hud = *ann.panels.hud();
+    ann.notices.hintBubble()->placeAnchor(HintBubble::FireButton, {10, 300, 60, 60});
+    for (const bool turnsOn : {true, false}) {
+        ann.map.resetWindow().open();
+        ann.panels.panelMapEditor()->open(PanelMapEditor::BrushBar);
+        hud.press(Hud::MainMenuButton);
+        ann.notices.callout("Light a fire", HintAnchor::FireButton, HintDirection::Right);
+        ASSERT_TRUE(ann.panels.panelMainMenu()->isShown());
+        ASSERT_TRUE(ann.notices.hintBubble()->isShown());
+        ASSERT_EQ(ann.panels.panelMapEditor()->page(), PanelMapEditor::BrushBar);
+
+        hud.press(Hud::FireButton);
+        EXPECT_EQ(hud.isFireSelected(), turnsOn);
+        EXPECT_FALSE(ann.panels.panelMainMenu()->isShown() || ann.notices.hintBubble()->isShown());
+        EXPECT_EQ(ann.panels.panelMapEditor()->page(), PanelMapEditor::Nothing);
+        EXPECT_FALSE(ann.map.resetWindow().isRecentlyResetGame());
+    }
+}
+
 TEST(GameOverTest, TheMessagePanelOfAGameEventKeepsEveryTileOfAPhonesMapUpToDate) {
     Scenario scenario{flatGrid(400, 40, TerrainType::GRASS)};
     Member& ann = scenario.join("Ann", Scenario::SignIn::Guest, MachineSetup{.osType = OsType::Android});
