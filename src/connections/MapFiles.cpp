@@ -11,10 +11,13 @@
 #include "platform/Files.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 
 namespace outland {
 namespace {
+
+Q_LOGGING_CATEGORY(filesLog, "outland.files", QtInfoMsg)
 
 constexpr qint64 kPieceBytes = 4 << 20;
 
@@ -92,8 +95,12 @@ void MapFiles::offer(const QString& fileName, const QByteArray& bytes) {
     if (bytes.isEmpty())
         return reportFailedExport(QStringLiteral("%1 could not be made from this map.").arg(fileName));
     dialogs_.save(fileName, this, [this, bytes](const std::optional<QString>& path) {
-        if (const auto error = path ? writeFileAtomically(*path, bytes) : std::nullopt)
+        if (!path)
+            qCDebug(filesLog) << "The browse request was canceled by the user.";
+        else if (const auto error = writeFileAtomically(*path, bytes))
             reportFailedExport(QStringLiteral("%1 could not be written: %2").arg(*path, *error));
+        else
+            qCDebug(filesLog) << "Done.";
     });
 }
 

@@ -7,8 +7,15 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
+#include <QLoggingCategory>
+
+#include <climits>
+#include <cmath>
+
 namespace outland {
 namespace {
+
+Q_LOGGING_CATEGORY(dropsLog, "outland.drops", QtInfoMsg)
 
 constexpr double kWaterEvaporationSeconds = 7;
 
@@ -27,14 +34,35 @@ void removeWater(TerrainCell& cell) {
     cell.waterCount = std::max(0, cell.waterCount - 1);
 }
 
+/// Whether a cell at this offset from the drop's centre cell lies under the drop.
+bool isInDisc(qint64 di, qint64 dj, double width) {
+    return kBlitSize * std::hypot(double(di), double(dj)) < width / 2;
+}
+
+/// Tells a developer which part of a drop fell beyond the map's edge, where there is no cell to wet.
+void traceOutside(const TerrainGrid& grid, QPoint centre, int reach, double width, const char* drop) {
+    if (!dropsLog().isDebugEnabled())
+        return;
+    for (qint64 di = -reach; di < reach; ++di) {
+        for (qint64 dj = -reach; dj < reach; ++dj) {
+            const qint64 i = centre.x() + di;
+            const qint64 j = centre.y() + dj;
+            const bool isOnGrid = i >= 0 && j >= 0 && i <= INT_MAX && j <= INT_MAX && grid.cell(int(i), int(j));
+            if (isInDisc(di, dj, width) && !isOnGrid)
+                qCDebug(dropsLog).noquote() << QStringLiteral("%1ERROR: no cell at %2, %3").arg(drop).arg(i).arg(j);
+        }
+    }
+}
+
 template <typename Hit>
-void forEachInDisc(TerrainGrid& grid, QPointF point, double width, Hit hit) {
+void forEachInDisc(TerrainGrid& grid, QPointF point, double width, const char* drop, Hit hit) {
     const QPoint centre(floorToInt(point.x() / kBlitSize), floorToInt(point.y() / kBlitSize));
     const int reach = reachOf(width);
     grid.forEachAround(centre, -reach, reach - 1, [&](TerrainCell& cell) {
         if (kBlitSize * distance(centre, cell.position()) < width / 2)
             hit(cell);
     });
+    traceOutside(grid, centre, reach, width, drop);
 }
 
 } // namespace
@@ -45,7 +73,7 @@ Drops::Drops(const GameContext& context, TerrainGrid& grid, CellPainter& painter
       evaporation_(context.clock.tweenClock()) {}
 
 void Drops::dropWater(QPointF point, double width, double intensity) {
-    forEachInDisc(grid_, point, width, [&](TerrainCell& cell) {
+    forEachInDisc(grid_, point, width, "dropWater():", [&](TerrainCell& cell) {
         addWater(cell, intensity);
         douse(cell, intensity);
         evaporation_.after(kWaterEvaporationSeconds, [this, &cell] { reblitIt(cell); });
@@ -53,7 +81,7 @@ void Drops::dropWater(QPointF point, double width, double intensity) {
 }
 
 void Drops::dropRetardant(QPointF point, double width, double intensity) {
-    forEachInDisc(grid_, point, width, [&](TerrainCell& cell) {
+    forEachInDisc(grid_, point, width, "dropRetardant():", [&](TerrainCell& cell) {
         cell.hasRetardant = true;
         cell.wetMultiplier = 1 - effectOf(intensity, cell);
         changed_.addToTreesThatAreUpdated(cell);
