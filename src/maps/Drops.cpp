@@ -10,7 +10,6 @@
 #include <QLoggingCategory>
 
 #include <climits>
-#include <cmath>
 
 namespace outland {
 namespace {
@@ -35,8 +34,8 @@ void removeWater(TerrainCell& cell) {
 }
 
 /// Whether a cell at this offset from the drop's centre cell lies under the drop.
-bool isInDisc(qint64 di, qint64 dj, double width) {
-    return kBlitSize * std::hypot(double(di), double(dj)) < width / 2;
+bool isInDisc(QPointF offset, double width) {
+    return kBlitSize * distance({}, offset) < width / 2;
 }
 
 /// Tells a developer which part of a drop fell beyond the map's edge, where there is no cell to wet.
@@ -48,7 +47,7 @@ void traceOutside(const TerrainGrid& grid, QPoint centre, int reach, double widt
             const qint64 i = centre.x() + di;
             const qint64 j = centre.y() + dj;
             const bool isOnGrid = i >= 0 && j >= 0 && i <= INT_MAX && j <= INT_MAX && grid.cell(int(i), int(j));
-            if (isInDisc(di, dj, width) && !isOnGrid)
+            if (isInDisc(QPointF(double(di), double(dj)), width) && !isOnGrid)
                 qCDebug(dropsLog).noquote() << QStringLiteral("%1ERROR: no cell at %2, %3").arg(drop).arg(i).arg(j);
         }
     }
@@ -59,7 +58,7 @@ void forEachInDisc(TerrainGrid& grid, QPointF point, double width, const char* d
     const QPoint centre(floorToInt(point.x() / kBlitSize), floorToInt(point.y() / kBlitSize));
     const int reach = reachOf(width);
     grid.forEachAround(centre, -reach, reach - 1, [&](TerrainCell& cell) {
-        if (kBlitSize * distance(centre, cell.position()) < width / 2)
+        if (isInDisc(cell.position() - centre, width))
             hit(cell);
     });
     traceOutside(grid, centre, reach, width, drop);

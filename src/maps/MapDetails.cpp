@@ -47,9 +47,7 @@ double MapDetails::nextChance() {
 
 int MapDetails::nextBurnTime(TerrainType type) {
     burnNum_ = (burnNum_ + 1) % kBurnTimeCount;
-    // A code without a name draws from the list of rock, as it takes rock's other traits.
-    const auto code = static_cast<std::size_t>(&traitsOf(type) - kTerrainTraits.data());
-    return burnTimeList_[code][burnNum_];
+    return burnTimeList_[tableRowOf(type)][burnNum_];
 }
 
 // The roll comes first because it mostly fails, which spares the look around.

@@ -38,10 +38,14 @@ inline constexpr std::array<TerrainTraits, kTerrainTypeCount> kTerrainTraits{{
 }};
 // clang-format on
 
-/// A code without a name is as inert as rock.
-constexpr const TerrainTraits& traitsOf(TerrainType type) {
+/// The row of a type's tables. A code without a name is as inert as rock, and takes rock's row.
+constexpr std::size_t tableRowOf(TerrainType type) {
     const auto code = static_cast<std::size_t>(type);
-    return kTerrainTraits[code < kTerrainTraits.size() ? code : static_cast<std::size_t>(TerrainType::CLIFF)];
+    return code < kTerrainTraits.size() ? code : static_cast<std::size_t>(TerrainType::CLIFF);
+}
+
+constexpr const TerrainTraits& traitsOf(TerrainType type) {
+    return kTerrainTraits[tableRowOf(type)];
 }
 
 constexpr bool isWater(TerrainType type) {
