@@ -138,11 +138,22 @@ void Crew::playOrderSound() {
 }
 
 void Crew::readUpdate(const UnitUpdate& update) {
+    const CrewMode* before = mode();
     GroundUnit::readUpdate(update);
-    // A copy leaves its last disc wet behind it, but must not be seen to spray on the run.
-    if (state_ != UnitState::SPRAY)
-        look_.sprayRadius = 0;
+    const CrewMode* after = mode();
+    modeChangedByUpdate_ = before && after && before != after;
     showMode();
+}
+
+// A new mode reaches a copy as it took effect on its owner's screen, so that every copy wets and dries the same ground.
+void Crew::afterUpdate(const UnitUpdate& update) {
+    GroundUnit::afterUpdate(update);
+    if (!std::exchange(modeChangedByUpdate_, false))
+        return;
+    if (state_ == UnitState::SPRAY)
+        spray(mode()->nozzle);
+    else
+        stopWater();
 }
 
 } // namespace outland

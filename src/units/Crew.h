@@ -48,6 +48,7 @@ protected:
     void arrivedAtDestination() override;
     void playOrderSound() override;
     void readUpdate(const UnitUpdate& update) override;
+    void afterUpdate(const UnitUpdate& update) override;
 
     /// Runs before the room is told of a new mode.
     virtual void onModeChanged() {}
@@ -68,6 +69,7 @@ private:
     const CrewRules& rules_;
     UnitState selectedMode_;
     std::optional<double> sprayDiameter_; ///< As the last spray over the map set it.
+    bool modeChangedByUpdate_ = false;
 };
 
 } // namespace outland

@@ -23,6 +23,22 @@ StoredGrid meadow() {
     return grid;
 }
 
+/// How many cells are wet on one member's screen.
+int wetCells(const Member& member) {
+    return static_cast<int>(
+        std::ranges::count_if(member.map.grid().cells(), [](const TerrainCell& cell) { return cell.waterCount > 0; }));
+}
+
+/// How many cells two members see with different water on them.
+int wetDifferences(const Member& one, const Member& other) {
+    const auto& ours = one.map.grid().cells();
+    const auto& theirs = other.map.grid().cells();
+    int differing = 0;
+    for (std::size_t n = 0; n < ours.size(); ++n)
+        differing += ours[n].waterCount != theirs[n].waterCount;
+    return differing;
+}
+
 /// Ann commands a room in still air, and Bob is with her.
 struct GroundUnitsTest : testing::Test {
     explicit GroundUnitsTest(const StoredGrid& ground = meadow(), ServerRules rules = {})
@@ -124,6 +140,22 @@ TEST_F(GroundUnitsTest, GrassThatAMemberHasHosedDoesNotIgnite) {
     const QRect burnt = burnOut({3, 30}, {8, 30});
     EXPECT_GT(burnt.height(), 20);
     EXPECT_EQ(burnt.right(), 12) << "the strip begins at column 13";
+}
+
+TEST_F(GroundUnitsTest, EveryCopyOfAHoseTeamWetsAndDriesTheGroundWithItsMode) {
+    bob.line().delaySeconds = 0.05;
+    const Unit& crew = scenario.place(bob, HOSE_TEAM, {121, kRoadY});
+    send(bob, crew, {121, 200});
+    ASSERT_EQ(wetCells(bob), 21);
+
+    for (const char* mode : {"Run", "Spray", "Run"}) {
+        SCOPED_TRACE(mode);
+        bob.choose(mode);
+        scenario.run(0.5);
+        EXPECT_EQ(wetCells(bob), mode == std::string("Run") ? 0 : 21);
+        EXPECT_EQ(wetDifferences(ann, bob), 0);
+        EXPECT_EQ(ann.copyOf(crew)->look().sprayRadius, crew.look().sprayRadius);
+    }
 }
 
 TEST_F(GroundUnitsTest, TheTankFetchesACivilianThroughAGrassFire) {
