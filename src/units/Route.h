@@ -32,8 +32,6 @@ public:
     /// Appends the point at which the path ends.
     void finishAt(QPointF end);
 
-    void removeLastPoint() { path_.removeLast(); }
-
     /// To be called when the path has changed: a unit keeps the distance it has covered on a path that grew.
     void updateSpeedAndProgress();
 

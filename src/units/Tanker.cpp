@@ -104,24 +104,9 @@ void Tanker::disable(bool leaveAnimator) {
     look_.dropPreviews.clear();
 }
 
-void Tanker::onMouseUpUnit() {
-    Aircraft::onMouseUpUnit();
-    cutPathShort();
-}
-
 void Tanker::onMouseMoveTargetPoint() {
     if (rules_.markerTurnsByHand && !isCollect())
         targetPoint_.rotation = toRadians(point_direction(targetPoint_.position, finger()));
-}
-
-void Tanker::onMouseUpTargetPoint() {
-    Aircraft::onMouseUpTargetPoint();
-    cutPathShort();
-}
-
-void Tanker::cutPathShort() {
-    if (rules_.cutsLoadedPathShort && !bucket_.isEmpty())
-        route_.removeLastPoint();
 }
 
 void Tanker::playOrderSound() {

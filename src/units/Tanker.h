@@ -15,7 +15,6 @@ struct TankerRules {
     int dropPoints;
     double previewScale = 1;
 
-    bool cutsLoadedPathShort = true; ///< With a load, the owner's path ends one point before the marker.
     bool markerTurnsByHand = true;
 };
 
@@ -25,9 +24,7 @@ public:
     std::span<const QPointF> dots() const override { return route_.pointsAhead(); }
     void disable(bool leaveAnimator = true) override;
     void toggleNight() override;
-    void onMouseUpUnit() override;
     void onMouseMoveTargetPoint() override;
-    void onMouseUpTargetPoint() override;
 
 protected:
     Tanker(UnitRegistry& registry, const UnitTraits& traits, const TankerRules& rules, UnitOrigin origin);
@@ -57,7 +54,6 @@ protected:
 
 private:
     void waitOffMap();
-    void cutPathShort();
     void showPreviews();
 
     const TankerRules& rules_;

@@ -22,11 +22,11 @@ StoredGrid lakeside() {
     return grid;
 }
 
-/// The cells that span the retardant in one row.
+/// The cells that span the retardant in the two rows either side of a track along a cells' edge.
 QRect retardantOf(const Member& member, int row) {
     QRect covered;
     for (const TerrainCell& cell : member.map.grid().cells()) {
-        if (cell.hasRetardant && cell.j == row)
+        if (cell.hasRetardant && (cell.j == row || cell.j == row - 1))
             covered |= QRect(cell.position(), QSize(1, 1));
     }
     return covered;
@@ -145,6 +145,28 @@ TEST_F(AircraftTest, RetardantFallsAlongThePathsEndOnlyWhileActivated) {
             EXPECT_NEAR(line.width() * kBlitSize, lengthPixels, 25);
         }
     }
+}
+
+// A loaded tanker's owner flies the path it sent, to its very end and at the pace that the others fly it, so that
+// every client sees it in one place and judges its collisions from there.
+TEST_F(AircraftTest, ALoadedTankerFliesWhereItsOwnerSaysOnEveryScreen) {
+    std::vector<const Unit*> tankers;
+    double y = 40;
+    for (const UnitType type : {BOMBER, RETARDANT_BOMBER, P3RETARDANT_BOMBER})
+        tankers.push_back(&scenario.place(bob, type, {-60, y += 120}));
+    await([&] { return std::ranges::all_of(tankers, [](const Unit* tanker) { return tanker->look().load == 1; }); });
+
+    for (const Unit* tanker : tankers)
+        bob.drag(tanker->position(), {500, tanker->position().y()});
+    double farthest = 0;
+    for (int frame = 0; frame < 15 * 30; ++frame) {
+        scenario.run(Clock::kFrameSeconds);
+        for (const Unit* tanker : tankers) {
+            if (const Unit* copy = ann.copyOf(*tanker))
+                farthest = std::max(farthest, distance(tanker->position(), copy->position()));
+        }
+    }
+    EXPECT_LT(farthest, 5);
 }
 
 // A drop returns to the state in which the mode last changed, which here is the drop itself.

@@ -87,15 +87,16 @@ TEST_F(InTheAir, WaterTankersKeepTheirLoadWhereNothingBurns) {
     }
 }
 
-// The owner's Bomber gives up the release point only after it has sent it.
-TEST_F(InTheAir, ALoadedBomberStopsAPointShortOnlyOnItsOwnersScreen) {
-    const std::pair<UnitType, double> cases[] = {{BOMBER, 280}, {MARTIN_MARS, 300}};
-    for (const auto& [type, ownEnd] : cases) {
+// Every copy of a loaded tanker, the owner's too, flies to the release point at the pace that the whole path gives.
+TEST_F(InTheAir, ALoadedTankerFliesToTheReleasePointOnEveryScreen) {
+    for (const UnitType type : {BOMBER, MARTIN_MARS, RETARDANT_BOMBER, P3RETARDANT_BOMBER}) {
         SCOPED_TRACE(testing::Message() << "unit " << int(type));
         Unit& tanker = loaded(type);
         owner.order(tanker, {300, 160});
-        EXPECT_EQ(tanker.route().path().points().back(), QPointF(ownEnd, 160));
-        EXPECT_EQ(copyOf(tanker).route().path().points().back(), QPointF(300, 160));
+        for (const Unit* copy : {&tanker, &copyOf(tanker)}) {
+            EXPECT_EQ(copy->route().path().points().back(), QPointF(300, 160));
+            EXPECT_EQ(copy->route().speedOnPath(), tanker.route().speedOnPath());
+        }
         tanker.reset();
     }
 }
