@@ -2,6 +2,7 @@
 
 #include "LoadPlayer.h"
 #include "platform/Random.h"
+#include "platform/WallClockTicker.h"
 #include "service/WebSocketTransport.h"
 #include "service/daemon/ManySockets.h"
 #include "support/ServerProcess.h"
@@ -48,12 +49,9 @@ void playShare(const Plan& plan, int share, std::latch& seated, std::latch& fini
             players.emplace_back(transport, realTime, QString("Room %1").arg(room), tally);
     }
 
-    QElapsedTimer sinceTick;
-    QTimer ticker;
-    ticker.callOnTimeout([&] { realTime.advance(static_cast<double>(sinceTick.restart()) / 1000); });
-    ticker.start(1);
+    const WallClockTicker ticker([&](double seconds) { realTime.advance(seconds); }, std::chrono::milliseconds(1), 1,
+                                 WallClockTicker::steadyNow());
     const auto runUntil = [&](int patienceMs, const auto& isMet) {
-        sinceTick.start();
         for (const QDeadlineTimer deadline(patienceMs); !isMet() && !deadline.hasExpired();)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     };

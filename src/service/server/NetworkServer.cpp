@@ -1,64 +1,83 @@
 #include "service/server/NetworkServer.h"
 
 #include "platform/Clock.h"
+#include "platform/WallClockTicker.h"
 #include "service/WebSocketLink.h"
 #include "service/server/Database.h"
 #include "service/server/Server.h"
 #include "service/server/TlsIdentity.h"
 
-#include <QElapsedTimer>
 #include <QNetworkProxy>
-#include <QTimer>
+#include <QSslServer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
 namespace outland {
 namespace {
 
-constexpr int kTickMs = 20;
+constexpr std::chrono::milliseconds kTick{20};
 
 // After a stall, what the peers sent meanwhile must be read before their silence is judged.
 constexpr double kLongestTickSeconds = 5;
 
-// A whole lobby may knock at once after a restart.
-constexpr int kMaxPendingConnections = 1024;
+// A whole lobby may knock at once after a restart, and the kernel drops what its queue cannot hold.
+constexpr int kListenBacklog = 4096;
 
-ServiceResult<std::unique_ptr<QWebSocketServer>> listen(const ServerSettings& settings) {
-    const bool isSecure = !settings.certificatePath.isEmpty() || !settings.keyPath.isEmpty();
-    auto listener = std::make_unique<QWebSocketServer>(QString(), isSecure ? QWebSocketServer::SecureMode
-                                                                           : QWebSocketServer::NonSecureMode);
-    if (isSecure) {
+/// Takes the TCP connections and hands them to `upgrader` for the WebSocket handshake, after the TLS handshake where
+/// there is a certificate. Qt's own WebSocket server listens with a backlog of 50, which a lobby knocking at once
+/// overflows thousands of times.
+struct Listener {
+    QWebSocketServer upgrader{QString(), QWebSocketServer::NonSecureMode};
+    QTcpServer* acceptor = nullptr; ///< A child of `upgrader`, so that the sockets it makes are found below it.
+    bool isSecure = false;
+};
+
+ServiceResult<std::unique_ptr<Listener>> listen(const ServerSettings& settings) {
+    auto listener = std::make_unique<Listener>();
+    listener->isSecure = !settings.certificatePath.isEmpty() || !settings.keyPath.isEmpty();
+    if (listener->isSecure) {
         const auto identity = loadTlsIdentity(settings.certificatePath, settings.keyPath);
         if (!identity)
             return identity.error();
-        listener->setSslConfiguration(*identity);
+        auto* secure = new QSslServer(&listener->upgrader);
+        secure->setSslConfiguration(*identity);
+        listener->acceptor = secure;
+    } else {
+        listener->acceptor = new QTcpServer(&listener->upgrader);
     }
-    listener->setProxy(QNetworkProxy::NoProxy);
-    listener->setMaxPendingConnections(kMaxPendingConnections);
-    if (listener->listen(settings.address, settings.port))
+    QTcpServer& acceptor = *listener->acceptor;
+    acceptor.setProxy(QNetworkProxy::NoProxy);
+    acceptor.setListenBacklogSize(kListenBacklog);
+    acceptor.setMaxPendingConnections(kListenBacklog);
+    listener->upgrader.setMaxPendingConnections(kListenBacklog);
+    QObject::connect(&acceptor, &QTcpServer::pendingConnectionAvailable, &acceptor, [&acceptor, &listener = *listener] {
+        while (QTcpSocket* socket = acceptor.nextPendingConnection())
+            listener.upgrader.handleConnection(socket);
+    });
+    if (acceptor.listen(settings.address, settings.port))
         return listener;
     return ServiceError{ErrorCode::Unavailable, QStringLiteral("Cannot listen on %1:%2: %3")
                                                     .arg(settings.address.toString())
                                                     .arg(settings.port)
-                                                    .arg(listener->errorString())};
+                                                    .arg(acceptor.errorString())};
 }
 
 } // namespace
 
 struct NetworkServer::Parts {
-    Parts(const ServerSettings& settings, std::unique_ptr<Database> opened, std::unique_ptr<QWebSocketServer> listening)
+    Parts(const ServerSettings& settings, std::unique_ptr<Database> opened, std::unique_ptr<Listener> listening)
         : database(std::move(opened)), listener(std::move(listening)), hasher(clock.realTime()),
           mailer(settings.mail ? std::make_unique<SmtpMailer>(*settings.mail, clock.realTime()) : nullptr),
           server(settings.rules, *database, clock, hasher, mailer.get()) {}
 
     std::unique_ptr<Database> database;
-    std::unique_ptr<QWebSocketServer> listener;
+    std::unique_ptr<Listener> listener;
     Clock clock;
     WorkerThread hasher;
     std::unique_ptr<SmtpMailer> mailer;
     Server server;
-    QTimer ticker;
-    QElapsedTimer sinceTick;
+    WallClockTicker ticker{[this](double seconds) { clock.advance(seconds); }, kTick, kLongestTickSeconds,
+                           WallClockTicker::steadyNow()};
 };
 
 ServiceResult<std::unique_ptr<NetworkServer>> NetworkServer::start(const ServerSettings& settings) {
@@ -77,31 +96,29 @@ ServiceResult<std::unique_ptr<NetworkServer>> NetworkServer::start(const ServerS
 }
 
 NetworkServer::NetworkServer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
-    QObject::connect(parts_->listener.get(), &QWebSocketServer::newConnection, &parts_->ticker,
+    QObject::connect(&parts_->listener->upgrader, &QWebSocketServer::newConnection, &parts_->listener->upgrader,
                      [this] { acceptPending(); });
-    parts_->ticker.callOnTimeout([this] {
-        parts_->clock.advance(std::min(static_cast<double>(parts_->sinceTick.restart()) / 1000, kLongestTickSeconds));
-    });
-    parts_->sinceTick.start();
-    parts_->ticker.start(kTickMs);
 }
 
 NetworkServer::~NetworkServer() = default;
 
 QUrl NetworkServer::url() const {
-    QUrl url = parts_->listener->serverUrl();
-    // Qt names the loopback address here, which would pass a public server off as a private one.
-    if (parts_->listener->serverAddress() == QHostAddress::Any)
-        url.setHost(QStringLiteral("::"));
+    const QTcpServer& acceptor = *parts_->listener->acceptor;
+    QUrl url;
+    url.setScheme(parts_->listener->isSecure ? QStringLiteral("wss") : QStringLiteral("ws"));
+    // The wildcard address stays itself: naming the loopback address would pass a public server off as a private one.
+    url.setHost(acceptor.serverAddress() == QHostAddress::Any ? QStringLiteral("::")
+                                                              : acceptor.serverAddress().toString());
+    url.setPort(acceptor.serverPort());
     return url;
 }
 
 void NetworkServer::acceptPending() {
-    QWebSocketServer& listener = *parts_->listener;
-    while (QWebSocket* socket = listener.nextPendingConnection()) {
-        socket->setParent(&listener);
+    QWebSocketServer& upgrader = parts_->listener->upgrader;
+    while (QWebSocket* socket = upgrader.nextPendingConnection()) {
+        socket->setParent(&upgrader);
         const QHostAddress address = socket->peerAddress();
-        const bool isConfidential = listener.secureMode() == QWebSocketServer::SecureMode || address.isLoopback();
+        const bool isConfidential = parts_->listener->isSecure || address.isLoopback();
         parts_->server.accept(std::make_unique<WebSocketLink>(socket), {accountableAddress(address), isConfidential});
     }
 }
