@@ -81,6 +81,8 @@ struct UnitUpdate {
     std::optional<double> alphaTargetPoint;
     std::optional<bool> isClearPumpZoneEnabled;
     std::optional<bool> isNewLinepath;
+    std::optional<double> sprayX; ///< The middle of the disc that a water vehicle keeps wet; none while it is off.
+    std::optional<double> sprayY;
 };
 
 struct WindUpdate {

@@ -94,8 +94,8 @@ void GroundUnit::complainOfFire(Holding holding) {
     calloutOneOf(texts);
 }
 
-void GroundUnit::sprayWater(double diameter, double intensity) {
-    spray_.start(position(), diameter, intensity);
+void GroundUnit::sprayWater(double diameter, double intensity, std::optional<QPointF> centre) {
+    spray_.start(centre.value_or(position()), diameter, intensity);
     look_.sprayRadius = diameter / 2;
 }
 

@@ -62,8 +62,10 @@ protected:
     /// Returns false if there was no good place yet.
     bool returnToLastGoodTerrain();
     void complainOfFire(Holding holding);
-    void sprayWater(double diameter, double intensity);
+    /// Wets a disc around the unit, or around another point where it stood when it began to spray.
+    void sprayWater(double diameter, double intensity, std::optional<QPointF> centre = {});
     void stopWater();
+    const Spray& spray() const { return spray_; }
 
     double pace_ = 1;
 

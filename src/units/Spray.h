@@ -2,6 +2,7 @@
 
 #include <QPointF>
 
+#include <optional>
 #include <vector>
 
 namespace outland {
@@ -18,9 +19,16 @@ public:
     void start(QPointF centre, double diameter, double intensity);
     void stop();
 
+    /// The point around which the disc lies; none while the hose is off.
+    std::optional<QPointF> centre() const { return centre_; }
+
+    /// Whether a disc around this point would be the one that is wet now.
+    bool isAround(QPointF centre) const;
+
 private:
     Map& map_;
     std::vector<TerrainCell*> wetTrees_;
+    std::optional<QPointF> centre_;
 };
 
 } // namespace outland

@@ -1,6 +1,7 @@
 #include "units/WaterVehicle.h"
 
 #include "core/GameContext.h"
+#include "core/GameData.h"
 #include "core/Kelvane.h"
 #include "platform/Random.h"
 
@@ -54,6 +55,27 @@ void WaterVehicle::arrivedAtDestination() {
 void WaterVehicle::onMouseDownUnit() {
     GroundUnit::onMouseDownUnit();
     stopWater();
+}
+
+void WaterVehicle::writeUpdate(UnitUpdate& update) {
+    GroundUnit::writeUpdate(update);
+    if (const auto centre = spray().centre()) {
+        update.sprayX = centre->x();
+        update.sprayY = centre->y();
+    }
+}
+
+// A copy holds the owner's disc: the owner's is off once a touch starts a new path, and a newcomer's copy of a vehicle
+// that stood still before it came has seen no stop of its own.
+void WaterVehicle::afterUpdate(const UnitUpdate& update) {
+    GroundUnit::afterUpdate(update);
+    if (!update.sprayX || !update.sprayY) {
+        stopWater();
+        return;
+    }
+    const QPointF centre(*update.sprayX, *update.sprayY);
+    if (!spray().isAround(centre))
+        sprayWater(rules_.waterDiameter, rules_.waterIntensity, centre);
 }
 
 void WaterVehicle::playOrderSound() {

@@ -47,6 +47,8 @@ protected:
     void enterCell(const TerrainCell& cell) override;
     void arrivedAtDestination() override;
     void playOrderSound() override;
+    void writeUpdate(UnitUpdate& update) override;
+    void afterUpdate(const UnitUpdate& update) override;
 
     virtual bool isStoppedByFire(const TerrainCell& cell) const { return isBurning(cell); }
     virtual Closing blockedClosing() const { return rules_.blockedClosing; }

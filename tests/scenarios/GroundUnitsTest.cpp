@@ -158,6 +158,32 @@ TEST_F(GroundUnitsTest, EveryCopyOfAHoseTeamWetsAndDriesTheGroundWithItsMode) {
     }
 }
 
+TEST_F(GroundUnitsTest, EveryCopyOfAWaterVehicleHoldsItsDiscAsTheOwnersDoes) {
+    bob.line().delaySeconds = 0.05;
+    const Unit& engine = scenario.place(bob, ENGINE, {100, kRoadY});
+    const Unit& boat = scenario.place(bob, FIRE_BOAT, {200, 440});
+    send(bob, engine, {300, kRoadY});
+    send(bob, boat, {400, 440});
+    const int discs = wetCells(bob);
+    ASSERT_GT(discs, 109 + 600);
+    EXPECT_EQ(wetDifferences(ann, bob), 0);
+
+    const Member& cat = scenario.join("Cat");
+    scenario.run(1);
+    EXPECT_EQ(wetDifferences(cat, bob), 0) << "a newcomer's copies stood still since they came";
+    EXPECT_EQ(cat.copyOf(boat)->look().sprayRadius, 150);
+
+    // A touch that starts no path turns the engine's water off all the same.
+    bob.press(engine.position());
+    bob.lift(engine.position());
+    scenario.run(0.5);
+    EXPECT_EQ(wetCells(bob), discs - 109);
+    for (const Member* other : {static_cast<const Member*>(&ann), &cat}) {
+        EXPECT_EQ(wetDifferences(*other, bob), 0);
+        EXPECT_EQ(other->copyOf(engine)->look().sprayRadius, 0);
+    }
+}
+
 TEST_F(GroundUnitsTest, TheTankFetchesACivilianThroughAGrassFire) {
     const Unit& civilian = scenario.place(bob, CIVILIAN, {200, 330});
     const Unit& tank = scenario.place(bob, LOSCHPANZER, {200, kRoadY});
