@@ -14,12 +14,11 @@ constexpr UnitType kPassengers[] = {UnitType::HOTSHOTS, UnitType::SMOKEJUMPER, U
 } // namespace
 
 Unit* findUnitToPickUp(const Unit& carrier, std::span<Unit* const> units) {
-    // Only what this player can see is there to be fetched. Another player's unit that has not been shown yet waits,
-    // hidden, at the middle of this screen rather than where its owner holds it.
+    // Only a unit that stands on the map is there to be fetched. One still in its owner's hand is at the finger on
+    // that screen and, hidden, at the middle of every other, so no two screens would agree on it.
     const auto isWithinReach = [&](const Unit& unit) {
-        const bool isFree = !unit.isAboard() && (!unit.carrier() || unit.carrier() == &carrier);
-        return isFree && unit.look().isVisible &&
-               distance(unit.position(), carrier.targetPoint().position) < kReachPixels;
+        const bool isFree = !unit.carrier() || unit.carrier() == &carrier;
+        return isFree && unit.isAfield() && distance(unit.position(), carrier.targetPoint().position) < kReachPixels;
     };
     for (const UnitType type : kPassengers) {
         for (Unit* unit : units) {

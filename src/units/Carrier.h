@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameData.h"
 #include "units/Unit.h"
 #include "units/UnitRegistry.h"
 
@@ -35,6 +36,22 @@ protected:
         if (!found) {
             this->unmark();
         } else if (found != this->targetUnit()) {
+            this->mark(*found);
+            this->showPointType(pickupMarker());
+        }
+    }
+
+    /// Whom a copy marks is not sent: it looks at the end of the same path. Whether the owner's copy marked anybody
+    /// is, in the marker's look, and a copy keeps its mark while the owner does, even on a unit that has walked away.
+    void followOwnersMark(const UnitUpdate& update) {
+        if (this->passenger())
+            return;
+        if (update.pointName != pickupMarker()) {
+            this->unmark();
+            return;
+        }
+        Unit* found = hasRoom() ? findUnitToPickUp(*this, this->registry().unitList()) : nullptr;
+        if (found && found != this->targetUnit()) {
             this->mark(*found);
             this->showPointType(pickupMarker());
         }

@@ -134,8 +134,10 @@ void GroundUnit::readUpdate(const UnitUpdate& update) {
     pace_ = std::max(0.0, update.speedVariantBasedOnTerrain.value_or(pace_));
 }
 
-void GroundUnit::afterUpdate(const UnitUpdate&) {
-    if (rules_.callsOffPickup != GroundRules::CallsOff::Never)
+// Only a path of its own is an order to go somewhere. A change of mode, or a newcomer's copy, leaves the unit waiting
+// for its helicopter here as it does on the screen that sent it.
+void GroundUnit::afterUpdate(const UnitUpdate& update) {
+    if (rules_.callsOffPickup != GroundRules::CallsOff::Never && !update.points.empty())
         cancelPickup();
 }
 

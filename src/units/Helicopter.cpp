@@ -119,11 +119,14 @@ void Helicopter::holdTarget() {
     isTargetWaiting_ = true;
 }
 
+// Every screen stops it when it learns of the order, each a moment apart; the owner's word then puts them all where
+// it stopped on the owner's.
 void Helicopter::onTargetOrdered() {
     if (!isTargetWaiting_ || passenger())
         return;
     disable(false);
     unmark();
+    sendUpdatedUnit(true);
 }
 
 void Helicopter::onTargetReleased() {
@@ -143,9 +146,8 @@ void Helicopter::readUpdate(const UnitUpdate& update) {
     bucket_.setLoad(update.bucketScaleX.value_or(bucket_.load()));
 }
 
-// The mark is not sent either: every client finds it at the end of the same path.
-void Helicopter::afterUpdate(const UnitUpdate&) {
-    checkIfPickupUnit();
+void Helicopter::afterUpdate(const UnitUpdate& update) {
+    followOwnersMark(update);
     holdTarget();
 }
 

@@ -205,6 +205,58 @@ TEST_F(AircraftTest, TheHelicopterRescuesAnothersCrewButNeedsAClearing) {
     }
 }
 
+// A change of mode is no order to go anywhere, on the screen that sent it or on any other. A new path is, and the
+// helicopter's owner says where it stopped.
+TEST_F(AircraftTest, OnlyACrewsNewPathCallsTheHelicopterOffAndItStopsInOnePlaceForAll) {
+    Member& cat = scenario.join("Cat");
+    const Unit& helicopter = scenario.place(bob, HELICOPTER, {100, 82});
+    const Unit& crew = scenario.place(ann, CUT_TEAM, {300, 82});
+    const auto everyCopyOf = [&](const Unit& unit) {
+        return std::array<const Unit*, 3>{ann.copyOf(unit), bob.copyOf(unit), cat.copyOf(unit)};
+    };
+    scenario.run(0.5);
+    bob.drag(helicopter.position(), bob.copyOf(crew)->position() + QPointF(10, 10));
+    scenario.run(1);
+    ann.choose("Run");
+    await([&] {
+        return std::ranges::all_of(everyCopyOf(helicopter),
+                                   [](const Unit* copy) { return copy->route().path().isEmpty(); });
+    });
+    for (const Unit* copy : everyCopyOf(crew)) {
+        EXPECT_TRUE(copy->isAboard());
+        EXPECT_EQ(copy->state(), UnitState::NORMAL);
+    }
+
+    fly(helicopter, {500, 82});
+    fly(helicopter, {200, 300});
+    bob.drag(helicopter.position(), bob.copyOf(crew)->position() + QPointF(10, 10));
+    scenario.run(1);
+    ann.drag(crew.position(), {600, 300});
+    scenario.run(1);
+    for (const Unit* copy : everyCopyOf(helicopter)) {
+        EXPECT_EQ(copy->targetUnit(), nullptr);
+        EXPECT_TRUE(copy->route().path().isEmpty());
+        EXPECT_THAT(copy->position(), IsNear(helicopter.position(), 1e-6));
+    }
+    for (const Unit* copy : everyCopyOf(crew))
+        EXPECT_FALSE(copy->isAboard());
+}
+
+// A unit still in its owner's hand is nowhere yet for the others, so no carrier takes it on any screen.
+TEST_F(AircraftTest, NoCarrierMarksAUnitThatIsStillBeingPlaced) {
+    const Unit& helicopter = scenario.place(ann, HELICOPTER, {100, 82});
+    bob.panels.panelAddUnits()->add(CUT_TEAM);
+    scenario.run(0.5);
+    const Unit& crew = *bob.units.unitList().back();
+    ASSERT_FALSE(crew.isPlaced());
+    ann.drag(helicopter.position(), crew.position());
+    await([&] { return helicopter.route().path().isEmpty() && bob.copyOf(helicopter)->route().path().isEmpty(); });
+    for (const Member* member : {&ann, &bob}) {
+        EXPECT_EQ(member->copyOf(helicopter)->targetUnit(), nullptr);
+        EXPECT_FALSE(member->copyOf(crew)->isAboard());
+    }
+}
+
 TEST_F(AircraftTest, AJumperDriftsIsInjuredByATreeAndBoardsAgainOffTheMap) {
     constexpr int kInjuredFrame = 4;
     blow(99, 90);
