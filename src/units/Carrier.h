@@ -67,6 +67,11 @@ protected:
         }
     }
 
+    void afterUpdate(const UnitUpdate& update) override {
+        Base::afterUpdate(update);
+        followOwnersMark(update);
+    }
+
     void onTargetReleased() override { this->showPointType(kTargetNormal); }
 
 private:

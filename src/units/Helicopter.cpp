@@ -147,7 +147,7 @@ void Helicopter::readUpdate(const UnitUpdate& update) {
 }
 
 void Helicopter::afterUpdate(const UnitUpdate& update) {
-    followOwnersMark(update);
+    Carrier::afterUpdate(update);
     holdTarget();
 }
 

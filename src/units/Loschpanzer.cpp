@@ -54,7 +54,8 @@ void Loschpanzer::advanceTime() {
     Carrier::advanceTime();
 }
 
-// Only the owner's copy ever marks anybody, so the tank carries on its owner's screen alone.
+// Every copy has marked the unit at the end of the owner's path, so each takes it aboard, or sets it down, as it
+// arrives there.
 void Loschpanzer::arrivedAtDestination() {
     Carrier::arrivedAtDestination();
     pickUpOrSetDown();

@@ -199,11 +199,41 @@ TEST_F(GroundUnitsTest, TheTankFetchesACivilianThroughAGrassFire) {
     EXPECT_THAT(civilian.position(), IsNear(QPointF(200, 40), 1e-6));
     EXPECT_FALSE(bob.notices.panelGameOver()->isShown());
 
-    // The ride itself is not sent: the others learn of it with the passenger's next update.
+    // Nothing of the ride is sent. Every copy of the tank carries the civilian itself, and a newcomer learns where it
+    // stands from its next update.
     const Member& cat = scenario.join("Cat");
     EXPECT_THAT(ann.copyOf(tank)->position(), IsNear(tank.position(), 1e-6));
     ASSERT_NE(cat.copyOf(civilian), nullptr);
     EXPECT_THAT(cat.copyOf(civilian)->position(), IsNear(civilian.position(), 1e-6));
+}
+
+// Every copy of the tank marks the crew at the end of the path its owner drew, so on every screen the crew rides
+// with it, and no helicopter takes what the tank has marked.
+TEST_F(GroundUnitsTest, TheTankCarriesItsPassengerOnEveryScreen) {
+    const Unit& crew = scenario.place(bob, CUT_TEAM, {300, 104});
+    const Unit& helicopter = scenario.place(bob, HELICOPTER, {300, 300});
+    const Unit& tank = scenario.place(ann, LOSCHPANZER, {200, kRoadY});
+    scenario.run(0.5);
+    ann.drag(tank.position(), ann.copyOf(crew)->position() + QPointF(5, 5));
+    scenario.run(0.5);
+    bob.drag(helicopter.position(), crew.position() + QPointF(10, 10));
+    scenario.run(0.5);
+    for (const Member* member : {&ann, &bob}) {
+        EXPECT_EQ(member->copyOf(tank)->targetUnit(), member->copyOf(crew));
+        EXPECT_EQ(member->copyOf(helicopter)->targetUnit(), nullptr);
+    }
+
+    ASSERT_TRUE(scenario.runUntil([&] { return crew.isAboard() && ann.copyOf(crew)->isAboard(); }, 20));
+    ann.drag(tank.position(), {500, kRoadY});
+    scenario.run(3);
+    for (const Member* member : {&ann, &bob}) {
+        EXPECT_TRUE(member->copyOf(crew)->isAboard());
+        EXPECT_THAT(member->copyOf(crew)->position(), IsNear(tank.position(), 2));
+    }
+    ASSERT_TRUE(scenario.runUntil([&] { return crew.isAfield() && ann.copyOf(crew)->isAfield(); }, 30));
+    scenario.run(1);
+    for (const Member* member : {&ann, &bob})
+        EXPECT_THAT(member->copyOf(crew)->position(), IsNear(QPointF(500, kRoadY), 2));
 }
 
 TEST_F(GroundUnitsTest, ABlastKillsTheUnprotectedForEverybody) {
