@@ -148,9 +148,12 @@ struct CancelResetGame {
     QString gameMasterID; ///< The sender's id, whoever commands. Nobody reads it.
 };
 
+/// All of a player's units, or with a type and an id the one that its owner has dismissed.
 struct ResetUnitsByUserID {
     static constexpr auto action = GameDataType::RESET_UNITS_BY_USERID;
     QString userID;
+    std::optional<UnitType> type;
+    std::optional<QString> unitID;
 };
 
 /// Cells of one editor stroke, or of all the strokes so far for a newcomer.

@@ -99,7 +99,7 @@ FIELDS(VoteGameReset, FIELD(playerName));
 FIELDS(VoteYesGameReset, FIELD(requestedBy));
 FIELDS(VoteNoGameReset, FIELD(requestedBy));
 FIELDS(CancelResetGame, FIELD(gameMasterID).mayBeUnset());
-FIELDS(ResetUnitsByUserID, FIELD(userID));
+FIELDS(ResetUnitsByUserID, FIELD(userID), FIELD(type), FIELD(unitID));
 FIELDS(DrawTerrain, FIELD(userID), FIELD(targetUser), FIELD(listOfUpdatedTrees), FIELD(isLastChunk).onlyWhenTrue());
 FIELDS(RequestUsername, FIELD(requestedUserID));
 FIELDS(Username, FIELD(playerName), FIELD(userID), FIELD(userType).mayBeUnset(), FIELD(requestedUserID));

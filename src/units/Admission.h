@@ -15,7 +15,7 @@ struct UnitUpdate;
 /// That its numbers are in range and its `userID` is its sender's has been checked before a record comes here.
 class Admission {
 public:
-    /// Far more than any budget buys, with room for civilians and for units that their owner has dismissed.
+    /// Far more than any budget buys, with room for civilians.
     static constexpr int kMaxUnitsPerPlayer = 1024;
     static constexpr int kMaxUnits = 8192;
     static constexpr int kMaxTextLength = 256;

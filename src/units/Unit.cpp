@@ -190,8 +190,9 @@ void Unit::calloutOneOf(std::span<const char* const> texts) {
 
 std::vector<UnitCommand> Unit::commands() {
     std::vector<UnitCommand> commands = ownCommands();
-    commands.push_back(
-        {.label = QStringLiteral("Dismiss"), .icon = QStringLiteral("iconTrash"), .run = [this] { reset(); }});
+    commands.push_back({.label = QStringLiteral("Dismiss"), .icon = QStringLiteral("iconTrash"), .run = [this] {
+                            registry_.dismiss(*this);
+                        }});
     return commands;
 }
 

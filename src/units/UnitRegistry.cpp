@@ -42,7 +42,7 @@ UnitRegistry::UnitRegistry(const GameContext& context, Map& map) : context_(cont
     room.on<AddUnit>(this, [this](const AddUnit& request, const QString& sender) { onAddUnit(request, sender); });
     room.on<UnitUpdate>(this,
                         [this](const UnitUpdate& update, const QString& sender) { onUnitUpdate(update, sender); });
-    room.on<ResetUnitsByUserID>(this, [this](const ResetUnitsByUserID& reset) { removeUnitsByUserID(reset.userID); });
+    room.on<ResetUnitsByUserID>(this, [this](const ResetUnitsByUserID& reset) { onResetUnits(reset); });
     room.on<RequestUnitList>(this, [this](const RequestUnitList&) { sendMyUnitsToNewUser(); });
 
     connect(&context.clock, &Clock::frame, this, &UnitRegistry::advanceFrame);
@@ -67,6 +67,13 @@ int UnitRegistry::numUnits() const {
     for (const Unit* unit : unitList_)
         spent += unit->isMyUnit() ? unitCost(unit->type()) : 0;
     return spent;
+}
+
+// A copy that hears nothing more would go on with its last orders, spraying or flying, until its owner left.
+void UnitRegistry::dismiss(Unit& unit) {
+    Room& room = context_.room;
+    room.sendDataToServer(ResetUnitsByUserID{.userID = room.myUserID(), .type = unit.type(), .unitID = unit.id()});
+    unit.reset();
 }
 
 void UnitRegistry::removeUnitsByUserID(const QString& userID) {
@@ -116,6 +123,14 @@ void UnitRegistry::onUnitUpdate(const UnitUpdate& update, const QString& senderI
         addUnit(request);
     if (Unit* unit = find(update.type, update.id))
         unit->processUnit(update);
+}
+
+void UnitRegistry::onResetUnits(const ResetUnitsByUserID& reset) {
+    if (!reset.type && !reset.unitID)
+        return removeUnitsByUserID(reset.userID);
+    Unit* unit = reset.type && reset.unitID ? find(*reset.type, *reset.unitID) : nullptr;
+    if (unit && unit->userID() == reset.userID && !kOutlastTheirOwner.contains(unit->type()))
+        unit->reset();
 }
 
 // Copies fly a little apart, so a near miss for the owner can be a crash here. The owner's word brings the aircraft

@@ -15,6 +15,7 @@ namespace outland {
 class Map;
 struct AddUnit;
 struct UnitUpdate;
+struct ResetUnitsByUserID;
 
 /// Every unit of every player: adds and updates them as the room says, and advances them with each game frame.
 class UnitRegistry : public QObject {
@@ -39,6 +40,9 @@ public:
     /// The budget points that this player's units in play have cost.
     int numUnits() const;
 
+    /// Takes one of this player's units out of the game on every screen.
+    void dismiss(Unit& unit);
+
     /// Civilians and zombies stay.
     void removeUnitsByUserID(const QString& userID);
     void removeAllUnits();
@@ -58,6 +62,7 @@ private:
 
     void onAddUnit(const AddUnit& request, const QString& senderID);
     void onUnitUpdate(const UnitUpdate& update, const QString& senderID);
+    void onResetUnits(const ResetUnitsByUserID& reset);
     bool isMissing(const Key& key) const;
     void addUnit(const AddUnit& request);
     void sendMyUnitsToNewUser();

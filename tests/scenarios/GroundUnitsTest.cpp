@@ -184,6 +184,25 @@ TEST_F(GroundUnitsTest, EveryCopyOfAWaterVehicleHoldsItsDiscAsTheOwnersDoes) {
     }
 }
 
+TEST_F(GroundUnitsTest, ADismissedUnitLeavesEveryScreenAndStopsItsWorkThere) {
+    Member& cat = scenario.join("Cat");
+    const Unit& tanker = scenario.place(bob, BOMBER, {300, 200});
+    const Unit& crew = scenario.place(bob, HOSE_TEAM, {121, kRoadY});
+    send(bob, crew, {121, 200});
+    ASSERT_GT(wetCells(ann), 0);
+
+    bob.choose("Dismiss");
+    bob.drag(tanker.position(), {600, 100});
+    bob.choose("Dismiss");
+    scenario.run(10);
+    for (const Member* member : {&ann, &bob, &cat}) {
+        EXPECT_EQ(member->copyOf(crew), nullptr);
+        EXPECT_EQ(member->copyOf(tanker), nullptr);
+        EXPECT_EQ(wetCells(*member), 0);
+    }
+    EXPECT_EQ(bob.units.numUnits(), 0);
+}
+
 TEST_F(GroundUnitsTest, TheTankFetchesACivilianThroughAGrassFire) {
     const Unit& civilian = scenario.place(bob, CIVILIAN, {200, 330});
     const Unit& tank = scenario.place(bob, LOSCHPANZER, {200, kRoadY});
@@ -308,6 +327,9 @@ TEST_F(GroundUnitsTest, ForgedUnitRecordsChangeNothing) {
         forged(eveID, POLICE, "new"),
         AddUnit{.userID = eveID, .type = ENGINE, .unitID = engine.id()},
         AddUnit{.userID = eveID, .type = CIVILIAN, .unitID = civilian.id()},
+        ResetUnitsByUserID{.userID = eveID, .type = ENGINE, .unitID = engine.id()},
+        ResetUnitsByUserID{.userID = eveID, .type = CIVILIAN, .unitID = civilian.id()},
+        ResetUnitsByUserID{.userID = eveID, .unitID = own.id()},
     };
     scenario.run(0.5);
     const auto census = [](const Member& member) {

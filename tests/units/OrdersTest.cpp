@@ -188,7 +188,7 @@ TEST(Touches, TheNearestOwnUnitTakesTheFingerEvenOnAMapZoomedFarOut) {
     EXPECT_TRUE(takes({175, 82}));
 }
 
-TEST(Commands, RadiosFollowTheModeAndDismissRemovesTheUnitHereOnly) {
+TEST(Commands, RadiosFollowTheModeAndDismissRemovesTheUnitEverywhere) {
     Table table;
     Player& owner = table.join();
     Player& other = table.join();
@@ -212,7 +212,7 @@ TEST(Commands, RadiosFollowTheModeAndDismissRemovesTheUnitHereOnly) {
     EXPECT_FALSE(crew.isInPlay());
     EXPECT_EQ(owner.wetCells(), 0);
     EXPECT_EQ(owner.units.numUnits(), 0);
-    EXPECT_NE(other.units.find(HOTSHOTS, crew.id()), nullptr);
+    EXPECT_EQ(other.units.find(HOTSHOTS, crew.id()), nullptr);
 }
 
 TEST(Bubbles, HintsStayWhileRemarksFade) {
