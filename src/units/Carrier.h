@@ -67,6 +67,14 @@ protected:
         }
     }
 
+    /// A mark made while the finger is still on its way is only the finger passing by: the others learn of a mark
+    /// when the drawing ends, as the owner's copy then stops its unit.
+    void writeUpdate(UnitUpdate& update) override {
+        Base::writeUpdate(update);
+        if (this->isCollect() && update.pointName == pickupMarker())
+            update.pointName = kTargetNormal;
+    }
+
     void afterUpdate(const UnitUpdate& update) override {
         Base::afterUpdate(update);
         followOwnersMark(update);

@@ -139,6 +139,7 @@ void Helicopter::playOrderSound() {
 }
 
 void Helicopter::writeUpdate(UnitUpdate& update) {
+    Carrier::writeUpdate(update);
     update.bucketScaleX = bucket_.load();
 }
 

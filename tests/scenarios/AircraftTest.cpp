@@ -242,6 +242,27 @@ TEST_F(AircraftTest, OnlyACrewsNewPathCallsTheHelicopterOffAndItStopsInOnePlaceF
         EXPECT_FALSE(copy->isAboard());
 }
 
+// The finger may pass a crew on the way and mark it for a moment. Only where the drawing ends does the helicopter
+// stop the crew, on every screen at the owner's lift.
+TEST_F(AircraftTest, AHelicoptersPathThatOnlyPassesACrewStopsItOnNoScreen) {
+    const Unit& helicopter = scenario.place(bob, HELICOPTER, {100, 300});
+    const Unit& crew = scenario.place(ann, CUT_TEAM, {300, 82});
+    ann.drag(crew.position(), {700, 82});
+    scenario.run(0.5);
+    bob.press(helicopter.position());
+    bob.move(bob.copyOf(crew)->position());
+    scenario.run(0.5);
+    bob.move({500, 300});
+    scenario.run(0.5);
+    bob.lift({500, 300});
+    scenario.run(1);
+    for (const Member* member : {&ann, &bob}) {
+        EXPECT_EQ(member->copyOf(crew)->carrier(), nullptr);
+        EXPECT_FALSE(member->copyOf(crew)->route().path().isEmpty());
+        EXPECT_THAT(member->copyOf(crew)->position(), IsNear(crew.position(), 2));
+    }
+}
+
 // A unit still in its owner's hand is nowhere yet for the others, so no carrier takes it on any screen.
 TEST_F(AircraftTest, NoCarrierMarksAUnitThatIsStillBeingPlaced) {
     const Unit& helicopter = scenario.place(ann, HELICOPTER, {100, 82});
