@@ -21,8 +21,10 @@ class MemoryLink : public Link {
 public:
     using Pair = std::pair<std::unique_ptr<MemoryLink>, std::unique_ptr<MemoryLink>>;
 
-    static Pair connected(Timeline& timeline, const std::shared_ptr<const LineQuality>& quality) {
-        Pair ends{new MemoryLink(timeline, quality), new MemoryLink(timeline, quality)};
+    /// `carried` counts the bytes sent either way, if given.
+    static Pair connected(Timeline& timeline, const std::shared_ptr<const LineQuality>& quality,
+                          const std::shared_ptr<qint64>& carried = {}) {
+        Pair ends{new MemoryLink(timeline, quality, carried), new MemoryLink(timeline, quality, carried)};
         ends.first->peer_ = ends.second.get();
         ends.second->peer_ = ends.first.get();
         return ends;
@@ -60,11 +62,13 @@ private:
         std::optional<QByteArray> bytes; ///< None for the end of the connection.
     };
 
-    MemoryLink(Timeline& timeline, std::shared_ptr<const LineQuality> quality)
-        : timeline_(timeline), schedule_(timeline), quality_(std::move(quality)) {}
+    MemoryLink(Timeline& timeline, std::shared_ptr<const LineQuality> quality, std::shared_ptr<qint64> carried)
+        : timeline_(timeline), schedule_(timeline), quality_(std::move(quality)), carried_(std::move(carried)) {}
 
     void expect(std::optional<QByteArray> bytes) {
         inboundBytes_ += bytes ? bytes->size() : 0;
+        if (carried_ && bytes)
+            *carried_ += bytes->size();
         inbound_.push_back({timeline_.now() + quality_->delaySeconds, std::move(bytes)});
         if (inbound_.size() == 1)
             schedule_.after(quality_->delaySeconds, [this] { deliverDue(); });
@@ -97,6 +101,7 @@ private:
     Timeline& timeline_;
     Schedule schedule_;
     std::shared_ptr<const LineQuality> quality_;
+    std::shared_ptr<qint64> carried_;
     QPointer<MemoryLink> peer_;
     std::deque<Delivery> inbound_;
     qint64 inboundBytes_ = 0;

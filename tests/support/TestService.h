@@ -65,7 +65,7 @@ public:
     explicit MemoryTransport(TestService& service) : service_(service) {}
 
     std::unique_ptr<Link> open() override {
-        auto [clientEnd, serverEnd] = MemoryLink::connected(service_.clock.realTime(), quality_);
+        auto [clientEnd, serverEnd] = MemoryLink::connected(service_.clock.realTime(), quality_, carried_);
         link_ = clientEnd.get();
         if (isReachable)
             service_.server.accept(std::move(serverEnd), peer);
@@ -75,6 +75,9 @@ public:
     bool isConfidential() const override { return true; }
 
     LineQuality& line() { return *quality_; }
+
+    /// The bytes sent to the service and back on every connection so far.
+    qint64 bytesCarried() const { return *carried_; }
 
     void cut() {
         if (link_)
@@ -87,6 +90,7 @@ public:
 private:
     TestService& service_;
     std::shared_ptr<LineQuality> quality_ = std::make_shared<LineQuality>();
+    std::shared_ptr<qint64> carried_ = std::make_shared<qint64>(0);
     QPointer<MemoryLink> link_;
 };
 
