@@ -19,8 +19,9 @@ constexpr int kAttendance[] = {2, 4, 4, 3, 1, 0, 1, 1, 2, 2};
 
 } // namespace
 
-Soak::Soak(std::uint64_t seed, int maxPlayers)
-    : choices_(seed), maxPlayers_(maxPlayers), scenario_(variedGround(kGroundSide), kBudget, {.zombieSeed = seed}) {}
+Soak::Soak(std::uint64_t seed, int maxPlayers, bool copiesMustAgree)
+    : choices_(seed), maxPlayers_(maxPlayers), copiesMustAgree_(copiesMustAgree),
+      scenario_(variedGround(kGroundSide), kBudget, {.zombieSeed = seed}) {}
 
 void Soak::play(double seconds) {
     for (std::size_t round = 0; now() < seconds; ++round) {
@@ -156,6 +157,7 @@ void Soak::settle() {
             admit();
     }
     checkCommand();
+    checkCopies();
 }
 
 void Soak::checkCommand() {
@@ -169,6 +171,29 @@ void Soak::checkCommand() {
         require(chief.room.roster().getUserNameByID(member.room.myUserID()) == member.room.playerName(),
                 "a player is not known by name");
     }
+}
+
+// With the game paused a moment, so that nothing is on its way, every screen must show the commander's game.
+void Soak::checkCopies() {
+    Member& chief = commander();
+    SliderParam& speed = *chief.panels.panelMainMenu()->gameSpeedSlider();
+    const int wasSpeed = speed.value();
+    speed.setValue(0);
+    scenario_.run(1);
+    Divergence apart;
+    for (const Seat& seat : seats_) {
+        if (&seat.member != &chief && isInStep(seat.member))
+            apart += compareCopies(chief, seat.member);
+    }
+    speed.setValue(wasSpeed);
+    const QStringList breaches = breachesOfAgreement(apart);
+    if (breaches.isEmpty())
+        return;
+    ++tally_["settles with copies apart"];
+    const QString what = "the copies differ from the commander's: " + breaches.join("; ");
+    if (copiesMustAgree_)
+        throw std::runtime_error(what.toStdString());
+    std::clog << qPrintable(what) << '\n';
 }
 
 Member& Soak::commander() {

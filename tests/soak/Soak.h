@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/Auditor.h"
+#include "support/Copies.h"
 #include "support/RandomPlayer.h"
 
 #include <map>
@@ -10,7 +11,8 @@ namespace outland::test {
 /// One room in which players come, go and play at random over bad lines. Whatever goes wrong is thrown.
 class Soak {
 public:
-    Soak(std::uint64_t seed, int maxPlayers);
+    /// Unless `copiesMustAgree`, copies that differ after a settle are told of rather than thrown.
+    Soak(std::uint64_t seed, int maxPlayers, bool copiesMustAgree = true);
 
     /// The room fills, thins out and fills again, and is left to settle and examined every half minute.
     void play(double seconds);
@@ -44,10 +46,12 @@ private:
     void watch(Seat& seat);
     void settle();
     void checkCommand();
+    void checkCopies();
     Member& commander();
 
     Choices choices_;
     int maxPlayers_;
+    bool copiesMustAgree_;
     int arrivals_ = 0;
     Scenario scenario_;
     std::list<Seat> seats_;

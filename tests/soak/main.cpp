@@ -5,18 +5,21 @@
 
 #include <iostream>
 
-// outland-soak [SEED [SECONDS [PLAYERS]]]: by default a new seed, half an hour and a full room.
+// outland-soak [SEED [SECONDS [PLAYERS]]] [--copies-may-differ]: by default a new seed, half an hour and a full room.
+// The flag tells of copies that differ from the commander's after a settle, where otherwise the soak fails.
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
-    const auto argument = [](int index, quint32 otherwise) {
+    QStringList arguments = QCoreApplication::arguments();
+    const bool copiesMayDiffer = arguments.removeAll("--copies-may-differ") > 0;
+    const auto argument = [&arguments](int index, quint32 otherwise) {
         bool isNumber = false;
-        const quint32 number = QCoreApplication::arguments().value(index).toUInt(&isNumber);
+        const quint32 number = arguments.value(index).toUInt(&isNumber);
         return isNumber ? number : otherwise;
     };
     const quint32 seed = argument(1, QRandomGenerator::global()->generate());
     std::cout << "Seed " << seed << std::endl;
 
-    outland::test::Soak soak(seed, static_cast<int>(argument(3, outland::kMaxRoomPlayers)));
+    outland::test::Soak soak(seed, static_cast<int>(argument(3, outland::kMaxRoomPlayers)), !copiesMayDiffer);
     try {
         soak.play(argument(2, 30 * 60));
         soak.letFiresBurnOut();
