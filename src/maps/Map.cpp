@@ -118,8 +118,7 @@ void Map::restoreCells() {
             cell.stateID = static_cast<std::uint8_t>(context_.random.randomizeNumber(1, 19));
     }
     // Afterwards, because a cell's relief depends on the types around it.
-    for (TerrainCell* cell : retyped)
-        relief_.drawMapRelief(*cell);
+    relief_.drawMapRelief(retyped);
 }
 
 } // namespace outland

@@ -72,6 +72,29 @@ void Relief::drawMapRelief(TerrainCell& cell) {
     cell.grayValue = static_cast<std::uint8_t>(std::clamp(roundToInt(0.7 * hillshade + 0.3 * elevationValue), 1, 254));
 }
 
+// Each cell then depends only on the heights as they are, not on when it was last computed. So the commander's
+// screen, which computes with each dab, every other screen, which computes once the stroke has come, and a newcomer,
+// who computes every edit of the game at once, class the slopes alike.
+std::vector<TerrainCell*> Relief::drawMapRelief(std::span<TerrainCell* const> changed) {
+    std::vector<TerrainCell*> affected;
+    affected.reserve(changed.size() * 5);
+    for (TerrainCell* cell : changed) {
+        // The range first, so that the order of the cells makes no odds to their shades.
+        widenRange(reliefHeightOf(*cell));
+        affected.push_back(cell);
+        for (const QPoint step : {QPoint(0, -1), QPoint(-1, 0), QPoint(1, 0), QPoint(0, 1)}) {
+            if (TerrainCell* neighbour = grid_.cell(cell->position() + step))
+                affected.push_back(neighbour);
+        }
+    }
+    std::ranges::sort(affected);
+    const auto [last, end] = std::ranges::unique(affected);
+    affected.erase(last, end);
+    for (TerrainCell* cell : affected)
+        drawMapRelief(*cell);
+    return affected;
+}
+
 void Relief::widenRange(double height) {
     lowestElevation_ = std::min(lowestElevation_, height);
     highestElevation_ = std::max(highestElevation_, height);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 namespace outland {
 
 class TerrainGrid;
@@ -15,6 +18,10 @@ public:
 
     /// Computes one cell after its height or type changed. Its neighbours keep what they have.
     void drawMapRelief(TerrainCell& cell);
+
+    /// Computes the cells whose heights or types have changed, once all are known, and their four neighbours, whose
+    /// slopes changed with them. Returns every cell computed, once each, in the order of the grid.
+    std::vector<TerrainCell*> drawMapRelief(std::span<TerrainCell* const> changed);
 
     /// The range only widens during a game.
     double lowestElevation() const { return lowestElevation_; }

@@ -47,13 +47,18 @@ void TerrainEditor::beginStroke(QPointF point) {
 
 void TerrainEditor::continueStroke(QPointF point) {
     // Only a finished dab has its true slopes: a cell raised ahead of its neighbours would pass for a cliff.
-    for (TerrainCell* cell : applyTool(nearestCellPosition(point)))
-        updateTerrain(*cell);
-    map_.tiles().blitTerrainArea();
+    const Cells changed = applyTool(nearestCellPosition(point));
+    showRelief(changed);
+    for (TerrainCell* cell : changed)
+        record(*cell);
 }
 
+// The others work the stroke's slopes out from its last heights, once it has come, and so must this screen: a dab
+// that lifts the shoulder of an earlier one also changes the earlier one's shades.
 void TerrainEditor::endStroke() {
     map_.magnifier().closeMinimap();
+    const CellList& stroke = map_.changedCells().newDrawTrees;
+    showRelief({stroke.begin(), stroke.end()});
     map_.sync().sendNewDrawTreesToServer();
 }
 
@@ -140,9 +145,13 @@ double TerrainEditor::elevationAfterDab(const TerrainCell& cell, double falloff)
     return cell.elevation + roundHalfUp(settings.elevationStep * falloff);
 }
 
-void TerrainEditor::updateTerrain(TerrainCell& cell) {
-    map_.relief().drawMapRelief(cell);
-    map_.painter().blitIt(cell);
+void TerrainEditor::showRelief(std::span<TerrainCell* const> changed) {
+    for (TerrainCell* cell : map_.relief().drawMapRelief(changed))
+        map_.painter().blitIt(*cell);
+    map_.tiles().blitTerrainArea();
+}
+
+void TerrainEditor::record(TerrainCell& cell) {
     if (!context_.room.isOfflineMode() && context_.room.maxPlayers() > 1) {
         map_.changedCells().newDrawTrees.add(cell);
         map_.changedCells().allDrawTrees.add(cell);

@@ -5,6 +5,7 @@
 #include "maps/MapTool.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace outland {
@@ -51,7 +52,12 @@ private:
     Cells elevate(QPoint centre);
 
     double elevationAfterDab(const TerrainCell& cell, double falloff) const;
-    void updateTerrain(TerrainCell& cell);
+
+    /// Works out the slopes about changed cells and draws them.
+    void showRelief(std::span<TerrainCell* const> changed);
+
+    /// Notes an edited cell for the others, and for whoever joins later.
+    void record(TerrainCell& cell);
 
     GameContext context_;
     Map& map_;

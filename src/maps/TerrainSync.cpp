@@ -160,9 +160,7 @@ void TerrainSync::receive(const DrawTerrain& record) {
 
 // Not before every height is known: half of a raised hill would have cliffs along its ragged edge.
 void TerrainSync::showEdits() {
-    for (TerrainCell* cell : changed_.newDrawTrees)
-        relief_.drawMapRelief(*cell);
-    for (TerrainCell* cell : changed_.newDrawTrees)
+    for (TerrainCell* cell : relief_.drawMapRelief({changed_.newDrawTrees.begin(), changed_.newDrawTrees.end()}))
         painter_.blitIt(*cell);
     changed_.newDrawTrees.clear();
 }

@@ -93,8 +93,7 @@ TEST_F(TerrainSyncTest, ANewcomerToABurningEditedMapEndsWithTheCommandersPicture
         cell.layerID = 3;
         changed.allDrawTrees.add(cell);
     });
-    for (TerrainCell* cell : changed.allDrawTrees)
-        chief.map.relief().drawMapRelief(*cell);
+    chief.map.relief().drawMapRelief({changed.allDrawTrees.begin(), changed.allDrawTrees.end()});
     chief.map.painter().refreshTerrain();
     chief.map.drops().dropRetardant({360, 360}, 50);
     chief.map.fire().drawFire({160, 160});

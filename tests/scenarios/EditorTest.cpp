@@ -40,6 +40,29 @@ struct EditorTest : testing::Test {
     QTemporaryDir folder;
 };
 
+TEST_F(EditorTest, EveryScreenShadesAndClassesTheSlopesOfOverlappingStrokesAlike) {
+    ann.session.editor().settings = {.tool = TerrainEditor::Tool::Elevation, .brushSize = 3, .elevationStep = 20};
+    ann.drag({80, 80}, {400, 120});
+    ann.drag({240, 40}, {260, 300});
+    ann.session.editor().settings.elevationStep = -20;
+    ann.drag({100, 200}, {400, 160});
+    scenario.run(2);
+    Member& cat = scenario.join("Cat");
+    ASSERT_TRUE(haveTheSameGround(ann, bob) && haveTheSameGround(ann, cat));
+
+    const auto differences = [&](const Member& member, auto field) {
+        return std::ranges::count_if(ann.map.grid().cells(), [&](const TerrainCell& cell) {
+            return member.map.grid().cell(cell.i, cell.j)->*field != cell.*field;
+        });
+    };
+    EXPECT_GT(std::ranges::count_if(ann.map.grid().cells(),
+                                    [](const TerrainCell& cell) { return cell.impassableTerrainType > 0; }),
+              50);
+    EXPECT_EQ(differences(bob, &TerrainCell::impassableTerrainType), 0);
+    EXPECT_EQ(differences(bob, &TerrainCell::grayValue), 0);
+    EXPECT_EQ(differences(cat, &TerrainCell::impassableTerrainType), 0);
+}
+
 TEST_F(EditorTest, AFillStillOnItsWayDoesNotWipeOutALaterStroke) {
     dab(ann, PanelMapEditor::FillBar, {0, 0}, "Grass");
     dab(ann, PanelMapEditor::BrushBar, {75, 75}, "Road");
