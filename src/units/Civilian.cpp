@@ -2,6 +2,7 @@
 
 #include "core/Notices.h"
 #include "maps/Map.h"
+#include "platform/Clock.h"
 #include "units/Bystanders.h"
 #include "units/UnitRegistry.h"
 
@@ -60,10 +61,13 @@ void Civilian::burn() {
     look_.icon.frame = kDeadFrame;
     map().camera().moveMapTo(position());
     disable();
-    schedule_.after(kMourningSeconds, [this] {
-        context().notices.gameOverPanel(QStringLiteral("Civilian died!"), QStringLiteral("For now, keep playing!"));
-        reset();
+    // The message is not the civilian's own call: a zombie or a carrier may still take the body within those 2 s,
+    // and its reset cancels what the civilian scheduled. Only the end of the game cancels the message.
+    Notices& notices = context().notices;
+    context().clock.tweenClock().after(kMourningSeconds, [&notices] {
+        notices.gameOverPanel(QStringLiteral("Civilian died!"), QStringLiteral("For now, keep playing!"));
     });
+    schedule_.after(kMourningSeconds, [this] { reset(); });
 }
 
 void Civilian::checkIfGroundUnitNearby() {

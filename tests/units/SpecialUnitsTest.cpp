@@ -43,6 +43,22 @@ TEST_F(SpecialUnits, ACivilianOnBurningGroundDiesAndIsMourned) {
     EXPECT_EQ(owner.notices.messages[0].title, "Civilian died!");
 }
 
+// A zombie takes the body before the 2 s are over: the civilian goes at once, and is still mourned.
+TEST_F(SpecialUnits, ACivilianTakenWhileDyingIsStillMourned) {
+    const Unit& civilian = owner.place(CIVILIAN, {200, 320});
+    owner.ignite(25, 40);
+    for (int frame = 0; frame < 30 && civilian.look().icon.frame != 2; ++frame)
+        owner.seconds(1.0 / 30);
+    ASSERT_EQ(civilian.look().icon.frame, 2);
+    zombieAt(civilian.position() + QPointF(8, 0));
+    owner.seconds(0.2);
+    EXPECT_FALSE(civilian.isInPlay());
+    EXPECT_TRUE(owner.notices.messages.empty());
+    owner.seconds(2);
+    ASSERT_EQ(owner.notices.messages.size(), 1U);
+    EXPECT_EQ(owner.notices.messages[0].title, "Civilian died!");
+}
+
 // Both go by the ground underfoot alone, and differ only on chaparral and in shallow water.
 TEST(Strolling, CiviliansAndZombiesHaveTheirOwnPaceOnEachGround) {
     using enum TerrainType;
