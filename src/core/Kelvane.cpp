@@ -20,6 +20,11 @@ void Kelvane::playEffect(Sound sound, Playback playback) {
         sounds_.play(nameOf(sound), playback);
 }
 
+void Kelvane::playEffectInAnyCase(Sound sound, Playback playback) {
+    playback.volume *= soundFXVolume();
+    sounds_.play(nameOf(sound), playback);
+}
+
 void Kelvane::playMusic() {
     if (isActive_ && musicVolume() > 0)
         sounds_.play(nameOf(Sound::Music), {.volume = musicVolume()});

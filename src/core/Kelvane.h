@@ -30,6 +30,8 @@ public:
 
     /// Plays an effect, with the playback's volume as a share of the effects volume.
     void playEffect(Sound sound, Playback playback = {});
+    /// Like `playEffect`, also in the background: a player coming back must not miss that a unit died or crashed.
+    void playEffectInAnyCase(Sound sound, Playback playback = {});
     void playMusic();
     void stop(Sound sound) { sounds_.stop(nameOf(sound)); }
 

@@ -99,7 +99,7 @@ void Aircraft::checkAirSpace() {
 
 void Aircraft::crashInto(const Unit& other) {
     disable();
-    context().kelvane.playEffect(Sound::Crash);
+    context().kelvane.playEffectInAnyCase(Sound::Crash);
     TerrainCell* cell = map().grid().terrainUnderPoint(position());
     if (cell && context().room.isGameMaster())
         map().fire().treeCatchOnFire(*cell, *cell, kWreckFireChance);

@@ -83,7 +83,7 @@ void Unit::die() {
     if (isDoomed_)
         return;
     state_ = UnitState::DEAD;
-    context().kelvane.playEffect(Sound::Scream, {.volume = 0.5});
+    context().kelvane.playEffectInAnyCase(Sound::Scream, {.volume = 0.5});
     pulseAway(kDeathPulseScale);
     if (isMyUnit())
         map().camera().moveMapTo(position());

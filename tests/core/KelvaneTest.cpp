@@ -17,6 +17,10 @@ TEST(KelvaneTest, TheBackgroundIsSilent) {
     game.kelvane.playMusic();
     EXPECT_EQ(game.sounds.stopAllCount, 1);
     EXPECT_TRUE(game.sounds.played.isEmpty());
+    game.kelvane.playEffectInAnyCase(Sound::Scream, {.volume = 0.5});
+    EXPECT_EQ(game.sounds.played, QStringList{"Scream"});
+    EXPECT_DOUBLE_EQ(game.sounds.lastPlayback.volume, 0.25);
+    game.sounds.played.clear();
 
     game.kelvane.setActive(true);
     game.kelvane.playEffect(Sound::Fire2, {.volume = 0.35});

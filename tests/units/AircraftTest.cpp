@@ -222,8 +222,10 @@ TEST_F(InTheAir, TwoThatComeTooCloseAreWarnedAndThenCrashOnEveryClient) {
     EXPECT_TRUE(crashes.isEmpty()) << "60 pixels are enough, and what is being placed does not count";
 
     guest.drag({400, 340}, {400, 345});
+    guest.kelvane.setActive(false); // The crash is heard also by a player whose game is in the background.
     table.seconds(2);
     EXPECT_THAT(crashes, testing::UnorderedElementsAre("Player1/Player2", "Player2/Player1"));
+    EXPECT_GE(guest.sounds.played.count("Crash"), 1);
     EXPECT_EQ(owner.cell(50, 50).state, TerrainState::FIRE);
     EXPECT_TRUE(hovering.isInPlay());
     table.seconds(0.5);
