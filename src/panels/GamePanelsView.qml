@@ -48,8 +48,10 @@ Item {
     }
 
     // Below the count of burning trees.
+    readonly property int belowBurningCount: 44
+
     Item {
-        y: 44
+        y: view.belowBurningCount
         width: view.width
 
         PanelMapEditorView {
@@ -71,7 +73,11 @@ Item {
         arrow: view.panels.windArrow
     }
 
-    PanelAddUnitsView { panel: view.panels.panelAddUnits }
+    PanelAddUnitsView {
+        panel: view.panels.panelAddUnits
+        spaceTop: view.belowBurningCount
+        spaceBottom: hudView.bottomRowTop - Theme.gap
+    }
 
     PanelMainMenuView {
         panel: view.panels.panelMainMenu

@@ -8,6 +8,8 @@ Item {
     required property Hud hud
     required property HintBubble hintBubble
     readonly property alias buttonsTop: buttons.y
+    // The top of the lowest row of buttons, on which the chat's input stands too.
+    readonly property real bottomRowTop: buttons.y + buttons.height - bottomRow.height
 
     visible: hud.shown
 
@@ -67,6 +69,8 @@ Item {
         }
 
         Row {
+            id: bottomRow
+
             spacing: 5
 
             HudButton {

@@ -2,6 +2,7 @@
 
 #include "connections/GameSession.h"
 #include "core/Notices.h"
+#include "platform/Clock.h"
 #include "units/Unit.h"
 #include "units/UnitCatalog.h"
 
@@ -94,10 +95,20 @@ QVariantList PanelAddUnits::offers() {
     return offers;
 }
 
+PanelAddUnits::PanelAddUnits(GameSession& session)
+    : session_(session), scrollBars_(session.context().clock.realTime()) {}
+
 void PanelAddUnits::show() {
     title_ = QString("Budget ($%1 of $%2 used)").arg(session_.units().numUnits()).arg(session_.room().maxUnits());
     emit titleChanged();
     setShown(true);
+    setRevealsScrollBars(true);
+    scrollBars_.restart(kScrollBarSeconds, [this] { setRevealsScrollBars(false); });
+}
+
+void PanelAddUnits::setRevealsScrollBars(bool reveals) {
+    if (std::exchange(revealsScrollBars_, reveals) != reveals)
+        emit revealsScrollBarsChanged();
 }
 
 void PanelAddUnits::add(UnitType type) {

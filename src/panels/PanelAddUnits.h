@@ -2,6 +2,7 @@
 
 #include "core/UnitType.h"
 #include "panels/Showable.h"
+#include "platform/Timeline.h"
 
 #include <QVariantList>
 
@@ -38,9 +39,13 @@ class PanelAddUnits : public outland::Showable {
     QML_UNCREATABLE("")
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(QVariantList offers READ offers CONSTANT)
+    Q_PROPERTY(bool revealsScrollBars READ revealsScrollBars NOTIFY revealsScrollBarsChanged)
 
 public:
-    explicit PanelAddUnits(GameSession& session) : session_(session) {}
+    /// How long the scroll bars stay in sight after the menu opens, telling the player that there is more below.
+    static constexpr double kScrollBarSeconds = 5;
+
+    explicit PanelAddUnits(GameSession& session);
 
     /// The budget as it stood when the menu was opened.
     const QString& title() const { return title_; }
@@ -50,19 +55,26 @@ public:
 
     void show();
 
+    /// True for a while after `show`; at other times the scroll bars show only while the rows move or are touched.
+    bool revealsScrollBars() const { return revealsScrollBars_; }
+
     /// Asks the room for a unit, or tells the player why not.
     void add(UnitType type);
     Q_INVOKABLE void addByCode(int type) { add(static_cast<UnitType>(type)); }
 
 signals:
     void titleChanged();
+    void revealsScrollBarsChanged();
 
 private:
     std::optional<Alert> refusalOf(UnitType type) const;
     void request(UnitType type);
+    void setRevealsScrollBars(bool reveals);
 
     GameSession& session_;
     QString title_;
+    bool revealsScrollBars_ = false;
+    Schedule scrollBars_; ///< On real time: a paused game must not keep them in sight.
 
     /// Never reset, so that no id comes twice in a run.
     std::map<UnitType, int> unitCounter_;

@@ -5,17 +5,26 @@ import QtQuick.Layouts
 import Outland.Panels
 import Outland.Theme
 
-Centered {
+Item {
     id: view
 
     required property PanelAddUnits panel
+    // The count of burning trees above and the lowest row of buttons and the chat's input below stand in the middle
+    // of the screen, so the menu takes the height between them rather than all but 50 px of the screen, which
+    // would cover them. It is centred there, and shrinks where the screen is too narrow.
+    property real spaceTop: 0
+    property real spaceBottom: height
 
+    anchors.fill: parent
     visible: panel.shown
 
     Panel {
         objectName: "panelAddUnits"
-        // Clear of the buttons at the bottom.
-        height: Math.min(implicitHeight, view.height - 150)
+        transformOrigin: Item.TopLeft
+        height: Math.min(implicitHeight, view.spaceBottom - view.spaceTop)
+        scale: Math.min(1, (view.width - 2 * Theme.gap) / width)
+        x: Math.round((view.width - width * scale) / 2)
+        y: Math.round((view.spaceTop + view.spaceBottom - height * scale) / 2)
         title: view.panel.title
         verticalPadding: Theme.gap
         rightPadding: Theme.gap
@@ -24,6 +33,7 @@ Centered {
             id: scroller
 
             anchors.fill: parent
+            keepsBarInSight: view.panel.revealsScrollBars
 
             ColumnLayout {
                 width: scroller.availableWidth

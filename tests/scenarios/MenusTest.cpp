@@ -47,6 +47,22 @@ TEST_F(MenusTest, TheUnitMenuRefusesWhatMayNotBeHad) {
     EXPECT_EQ(bob.units.unitList().size(), 1u) << "the civilian stays";
 }
 
+// They tell that the rows scroll, also in a paused game, and then leave the rows alone.
+TEST_F(MenusTest, TheUnitMenuShowsItsScrollBarsForFiveSecondsOnEveryOpening) {
+    PanelAddUnits& menu = *ann.panels.panelAddUnits();
+    ann.session.gameSpeed().gameSpeedSlider().setValue(0);
+    ann.panels.hud()->press(Hud::AddUnitButton);
+    EXPECT_TRUE(menu.revealsScrollBars());
+    scenario.run(3);
+    menu.hide();
+    ann.panels.hud()->press(Hud::AddUnitButton);
+    scenario.run(4.9);
+    EXPECT_TRUE(menu.revealsScrollBars()) << "opening again starts the 5 s anew";
+    scenario.run(0.2);
+    EXPECT_FALSE(menu.revealsScrollBars());
+    EXPECT_TRUE(menu.isShown());
+}
+
 TEST_F(MenusTest, TheCrashLockGrowsSurvivesARestartAndIsForgivenAfterAnHour) {
     for (int crash = 0; crash < 3; ++crash)
         bob.session.connection().crashLock().penalise("Bob", "Ann");

@@ -160,6 +160,8 @@ TEST_P(GamePanelsAtSize, TheEditorAndTheLineToolChangeEverybodysMap) {
 TEST_P(GamePanelsAtSize, UnitsAreBoughtAndCommandedAndVotesAreHeld) {
     press({"addUnitButton"});
     look("unit-menu");
+    for (const char* below : {"addUnitButton", "chatInput"})
+        EXPECT_FALSE(driver.rectOf("panelAddUnits").intersects(driver.rectOf(below))) << below;
     press({"iconHelicopter"});
     EXPECT_EQ(ann.units.numUnits(), 15);
 
