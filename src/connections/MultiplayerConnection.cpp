@@ -61,6 +61,9 @@ void MultiplayerConnection::leaveGame() {
 void MultiplayerConnection::startOfflineGame(const QString& mapKey, double maxUnits) {
     room_.membership().maxUnits = maxUnits;
     mapLoader_.loadMap(mapKey);
+    // The buttons come at once, so that the menu can be opened while the map is drawn; the end of the load shows
+    // them again.
+    emit lifecycle_.showMenu();
 }
 
 void MultiplayerConnection::joinRoom(const QString& roomID, const RoomData& data) {

@@ -227,6 +227,9 @@ TEST_F(Lobby, OfflineOffersOnlyWhatIsWhollyOnTheDevice) {
     later.browser().maxUnits = 120;
     later.browser().play(0);
     EXPECT_EQ(later.notices.status(), "Creating game: Birch");
+    later.pass(0.55);
+    EXPECT_NE(later.notices.status(), "") << "still loading";
+    EXPECT_TRUE(later.game.panels()->hud()->isShown()) << "the buttons come with the start of the load";
     later.pass(3);
     EXPECT_EQ(later.game.session().map().mapFullName, "Birch");
     EXPECT_EQ(later.room.maxUnits(), 120);
