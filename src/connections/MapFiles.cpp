@@ -29,6 +29,17 @@ QString plainFileName(QString name, const char* suffix) {
     return (name.isEmpty() ? QStringLiteral("Map") : name) + QLatin1String(suffix);
 }
 
+// Qt tells only a refusal by the file's permissions apart: that is the security error. Everything else that keeps
+// the file from being opened or read whole (missing, a folder, a read that fails, a file that grew too large) is the
+// I/O error. Either way the load also ends with an alert, as the import button is gone and the player would
+// otherwise stay in an empty room.
+void traceFailure(const QFile& file) {
+    if (file.error() == QFileDevice::PermissionsError)
+        qCDebug(filesLog) << "There was a security error.";
+    else
+        qCDebug(filesLog) << "There was an IO Error.";
+}
+
 } // namespace
 
 MapFiles::MapFiles(const GameContext& context, const Map& map, MapLoader& loader, FileDialogs& dialogs)
@@ -54,8 +65,10 @@ void MapFiles::importMapData() {
 void MapFiles::onFileSelected(const QString& path) {
     QFile& file = import_->file;
     file.setFileName(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        traceFailure(file);
         return loader_.fail(QStringLiteral("The file cannot be opened."));
+    }
     if (file.size() > kMaxGisTextBytes)
         return loader_.fail(QStringLiteral("The file is larger than %1 MB.").arg(kMaxGisTextBytes >> 20));
     import_->text.reserve(file.size());
@@ -65,8 +78,10 @@ void MapFiles::onFileSelected(const QString& path) {
 void MapFiles::readNextPiece() {
     QFile& file = import_->file;
     const QByteArray piece = file.read(kPieceBytes);
-    if (file.error() != QFileDevice::NoError || file.pos() > kMaxGisTextBytes)
+    if (file.error() != QFileDevice::NoError || file.pos() > kMaxGisTextBytes) {
+        traceFailure(file);
         return loader_.fail(QStringLiteral("The file cannot be read."));
+    }
     if (piece.isEmpty()) {
         context_.notices.buildPanel(QStringLiteral("Generating terrain.."));
         reading_.after(MapLoader::kStatusSeconds,
