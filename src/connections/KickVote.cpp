@@ -24,9 +24,13 @@ KickVote::KickVote(const GameContext& context, RoomLink& room, RoomChat& chat, c
 }
 
 QStringList KickVote::candidates() const {
-    QStringList names = room_.roster().getPlayerList();
-    names.removeAll(room_.playerName());
-    names.removeAll(room_.roster().getUserNameByID(room_.gameMasterID()));
+    // Oneself and the commander are left out by id: by name, a commander whose name has not arrived yet would take
+    // every other member without a name off the list.
+    QStringList names;
+    for (const QString& userID : room_.roster().users()) {
+        if (userID != room_.myUserID() && userID != room_.gameMasterID())
+            names << room_.roster().getUserNameByID(userID);
+    }
     return names;
 }
 

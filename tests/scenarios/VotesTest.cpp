@@ -141,6 +141,17 @@ TEST(KickVoteTest, ItTakesMoreThanHalfOfTheOthersToKickAndHalfToKeep) {
     }
 }
 
+// Names come with each member's introduction, which may still be on its way; the commander's too.
+TEST(KickVoteTest, TheListLeavesOutOnlyOneselfAndTheCommanderWhateverTheirNames) {
+    Assembly room(4);
+    Roster& roster = room[1].room.roster();
+    for (const QString& userID : roster.users()) {
+        if (userID != room[1].room.myUserID() && userID != room[3].room.myUserID())
+            roster.setName(userID, "", std::nullopt);
+    }
+    EXPECT_THAT(room[1].session.kickVote().candidates(), ElementsAre("", "P3"));
+}
+
 TEST(KickVoteTest, AMajorityOfTheOthersRemovesAPlayerUntilTheNextDay) {
     Assembly room(5);
     room.callKick("P4");
