@@ -60,9 +60,10 @@ void SpeechBubble::touch() {
         camera_.moveMapTo(unit_.position());
 }
 
+// Only the fade gives an edge bubble back: a touch that puts the words away leaves the player the map to look at.
 void SpeechBubble::touchOutside() {
     if (closing_ == Closing::Fades)
-        expire();
+        close();
 }
 
 void SpeechBubble::open(Kind kind, Closing closing) {

@@ -249,5 +249,20 @@ TEST(Bubbles, AUnitOutOfSightShowsAtTheEdgeAndIsFetchedByATouch) {
     EXPECT_EQ(engine.bubble().kind(), SpeechBubble::Kind::None);
 }
 
+// Only the fade of what it said gives it back: a touch on the map that puts the words away leaves the edge alone.
+TEST(Bubbles, ATouchThatClosesWhatAUnitOutOfSightSaidBringsNoEdgeBubble) {
+    Player player;
+    Unit& engine = player.place(ENGINE);
+    player.order(engine, {160, 82});
+    player.map.camera().moveMapTo({900, 82});
+    player.finish(engine);
+    ASSERT_EQ(engine.bubble().kind(), SpeechBubble::Kind::Speech);
+    player.seconds(1);
+    engine.bubble().touchOutside();
+    EXPECT_EQ(engine.bubble().kind(), SpeechBubble::Kind::None);
+    player.seconds(6.1);
+    EXPECT_EQ(engine.bubble().kind(), SpeechBubble::Kind::None);
+}
+
 } // namespace
 } // namespace outland::test
