@@ -6,11 +6,29 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace outland {
 namespace {
 
+// Characters that would let a name break a line or turn the text around it, so that in the chat or the room list
+// it could pass for somebody else's words or name.
+bool isHidingCharacter(QChar c) {
+    const char16_t code = c.unicode();
+    return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+           c.category() == QChar::Separator_Paragraph || code == 0x061C || code == 0x200E || code == 0x200F ||
+           (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
 bool isValidName(const QString& playerName) {
-    return playerName.size() <= Accounts::kMaxNameLength && !accountIDOf(playerName).isEmpty();
+    return playerName.size() <= Accounts::kMaxNameLength && !accountIDOf(playerName).isEmpty() &&
+           std::ranges::none_of(playerName, isHidingCharacter);
+}
+
+// A guest's name says who it is before its suffix, in letters or digits of any script.
+bool isValidGuestName(const QString& playerName) {
+    const QStringView own = QStringView(playerName).chopped(kGuestSuffix.size());
+    return isValidName(playerName) && std::ranges::any_of(own, [](QChar c) { return c.isLetterOrNumber(); });
 }
 
 // Narrower than the standard, because the address goes into a letter's header as it is.
@@ -56,7 +74,7 @@ Accounts::Accounts(Database& database, Clock& clock, Executor& hasher, HashCost 
       recoveries_(clock.realTime()) {}
 
 ServiceResult<Identity> Accounts::admitGuest(const QString& playerName) {
-    if (!isValidName(playerName) || !playerName.endsWith(kGuestSuffix))
+    if (!playerName.endsWith(kGuestSuffix) || !isValidGuestName(playerName))
         return invalidName();
     return Identity{playerName, {}};
 }
