@@ -64,7 +64,9 @@ void CommandChain::handOverAfter(const QString& leaverName) {
         return;
 
     chat_.sendGlobalMessage("Incident Commander " + leaverName + " has left the game.");
-    chat_.sendGlobalMessage(roster.getUserNameByID(roster.successor()) + " is the new Incident Commander.");
+    const QString successorName =
+        roster.successor() == room_.myUserID() ? room_.playerName() : roster.nameOrIDOf(roster.successor());
+    chat_.sendGlobalMessage(successorName + " is the new Incident Commander.");
     if (roster.successor() == room_.myUserID()) {
         hasClaimed_ = true;
         room_.sendDataToServer(NewIC{room_.myUserID()});

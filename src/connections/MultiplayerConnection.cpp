@@ -147,7 +147,7 @@ void MultiplayerConnection::handleChatJoin(const ChatJoin& join) {
 }
 
 void MultiplayerConnection::handleChatLeft(const QString& userID) {
-    const QString name = room_.roster().getUserNameByID(userID);
+    const QString name = room_.roster().nameOrIDOf(userID);
     chat_.onGlobalMessage(name + " has left chat.");
     emit memberLeft(userID);
     command_.handOverAfter(name);

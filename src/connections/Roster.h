@@ -33,6 +33,12 @@ public:
     std::optional<UserType> userTypeOf(const QString& userID) const { return playerNames_.value(userID).type; }
     QStringList getPlayerList() const;
 
+    /// The name, or "Player" and the id while the member has not introduced itself, for lines that must name somebody.
+    QString nameOrIDOf(const QString& userID) const {
+        const QString name = getUserNameByID(userID);
+        return name.isEmpty() ? QStringLiteral("Player ") + userID : name;
+    }
+
 private:
     struct Player {
         QString name;

@@ -15,6 +15,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+using testing::Not;
 
 struct RoomTest : testing::Test {
     static int commandersAmong(Scenario& scenario) {
@@ -95,6 +96,20 @@ TEST_F(RoomTest, TheFireGoesOnWhenTheCommanderLeaves) {
     EXPECT_THAT(cat.chatLines, Contains("[ Bob(guest) is the new Incident Commander. ]"));
     EXPECT_GT(cat.count(TerrainState::FIRE) + cat.count(TerrainState::DEAD), 2 * lit);
     EXPECT_TRUE(cat.units.unitList().empty());
+}
+
+// Cat has not heard Bob's name yet when Ann leaves: Cat's line names Bob by the id.
+TEST_F(RoomTest, ASuccessorWhoseNameHasNotArrivedIsNamedByTheId) {
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+    Member& cat = scenario.join("Cat");
+    scenario.run(1);
+    cat.room.roster().setName(bob.room.myUserID(), "", std::nullopt);
+    scenario.quit(ann);
+    scenario.run(5);
+    EXPECT_THAT(cat.chatLines, Contains("[ Player " + bob.room.myUserID() + " is the new Incident Commander. ]"));
+    EXPECT_THAT(cat.chatLines, Contains("[ Bob(guest) is the new Incident Commander. ]"));
+    EXPECT_THAT(cat.chatLines, Not(Contains("[  is the new Incident Commander. ]")));
 }
 
 TEST_F(RoomTest, ARoomWhoseSuccessorAlsoLeavesStillGetsACommander) {
