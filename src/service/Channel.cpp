@@ -38,7 +38,8 @@ Channel::Channel(std::unique_ptr<Link> link, Timeline& realTime)
     connect(link_.get(), &Link::received, this, &Channel::receive);
     connect(link_.get(), &Link::receiving, this, [this] { lastHeard_ = realTime_.now(); });
     connect(link_.get(), &Link::closed, this, &Channel::closed);
-    schedule_.every(kPingSeconds, [this] { checkPulse(); });
+    schedule_.every(kPingSeconds, [this] { send({message::kPing}); });
+    watchSilence();
 }
 
 void Channel::sendEncoded(const QByteArray& bytes) {
@@ -71,11 +72,14 @@ void Channel::receive(const QByteArray& bytes) {
         emit received(name, content);
 }
 
-void Channel::checkPulse() {
-    if (realTime_.now() - lastHeard_ > kSilenceLimitSeconds)
-        drop(QStringLiteral("The connection timed out."));
-    else
-        send({message::kPing});
+// Judged at the moment that the limit runs out, not at the next ping, so that the limit is the one that a peer is told.
+void Channel::watchSilence() {
+    schedule_.after(lastHeard_ + kSilenceLimitSeconds - realTime_.now(), [this] {
+        if (realTime_.now() - lastHeard_ >= kSilenceLimitSeconds)
+            drop(QStringLiteral("The connection timed out."));
+        else
+            watchSilence();
+    });
 }
 
 } // namespace outland

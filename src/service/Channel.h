@@ -38,7 +38,7 @@ signals:
 
 private:
     void receive(const QByteArray& bytes);
-    void checkPulse();
+    void watchSilence();
 
     std::unique_ptr<Link> link_;
     Timeline& realTime_;

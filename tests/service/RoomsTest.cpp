@@ -88,8 +88,12 @@ TEST_F(RoomsTest, AnIdlePlayerStaysButADeadLineIsNoticedAtBothEnds) {
     EXPECT_SUCCESS(idler.rooms());
     EXPECT_THAT(ann.heard, IsEmpty());
 
+    // The server last heard Bob's request; the limit counts from there, whenever its pings fall.
+    EXPECT_SUCCESS(bob.rooms());
     transports[1].line().isStalled = true;
-    pass(Channel::kSilenceLimitSeconds + Channel::kPingSeconds + 1);
+    pass(Channel::kSilenceLimitSeconds - 0.5);
+    EXPECT_THAT(ann.heard, IsEmpty());
+    pass(1);
     EXPECT_THAT(ann.heard, ElementsAre("left 2"));
     EXPECT_THAT(bob.heard, ElementsAre("disconnected"));
     EXPECT_FALSE(bob.room->isConnected());
