@@ -45,11 +45,11 @@ TEST_F(AccountsTest, ANameNeedsALetterOrDigitOfItsOwnAndNothingThatBreaksOrTurns
     const auto asGuest = [this](const QString& name) {
         return visitor().ask<Done>(&ServiceClient::connectAsGuest, name);
     };
-    for (const QString name : {"(guest)", " (guest)", "-.-(guest)", "Bob\n(guest)", "Bob\t(guest)",
-                               "Bob\u202E(guest)", "\u2067Bob(guest)", "\u200FBob(guest)", "Bob\u2028(guest)"})
+    for (const QString name : {"(guest)", " (guest)", "-.-(guest)", "Bob\n(guest)", "Bob\t(guest)", "Bob\u202E(guest)",
+                               "\u2067Bob(guest)", "\u200FBob(guest)", "Bob\u2028(guest)"})
         EXPECT_FAILURE(asGuest(name), TakenOrInvalid) << name.toStdString();
-    for (const QString name : {"J\u00F6rg(guest)", "\u041C\u0430\u0440\u0438\u044F(guest)", "7(guest)",
-                               "<b>Ann</b>(guest)"})
+    for (const QString name :
+         {"J\u00F6rg(guest)", "\u041C\u0430\u0440\u0438\u044F(guest)", "7(guest)", "<b>Ann</b>(guest)"})
         EXPECT_SUCCESS(asGuest(name)) << name.toStdString();
     for (const QString name : {"Bob\nSmith", "Ann\u202E", "\u202Dbob"}) {
         EXPECT_FAILURE(visitor().signUp(name), TakenOrInvalid) << name.toStdString();
