@@ -11,7 +11,7 @@ concept OneOf = (std::same_as<Action, Actions> || ...);
 
 template <typename Action>
 concept CommanderOnly = OneOf<Action, TerrainNewBlits, WindUpdate, MapName, FireJump, DrawTerrain, TerrainNewUser,
-                              DrawPoints, GameSpeed, VoteKickPlayer, KickPlayer>;
+                              ResetGame, DrawPoints, GameSpeed, VoteKickPlayer, KickPlayer>;
 
 template <typename Action>
 concept NamesItsSender = OneOf<Action, UnitUpdate, ResetUnitsByUserID, Username, RequestMapData>;

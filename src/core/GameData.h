@@ -142,6 +142,11 @@ struct VoteNoGameReset {
     QString requestedBy;
 };
 
+/// The commander has reset its game. What it sent before belongs to the game that was reset; what follows, to the new.
+struct ResetGame {
+    static constexpr auto action = GameDataType::RESET_GAME;
+};
+
 /// A vote failed; the reset vote's panel closes.
 struct CancelResetGame {
     static constexpr auto action = GameDataType::CANCEL_RESET_GAME;
@@ -266,10 +271,10 @@ struct Reserved {
 using GameData =
     std::variant<TerrainNewBlits, UnitUpdate, WindUpdate, MapName, Reserved<GameDataType::GLOBAL_TIME_SCALE>,
                  WalkieTalkie, WalkieTalkieLock, Reserved<GameDataType::WALKIE_TALKIE_UNLOCK>, FireJump,
-                 RequestUnitList, VoteGameReset, VoteYesGameReset, VoteNoGameReset, Reserved<GameDataType::RESET_GAME>,
-                 CancelResetGame, ResetUnitsByUserID, DrawTerrain, RequestUsername, Username, RequestMapData, NightMode,
-                 TerrainNewUser, Reserved<GameDataType::DONE_SENDING_NEW_TERRAIN>, DrawPoints, AddUnit, GameSpeed,
-                 VoteKickPlayer, VoteYesKickPlayer, VoteNoKickPlayer, KickPlayer, NewIC>;
+                 RequestUnitList, VoteGameReset, VoteYesGameReset, VoteNoGameReset, ResetGame, CancelResetGame,
+                 ResetUnitsByUserID, DrawTerrain, RequestUsername, Username, RequestMapData, NightMode, TerrainNewUser,
+                 Reserved<GameDataType::DONE_SENDING_NEW_TERRAIN>, DrawPoints, AddUnit, GameSpeed, VoteKickPlayer,
+                 VoteYesKickPlayer, VoteNoKickPlayer, KickPlayer, NewIC>;
 
 inline GameDataType actionOf(const GameData& record) {
     return static_cast<GameDataType>(record.index());

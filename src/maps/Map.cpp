@@ -15,14 +15,16 @@ constexpr double kTickSeconds = 1;
 
 Map::Map(const GameContext& context, const Assets& assets)
     : context_(context), tiles_(context.osType), relief_(grid_), painter_(context, assets, grid_, tiles_, relief_),
-      changedCells_(grid_), resetWindow_(context.clock.tweenClock()), wind_(context),
-      fire_(context, grid_, tiles_, painter_, changedCells_, wind_, resetWindow_),
+      changedCells_(grid_), wind_(context), fire_(context, grid_, tiles_, painter_, changedCells_, wind_, resetWindow_),
       drops_(context, grid_, painter_, fire_, changedCells_),
       sync_(context, grid_, relief_, painter_, fire_, changedCells_, resetWindow_), camera_(context.clock),
       input_(camera_, fire_), magnifier_(context, camera_),
       particles_(context.clock, fire_.treesOnFire(), wind_, camera_), timerUpdateMap_(context.clock.realTime()) {
     connect(&camera_, &Camera::showVisibleGrid, this, &Map::showVisibleGrid);
     connect(&input_, &MapInput::fireStrokeEnded, &particles_, &Particles::refill);
+    // Whatever the commander sends after these is of the game that it plays now.
+    context.room.on<ResetGame>(this, [this](const ResetGame&) { resetWindow_.close(); });
+    context.room.on<NewIC>(this, [this](const NewIC&) { resetWindow_.close(); });
 }
 
 void Map::mapDataLoaded(StoredGrid stored, std::function<void()> onDrawn) {
@@ -68,10 +70,12 @@ void Map::reset() {
     tiles_.blitTerrainArea();
     lineDots_ = {};
     camera_.maximizeMap({grid_.terrainWidth(), grid_.terrainHeight()});
-    if (context_.room.isGameMaster())
+    if (context_.room.isGameMaster()) {
         wind_.randomWind();
-    else
+        context_.room.sendDataToServer(ResetGame{});
+    } else {
         wind_.stopRandomWind();
+    }
     emit wasReset();
 }
 

@@ -201,17 +201,20 @@ TEST(Map, ResetShowsTheMapAsItWasLoaded) {
     ASSERT_EQ(game.cell(15, 15).impassableTerrainType, 1);
     game.clock.advance(2);
 
+    game.room.echoes = false;
     game.map.reset();
     EXPECT_TRUE(bitmap == asLoaded);
     EXPECT_EQ(game.cell(15, 15).impassableTerrainType, 0);
     EXPECT_EQ(game.cell(15, 5).wetMultiplier, 1);
     EXPECT_TRUE(game.map.changedCells().treesThatAreUpdated.isEmpty());
     EXPECT_EQ(game.room.sentOf<WindUpdate>().size(), 1u);
+    EXPECT_EQ(game.room.sentOf<ResetGame>().size(), 1u);
 
     game.map.fire().drawFire({16, 16});
     game.clock.advance(30);
-    EXPECT_EQ(game.count(TerrainState::NORMAL), 400) << "nothing lights within the reset window";
+    EXPECT_EQ(game.count(TerrainState::NORMAL), 400) << "nothing lights before the reset has come back";
     EXPECT_TRUE(game.notices.alerts.empty());
+    game.room.deliver(ResetGame{}, {});
     game.map.fire().drawFire({16, 16});
     EXPECT_EQ(game.map.fire().treesOnFire().size(), 4u);
 }

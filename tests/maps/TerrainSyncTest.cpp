@@ -143,7 +143,9 @@ TEST_F(TerrainSyncTest, IgnoresWhatIsNotForThisMapOrMember) {
     expectIgnored(TerrainNewBlits{.listOfUpdatedTrees = {burning}});
     expectIgnored(DrawTerrain{.listOfUpdatedTrees = {sand}});
 
-    play(5.1);
+    play(30);
+    expectIgnored(TerrainNewBlits{.listOfUpdatedTrees = {burning}});
+    member.room.deliver(ResetGame{}, "chief");
     member.room.deliver(TerrainNewBlits{.listOfUpdatedTrees = {{.i = 50}, burning}}, "chief");
     EXPECT_EQ(member.cell(1, 0).state, FIRE) << "a broadcast only skips what is off the map";
 }

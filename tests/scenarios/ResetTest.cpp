@@ -1,0 +1,64 @@
+#include "support/Scenario.h"
+#include "support/TestMap.h"
+
+#include <gmock/gmock.h>
+
+namespace outland::test {
+namespace {
+
+/// A room of players "P0", who commands, "P1" and so on, on lines as slow as a real network's.
+struct ResettingRoom : Scenario {
+    explicit ResettingRoom(int size, double lineSeconds = 0.05) : Scenario(flatGrid(30, 30)) {
+        for (int index = 0; index < size; ++index) {
+            players.push_back(&join("P" + QString::number(index), SignIn::Account));
+            players.back()->line().delaySeconds = lineSeconds;
+        }
+    }
+
+    Member& operator[](int index) { return *players.at(static_cast<std::size_t>(index)); }
+
+    /// Has `requester` ask for a reset and everybody agree, and waits until it commands.
+    void resetBy(int requester) {
+        Member& asker = (*this)[requester];
+        asker.panels.hud()->press(Hud::ResetButton);
+        require(runUntil([&] { return players.back()->panels.resetVotePanel()->isShown(); }, 5), "no vote panel");
+        for (Member* player : players)
+            player->panels.resetVotePanel()->answer(true);
+        require(runUntil([&] { return asker.room.isGameMaster() && asker.count(TerrainState::FIRE) == 0; }, 5),
+                "the game was not reset");
+    }
+
+    std::vector<Member*> players;
+};
+
+bool isAlight(const TerrainCell& cell) {
+    return cell.state == TerrainState::FIRE || cell.state == TerrainState::DEAD;
+}
+
+// The commander's ignitions that were under way when the reset came belong to the old game; what it lights once it
+// has reset belongs to the new one, however soon after the reset, and however slow the others' lines are.
+TEST(ResetTest, EverybodyTakesTheNewCommandersFirstFireAndNoneOfTheOldGame) {
+    for (const int requester : {0, 1}) {
+        SCOPED_TRACE(requester);
+        ResettingRoom room(3);
+        room[0].line().delaySeconds = 0.6;
+        room[0].lightFire({3, 3}, {12, 3});
+        room.run(4);
+        require(room[2].count(TerrainState::FIRE) > 0, "the old fire did not spread");
+
+        room.resetBy(requester);
+        room.run(0.2);
+        room[requester].lightFire({15, 20}, {20, 20});
+        room.run(4);
+        for (Member* player : room.players) {
+            EXPECT_TRUE(isAlight(player->cell(17, 20))) << player->room.playerName().toStdString();
+            EXPECT_EQ(std::ranges::count_if(player->map.grid().cells(),
+                                            [](const TerrainCell& cell) { return cell.j < 12 && isAlight(cell); }),
+                      0)
+                << player->room.playerName().toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace outland::test
