@@ -14,10 +14,7 @@ CommandChain::CommandChain(const GameContext& context, RoomLink& room, RoomChat&
                            GameLifecycle& lifecycle)
     : context_(context), room_(room), chat_(chat), map_(map), lifecycle_(lifecycle) {
     room.on<NewIC>(this, [this](const NewIC& successor) { appoint(successor); });
-    room.on<TerrainNewUser>(this, [this](const TerrainNewUser& chunk) {
-        if (chunk.lastChunk && room_.isTarget(chunk.targetUser))
-            awaitsMapData_ = false;
-    });
+    connect(&map.sync(), &TerrainSync::mapStateArrived, this, [this] { awaitsMapData_ = false; });
 }
 
 void CommandChain::takeSeat(const QString& gameMasterID) {
@@ -30,13 +27,13 @@ void CommandChain::takeSeat(const QString& gameMasterID) {
         room_.sendGameMasterID();
     } else {
         requestMapData();
+        lifecycle_.showRole();
     }
 }
 
 void CommandChain::requestMapData() {
     awaitsMapData_ = true;
     room_.sendDataToServer(RequestMapData{room_.myUserID()});
-    lifecycle_.showRole();
 }
 
 void CommandChain::confirm(const QString& gameMasterID) {
@@ -48,14 +45,18 @@ void CommandChain::confirm(const QString& gameMasterID) {
         // Either another's claim won, or the request went to a commander who left or was not in office yet.
         map_.wind().stopRandomWind();
         requestMapData();
+        lifecycle_.showRole();
     }
 }
 
 void CommandChain::resetBy(const QString& gameMasterID) {
     room_.membership().gameMasterID = gameMasterID;
     hasClaimed_ = false;
-    awaitsMapData_ = false;
+    const bool wasWaiting = std::exchange(awaitsMapData_, false);
     lifecycle_.resetGame();
+    // The reset stopped the commander's push, but the heights that it was to bring outlast a reset.
+    if (wasWaiting && !room_.isGameMaster())
+        requestMapData();
 }
 
 void CommandChain::handOverAfter(const QString& leaverName) {

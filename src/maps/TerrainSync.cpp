@@ -166,7 +166,8 @@ void TerrainSync::showEdits() {
 }
 
 void TerrainSync::receive(const TerrainNewUser& record) {
-    if (!fits(record, grid_))
+    // A push that was under way at a reset tells of the game before it; the newcomer asks again.
+    if (resetWindow_.isRecentlyResetGame() || !fits(record, grid_))
         return;
     if (!context_.room.isGameMaster()) {
         context_.notices.buildPanel(
@@ -178,8 +179,10 @@ void TerrainSync::receive(const TerrainNewUser& record) {
             apply(status, cell);
         }
     }
-    if (record.lastChunk)
+    if (record.lastChunk) {
         joining_.after(kPaintDelaySeconds, [this] { finishJoining(); });
+        emit mapStateArrived();
+    }
 }
 
 void TerrainSync::apply(const CellStatus& status, TerrainCell& cell) {

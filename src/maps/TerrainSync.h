@@ -46,6 +46,10 @@ public:
     /// Drops the chunks that have not left yet.
     void clear();
 
+signals:
+    /// The last of the cells that the commander pushed to this newcomer has arrived.
+    void mapStateArrived();
+
 private:
     template <typename Record>
     int sendChunks(std::vector<Record> chunks, int step, Schedule& schedule);

@@ -142,6 +142,7 @@ TEST_F(TerrainSyncTest, IgnoresWhatIsNotForThisMapOrMember) {
     member.map.reset();
     expectIgnored(TerrainNewBlits{.listOfUpdatedTrees = {burning}});
     expectIgnored(DrawTerrain{.listOfUpdatedTrees = {sand}});
+    expectIgnored(TerrainNewUser{.listOfUpdatedTrees = {burning}, .lastChunk = true});
 
     play(30);
     expectIgnored(TerrainNewBlits{.listOfUpdatedTrees = {burning}});

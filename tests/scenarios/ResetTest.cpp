@@ -60,5 +60,35 @@ TEST(ResetTest, EverybodyTakesTheNewCommandersFirstFireAndNoneOfTheOldGame) {
     }
 }
 
+// Heights that the editor raised outlast a reset, so a newcomer whose push the reset cut off still needs them.
+TEST(ResetTest, ANewcomerWhosePushAResetCutsOffAsksAgain) {
+    Scenario scenario(flatGrid(60, 60));
+    Member& ann = scenario.join("Ann", Scenario::SignIn::Account);
+    ann.session.editor().settings = {.tool = TerrainEditor::Tool::Elevation, .brushSize = 12};
+    for (int y = 40; y < 480; y += 80)
+        ann.drag({0, double(y)}, {480, double(y)});
+    ann.session.editor().settings.tool = TerrainEditor::Tool::None;
+    require(ann.map.changedCells().allDrawTrees.size() > 3000, "too few edits to take a while");
+    Member& bob = scenario.join("Bob", Scenario::SignIn::Account);
+    ann.panels.hud()->press(Hud::ResetButton);
+    scenario.run(0.3);
+    bob.panels.resetVotePanel()->answer(true);
+    scenario.run(0.3);
+
+    Member& cat = scenario.arrive("Cat", Scenario::SignIn::Account);
+    scenario.enter(cat);
+    require(scenario.runUntil([&] { return cat.panels.hud()->isShown(); }, 30), "Cat did not get in");
+    scenario.run(0.3);
+    ann.panels.resetVotePanel()->answer(true);
+    require(scenario.runUntil([&] { return ann.chatLines.contains("[ YES 67% | NO 0% ]"); }, 5), "no reset");
+    scenario.run(5);
+
+    EXPECT_EQ(cat.notices.status(), "");
+    int differing = 0;
+    for (const TerrainCell& cell : ann.map.grid().cells())
+        differing += cat.cell(cell.i, cell.j).elevation != cell.elevation;
+    EXPECT_EQ(differing, 0);
+}
+
 } // namespace
 } // namespace outland::test
