@@ -273,10 +273,10 @@ void RoomGame::checkpoint(const QString& label, bool isDuringPlay) {
             if (&seat.member == chief || !isInStep(seat.member))
                 continue;
             Differing differing;
-            point.divergence += compareCopies(*chief, seat.member, isDuringPlay ? nullptr : &differing);
+            point.divergence += compareCopies(*chief, seat.member, &differing);
             ++point.members;
             for (const auto& [name, what] : differing)
-                endDetails_ << QString("%1: %2: %3").arg(seat.member.room.playerName(), name, what);
+                point.details << QString("%1: %2: %3").arg(seat.member.room.playerName(), name, what);
         }
     } else {
         notes_ << label + ": the room has no one commander";

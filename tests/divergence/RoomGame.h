@@ -22,6 +22,7 @@ public:
         double gameSeconds = 0;
         int members = 0;
         Divergence divergence;
+        QStringList details; ///< What differed on each member's screen, one line each.
     };
 
     explicit RoomGame(Terms terms);
@@ -38,9 +39,6 @@ public:
 
     /// All the bytes that the members and the service sent each other.
     qint64 trafficBytes() const;
-
-    /// What differed on each member's screen at the end, one line each.
-    const QStringList& endDetails() const { return endDetails_; }
 
     /// How the plan went, for the reader to judge whether the game tried what it should.
     const QStringList& notes() const { return notes_; }
@@ -73,7 +71,6 @@ private:
     std::list<Seat> seats_;
     LastingDifferences lasting_;
     std::vector<Checkpoint> checkpoints_;
-    QStringList endDetails_;
     QStringList notes_;
     double gameSeconds_ = 0;
     double worstMedian_ = 0;

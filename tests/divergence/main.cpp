@@ -23,7 +23,7 @@ constexpr const char* kUsage =
     "  --players    who play from the start in each room, by default 2,5,15; a late joiner and a newcomer come on top\n"
     "  --short      shorter games\n"
     "  --report-only  exit 0 even past the bounds\n"
-    "  --details    list what differs on each screen at the end\n";
+    "  --details    list what differs on each screen at each checkpoint\n";
 
 struct Options {
     int firstSeed = 1;
@@ -128,8 +128,10 @@ int main(int argc, char** argv) {
             for (const QString& note : game.notes())
                 std::printf("  Note: %s\n", qPrintable(note));
             if (options->showsDetails) {
-                for (const QString& line : game.endDetails())
-                    std::printf("  At the end, %s\n", qPrintable(line));
+                for (const RoomGame::Checkpoint& point : game.checkpoints()) {
+                    for (const QString& line : point.details)
+                        std::printf("  %s: %s\n", qPrintable(point.label), qPrintable(line));
+                }
             }
             Sum& sum = sums[size];
             sum.end += game.end().divergence;
