@@ -3,6 +3,7 @@
 #include "core/GameContext.h"
 #include "core/GameData.h"
 #include "core/Geometry.h"
+#include "maps/Map.h"
 #include "maps/TerrainCell.h"
 #include "platform/Clock.h"
 #include "units/CrewModes.h"
@@ -46,6 +47,7 @@ constexpr int kInjuredFrame = 4;
 constexpr double kFallSeconds = 5;
 constexpr double kScaleAloft = 0.5;
 constexpr double kInjurySeconds = 30;
+constexpr double kDriftPixelsPerWind = 150;
 
 } // namespace
 
@@ -73,12 +75,17 @@ void Smokejumper::board(SmokejumperPlane& plane) {
     state_ = UnitState::ONBOARD;
 }
 
-void Smokejumper::parachute(QPointF drift, double altitude) {
+void Smokejumper::parachute() {
+    if (SmokejumperPlane* ride = plane())
+        ride->letGo();
     disable();
     state_ = UnitState::PARACHUTING;
     plight_ = Plight::Falling;
     showMode();
-    const auto descend = [this, from = position(), drift, altitude](double share) {
+    sendUpdatedUnit(true);
+    const QPointF drift = map().wind().windVector() * kDriftPixelsPerWind;
+    const auto descend = [this, from = position(), drift,
+                          altitude = SmokejumperPlane::kDropAltitudePixels](double share) {
         const Shadow onGround;
         jumpTo(from + drift * share);
         look_.scale = look_.shadow.scale = std::lerp(kScaleAloft, 1.0, share);
@@ -88,12 +95,15 @@ void Smokejumper::parachute(QPointF drift, double altitude) {
     plightSchedule_.tween({.duration = kFallSeconds, .onUpdate = descend, .onComplete = [this] { hasLanded(); }});
 }
 
+// The owner's tells the others where it came down, which is where their copies come down too.
 void Smokejumper::hasLanded() {
     // A look at the cell before it counts as landed, so that the landing itself cuts nothing.
     updateUnitOnNewTerrain();
     endPlight();
     if (selectedMode() != UnitState::CUT)
         changeUnitState(UnitState::CUT);
+    else
+        sendUpdatedUnit(true);
     enable();
 
     if (!terrainUnderUnit_)
@@ -197,6 +207,8 @@ void Smokejumper::afterUpdate(const UnitUpdate& update) {
         board(*ride);
     else if (plight_ == Plight::Falling && state_ != UnitState::PARACHUTING)
         hasLanded(); // The owner's was down first.
+    else if (plight_ == Plight::None && state_ == UnitState::PARACHUTING)
+        parachute(); // The owner's has jumped, here.
 }
 
 bool Smokejumper::showsUnitOnGround(const UnitUpdate& update) const {

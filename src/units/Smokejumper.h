@@ -13,8 +13,9 @@ public:
 
     void board(SmokejumperPlane& plane);
 
-    /// Starts the fall of a jumper that has just been set down; the wind takes it `drift` pixels from here.
-    void parachute(QPointF drift, double altitude);
+    /// Starts the fall of a jumper that has just been set down, where the wind takes it. The owner's tells the others,
+    /// whose copies then leave their planes there too.
+    void parachute();
 
     void initializeUnit() override;
     void disable(bool leaveAnimator = true) override;

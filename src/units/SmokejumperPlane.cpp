@@ -20,8 +20,6 @@ constexpr UnitTraits kTraits{
                            "they could get injured! Smokejumpers can \nboard their plane again by moving OFF SCREEN."},
 };
 
-constexpr double kDriftPixelsPerWind = 150;
-
 const QString kDropZone = QStringLiteral("SmokejumperDropZone");
 
 } // namespace
@@ -63,18 +61,23 @@ void SmokejumperPlane::pickupUnit(Smokejumper& jumper) {
     setAutoDrop(isAutoDropOn_);
 }
 
+// Only the owner's copy decides when the jumper leaves, since only it knows whether it drops by itself. The others
+// let it go when the jumper's word of its jump arrives.
 void SmokejumperPlane::arrivedAtDestination() {
     Aircraft::arrivedAtDestination();
-    if (isAutoDropOn_)
+    if (isAutoDropOn_ && speaksForUnit())
         dropUnit();
 }
 
 void SmokejumperPlane::dropUnit() {
     if (!passenger() || !terrainUnderUnit_)
         return;
-    showPointType(kTargetNormal);
     setDown();
-    smokejumper()->parachute(map().wind().windVector() * kDriftPixelsPerWind, kAltitudePixels);
+    smokejumper()->parachute();
+}
+
+void SmokejumperPlane::letGo() {
+    showPointType(kTargetNormal);
     context().kelvane.playEffect(Sound::GoGoGo, {.volume = 0.5});
 }
 

@@ -9,6 +9,9 @@ class Smokejumper;
 /// Comes with each smokejumper, under the same id, drops it over the map and fetches it when it walks off.
 class SmokejumperPlane : public Aircraft {
 public:
+    /// Where the jumper's fall begins.
+    static constexpr double kDropAltitudePixels = kAltitudePixels;
+
     SmokejumperPlane(UnitRegistry& registry, UnitOrigin origin);
 
     std::vector<UnitCommand> ownCommands() override;
@@ -16,6 +19,9 @@ public:
 
     /// Is at once where the jumper left the map, and takes it aboard.
     void pickupUnit(Smokejumper& jumper);
+
+    /// The jumper has left; it falls on its own from here.
+    void letGo();
 
 protected:
     void fly() override { flyStraightOn(); }
@@ -28,7 +34,7 @@ private:
     void dropUnit();
     void setAutoDrop(bool isOn);
 
-    bool isAutoDropOn_ = true; ///< Never sent, so other players' copies always drop on arrival.
+    bool isAutoDropOn_ = true; ///< Never sent: the other players' copies drop when the owner's does.
 };
 
 } // namespace outland

@@ -318,6 +318,30 @@ TEST_F(AircraftTest, AJumperDriftsIsInjuredByATreeAndBoardsAgainOffTheMap) {
     }
 }
 
+// Only the owner knows whether its plane drops by itself. Bob's drops by hand on the way, in a wind.
+TEST_F(AircraftTest, AJumperLeavesItsPlaneOnEveryScreenWhereItsOwnerDropsIt) {
+    blow(40, 90);
+    const Unit& plane = placePlane({100, 100});
+    const Unit& jumper = *plane.passenger();
+    scenario.run(1);
+    bob.drag(plane.position(), {300, 100});
+    bob.choose("Auto Drop Smokejumper");
+    await([&] { return plane.route().path().isEmpty(); });
+    for (const Unit* copy : copiesOf(jumper))
+        EXPECT_TRUE(copy->isAboard());
+
+    bob.drag(plane.position(), {800, 100});
+    await([&] { return plane.position().x() > 500; });
+    bob.choose("Drop Smokejumper");
+    scenario.run(6);
+    ASSERT_EQ(jumper.state(), UnitState::CUT);
+    for (const Unit* copy : copiesOf(jumper)) {
+        EXPECT_FALSE(copy->isAboard());
+        EXPECT_EQ(copy->state(), UnitState::CUT);
+        EXPECT_THAT(copy->position(), IsNear(jumper.position(), 1));
+    }
+}
+
 TEST_F(AircraftTest, EachCollisionLightsAFireAndGroundsThePilotsLongerEvenAfterARestart) {
     const auto collide = [&] {
         scenario.place(ann, HELICOPTER, {336, 176});

@@ -247,14 +247,18 @@ TEST_F(Smokejumpers, AJumperBlownOffTheMapIsBackAboard) {
     EXPECT_EQ(jumper.state(), UnitState::ONBOARD);
 }
 
-TEST_F(Smokejumpers, ADropByTheButtonReachesTheOthersWithTheJumpersFirstOrder) {
+TEST_F(Smokejumpers, ADropByTheButtonReachesTheOthersAtOnce) {
     owner.choose("Auto Drop Smokejumper");
     EXPECT_EQ(plane.targetPoint().pointName, "targetNormal");
     owner.choose("Drop Smokejumper");
     owner.choose("Drop Smokejumper");
-    table.seconds(5.1);
+    table.seconds(0.1);
+    EXPECT_EQ(copyOf(jumper).state(), UnitState::PARACHUTING);
+    table.seconds(5);
     EXPECT_EQ(owner.sounds.played.count("GoGoGo"), 1);
-    EXPECT_TRUE(copyOf(jumper).isAboard());
+    EXPECT_FALSE(copyOf(jumper).isAboard());
+    EXPECT_EQ(copyOf(jumper).state(), UnitState::CUT);
+    EXPECT_THAT(copyOf(jumper).position(), IsNear(jumper.position(), 1e-6));
 
     owner.order(jumper, {100, 400});
     table.seconds(3);
