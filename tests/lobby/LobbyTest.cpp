@@ -63,13 +63,14 @@ struct PhoneLobby : Lobby {
     PhoneLobby() : Lobby(OsType::Android) {}
 };
 
+// The service opens no room without a version, so "Version unknown" comes only from another service.
 TEST_F(PhoneLobby, EachRoomGivesTheFirstReasonThatKeepsThePlayerOut) {
+    ListedMap{"M"}.putOn(service);
     const std::pair<RoomData, QString> cases[] = {
         {{"Thrown out", "M", 50, 1, 600, 501, 0.8}, "Kicked"},
         {{"Newer", "M", 50, 1, 600, 501, 0.8}, "Version 0.8.0"},
         {{"Older", "M", 50, 9, 100, 100, 0.705}, "Version 0.7.5"},
         {{"Short", "M", 50, 9, 100, 100, 0.72}, "Version 0.7.2"},
-        {{"Unversioned", "M", 50, 9, 100, 100}, "Version unknown"},
         {{"Large", "M", 50, 1, 600, 501, kVersion}, "Desktop only"},
         {{"Full", "M", 50, 1, 600, 500, kVersion}, "Room Full"},
         {{"Open %1", "M", 50, 9, 600, 500, kVersion}, ""},

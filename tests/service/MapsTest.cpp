@@ -68,10 +68,8 @@ TEST_F(MapsTest, APrivateMapIsOnlyForItsAuthorAndThePrivilegedPlayer) {
 
 TEST_F(MapsTest, APrivateMapLoadsWhileARoomThatOneWhoMaySeeItOpenedPlaysIt) {
     Player& bob = account("Bob");
-    EXPECT_SUCCESS(bob.open(roomOn("HiddenVale")));
+    EXPECT_FAILURE(bob.open(roomOn("HiddenVale")), BadRequest);
     EXPECT_FALSE(seesHiddenVale(bob));
-    bob.room.reset();
-    pass(1);
 
     for (Player* opener : {&account("Ann"), &account("Chiefguest")}) {
         EXPECT_SUCCESS(opener->open(roomOn("OpenRange")));

@@ -40,7 +40,7 @@ struct Rogue {
 
     void join() {
         socket.sendBinaryMessage(Channel::encode({"guest", 1, "Rogue(guest)"}));
-        socket.sendBinaryMessage(Channel::encode({"joinRoom", 2, "Camp", roomOn("Park").toCbor()}));
+        socket.sendBinaryMessage(Channel::encode({"joinRoom", 2, "Camp", roomOn(kNewMapKey).toCbor()}));
     }
 
     void stopReading() {

@@ -67,8 +67,10 @@ public:
         return names;
     }
 
-    ServiceResult<> open(const RoomData& data = roomOn("Park")) { return sit(&ServiceClient::createJoinRoom, data); }
-    ServiceResult<> join(const RoomData& data = roomOn("Park")) { return sit(&ServiceClient::joinRoom, data); }
+    ServiceResult<> open(const RoomData& data = roomOn(kNewMapKey)) {
+        return sit(&ServiceClient::createJoinRoom, data);
+    }
+    ServiceResult<> join(const RoomData& data = roomOn(kNewMapKey)) { return sit(&ServiceClient::joinRoom, data); }
 
     bool hears(const QString& line) {
         return waitUntil_([&] { return heard.contains(line); });

@@ -30,11 +30,11 @@ TEST_F(RoomsTest, MembersAreAnnouncedAndHearEverythingInOneOrder) {
 }
 
 TEST_F(RoomsTest, TheListFollowsTheRoomsAndTheLimitHolds) {
-    const RoomData pair = roomOn("Park", 2);
+    const RoomData pair = roomOn(kNewMapKey, 2);
     Player &ann = guest("Ann"), &bob = guest("Bob"), &cy = guest("Cy");
     EXPECT_FAILURE(ann.join(), UnknownRoom);
-    EXPECT_FAILURE(ann.open(roomOn("Park", 0)), BadRequest);
-    EXPECT_FAILURE(ann.open(roomOn("Park", kMaxRoomPlayers + 1)), BadRequest);
+    EXPECT_FAILURE(ann.open(roomOn(kNewMapKey, 0)), BadRequest);
+    EXPECT_FAILURE(ann.open(roomOn(kNewMapKey, kMaxRoomPlayers + 1)), BadRequest);
     EXPECT_SUCCESS(ann.open(pair));
     EXPECT_FAILURE(bob.open(roomOn("Desert")), UnknownRoom);
     EXPECT_SUCCESS(bob.open());
@@ -56,6 +56,76 @@ TEST_F(RoomsTest, TheListFollowsTheRoomsAndTheLimitHolds) {
     ann.room.reset();
     bob.room.reset();
     EXPECT_EQ(bob.rooms()->first().id, "Other");
+}
+
+// Terms that the game could not have set would reach every other player's room list.
+TEST_F(RoomsTest, AGameOpensOnlyWithTermsThatTheGameCanSetAndOnAMapThatItsOpenerMayLoad) {
+    ASSERT_TRUE(service.maps.put(mapHeader("Hidden Vale", "private", "Ann"), {}));
+    ASSERT_TRUE(service.maps.put(mapHeader("Open Range", "public", "Ann"), {}));
+    MemoryTransport& line = transports.emplace_back(service);
+    Channel channel(line.open(), service.clock.realTime());
+    QList<QCborArray> answers;
+    QObject::connect(&channel, &Channel::received,
+                     [&](const QString&, const QCborArray& message) { answers << message; });
+    channel.send({"guest", 1, "Rogue(guest)"});
+    pass(0.5);
+    const auto open = [&](const QCborMap& data) {
+        answers.clear();
+        channel.send({"createJoinRoom", 2, "Camp", data, kRoomType});
+        pass(0.5);
+        return answers.value(0);
+    };
+    const QCborMap usual = roomOn("OpenRange").toCbor();
+    const auto with = [&](const char* key, const QCborValue& value) {
+        QCborMap data = usual;
+        if (value.isUndefined())
+            data.remove(QString(key));
+        else
+            data.insert(QString(key), value);
+        return data;
+    };
+    const std::pair<const char*, QCborValue> refused[] = {
+        {"maxUnits", std::nan("")},
+        {"maxUnits", 0},
+        {"maxUnits", 1001},
+        {"maxUnits", 2.5},
+        {"maxUnits", "50"},
+        {"maxPlayers", 46},
+        {"maxPlayers", 4.5},
+        {"terrainWidth", 1e9},
+        {"terrainWidth", qint64(1e9)},
+        {"terrainWidth", -1},
+        {"terrainHeight", 4097},
+        {"minVersion", "0.716"},
+        {"minVersion", INFINITY},
+        {"minVersion", QCborValue()},
+        {"map", QCborValue()},
+        {"map", ""},
+        {"map", "Nowhere"},
+        {"map", "HiddenVale"},
+        {"map", "OpenRange_0_0"},
+        {"map", QString(1000, u'a')},
+        {"name", QString(401, u'a')},
+        {"name", 7},
+    };
+    for (const auto& [key, value] : refused) {
+        const QCborArray answer = open(with(key, value));
+        EXPECT_EQ(answer.at(0).toString(), "error") << key << " " << value.toDiagnosticNotation().toStdString();
+        EXPECT_EQ(answer.at(2).toInteger(), 1) << key << " " << value.toDiagnosticNotation().toStdString();
+    }
+    QCborMap vast = with("terrainWidth", 4096);
+    vast.insert(QString("terrainHeight"), 4096);
+    EXPECT_EQ(open(vast).at(0).toString(), "error") << "4096 by 4096 cells are too many";
+
+    Player& ann = guest("Ann");
+    EXPECT_TRUE(ann.rooms()->isEmpty());
+    EXPECT_EQ(open(with("maxUnits", 50.0)).at(0).toString(), "reply") << "a whole number may come as a float";
+    EXPECT_EQ(ann.rooms()->first().data, roomOn("OpenRange"));
+    for (const QString& editor : {kNewMapKey, kImportMapKey}) {
+        RoomData data = roomOn(editor);
+        data.name = editor + " room";
+        EXPECT_SUCCESS(guest(editor).open(data)) << editor.toStdString();
+    }
 }
 
 TEST_F(RoomsTest, TheCommandPassesOnlyByResetOrByLeaving) {
@@ -123,7 +193,7 @@ TEST_F(RoomsTest, ASeatThatNobodyTakesIsGivenUp) {
     EXPECT_TRUE(ann.hears("left 2"));
 
     // Giving up the first seat must not cost the second.
-    fickle.client.joinRoom("Camp", roomOn("Park"), nullptr, {});
+    fickle.client.joinRoom("Camp", roomOn(kNewMapKey), nullptr, {});
     EXPECT_SUCCESS(fickle.join());
     fickle.room->sendChatMessage("here");
     EXPECT_TRUE(ann.hears("chat 4 here"));
@@ -203,8 +273,8 @@ TEST_F(RoomsTest, MalformedMessagesAreAnsweredOrIgnoredButNeverRelayed) {
     const QCborArray messages[] = {
         {"gameData", QByteArray("outside")},
         {"guest", 1, "Raw(guest)"},
-        {"createJoinRoom", 2, "Other", roomOn("Park").toCbor(), "OtherRoomType"},
-        {"joinRoom", 3, "Camp", roomOn("Park").toCbor()},
+        {"createJoinRoom", 2, "Other", roomOn(kNewMapKey).toCbor(), "OtherRoomType"},
+        {"joinRoom", 3, "Camp", roomOn(kNewMapKey).toCbor()},
         {"load", 4, "accounts", "ann"},
         {"loadRange", 5, "maps", "key = key OR key", "", 10, ""},
         {"deleteRange", 6},
@@ -232,11 +302,16 @@ TEST_F(RoomsTest, ThereAreNoZombiesUnlessAskedFor) {
 }
 
 struct ZombiesTest : InMemory {
-    ZombiesTest() : InMemory({.zombieSeed = 7}) {}
+    ZombiesTest() : InMemory({.zombieSeed = 7}) {
+        EXPECT_TRUE(service.maps.put(mapHeader("Park", "original", ""), {}));
+    }
 };
 
 TEST_F(ZombiesTest, TheRoomItselfSendsEachZombieOntoTheMap) {
-    Player& ann = member("Ann");
+    Player& ann = guest("Ann");
+    EXPECT_SUCCESS(ann.open(roomOn("Park")));
+    pass(0.1);
+    ann.heard.clear();
     QSet<QString> unitIDs;
     QObject::connect(ann.room.get(), &RoomConnection::gameData, [&](const QString& sender, const QByteArray& bytes) {
         const Value record = decodePayload(bytes).value();

@@ -13,6 +13,13 @@ ServiceResult<std::optional<QCborMap>> MapLibrary::load(const Identity& player, 
     return *entry && mayLoad(player, **entry) ? store_.load(key) : std::optional<QCborMap>();
 }
 
+ServiceResult<bool> MapLibrary::mayLoad(const Identity& player, const QString& mapKey) {
+    const auto entry = store_.find(mapKey);
+    if (!entry)
+        return entry.error();
+    return *entry && (*entry)->key == (*entry)->mapKey && mayLoad(player, **entry);
+}
+
 ServiceResult<MapLibrary::Page> MapLibrary::loadRange(const Identity& player, MapIndex index, const QString& value,
                                                       qint64 limit, const QString& afterKey) {
     const auto entries = store_.findRange(index, value);

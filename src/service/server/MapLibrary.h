@@ -24,6 +24,9 @@ public:
         : store_(database), rooms_(rooms), privilegedPlayerName_(std::move(privilegedPlayerName)) {}
 
     ServiceResult<std::optional<QCborMap>> load(const Identity& player, const QString& key);
+
+    /// Whether the key names a map's header that the player may load.
+    ServiceResult<bool> mayLoad(const Identity& player, const QString& mapKey);
     ServiceResult<Page> loadRange(const Identity& player, MapIndex index, const QString& value, qint64 limit,
                                   const QString& afterKey);
 

@@ -12,6 +12,7 @@ public:
     static constexpr int kMaxTextLength = 400;
 
     const std::list<GameRoom>& rooms() const { return rooms_; }
+    bool isOpen(const QString& roomID) { return find(roomID) != nullptr; }
     std::list<GameRoom>& rooms() { return rooms_; }
 
     /// The room, if it has a free seat and plays the map that the player has loaded.

@@ -5,6 +5,7 @@
 #include "service/server/AddressGuard.h"
 #include "service/server/MapLibrary.h"
 #include "service/server/RoomDirectory.h"
+#include "service/server/RoomTerms.h"
 #include "service/server/ServerLog.h"
 
 #include <QPointer>
@@ -204,9 +205,26 @@ void Session::listRooms(const Request& request) {
 
 void Session::createJoinRoom(const Request& request) {
     leaveRoom();
-    takeSeat(request, request.text(2) == kRoomType
-                          ? services_.rooms.findOrOpen(request.text(0), request.roomData(), *identity_)
-                          : badRequest("There is no such room type."));
+    const QString roomID = request.text(0);
+    if (request.text(2) != kRoomType)
+        return takeSeat(request, badRequest("There is no such room type."));
+    if (services_.rooms.isOpen(roomID))
+        return takeSeat(request, services_.rooms.findSeat(roomID, request.roomData()));
+    const std::optional<RoomData> data = RoomTerms::admit(request.argument(1));
+    if (!data)
+        return takeSeat(request, badRequest("A game cannot be opened with these settings."));
+    const auto mayPlay = mayOpenOn(data->map);
+    if (!mayPlay)
+        return takeSeat(request, mayPlay.error());
+    takeSeat(request,
+             *mayPlay ? services_.rooms.findOrOpen(roomID, *data, *identity_) : badRequest("There is no such map."));
+}
+
+// A room plays a map that its opener may load, or else it is one of the editor's rooms, whose key names no map.
+ServiceResult<bool> Session::mayOpenOn(const QString& mapKey) {
+    if (mapKey == kNewMapKey || mapKey == kImportMapKey)
+        return true;
+    return services_.maps.mayLoad(*identity_, mapKey);
 }
 
 void Session::joinRoom(const Request& request) {

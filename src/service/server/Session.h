@@ -67,6 +67,7 @@ private:
     void deleteRange(const Request& request);
     void listRooms(const Request& request);
     void createJoinRoom(const Request& request);
+    ServiceResult<bool> mayOpenOn(const QString& mapKey);
     void joinRoom(const Request& request);
     void takeSeat(const Request& request, const ServiceResult<GameRoom*>& room);
     void leaveRoom();
