@@ -83,6 +83,7 @@ struct UnitUpdate {
     std::optional<bool> isNewLinepath;
     std::optional<double> sprayX; ///< The middle of the disc that a water vehicle keeps wet; none while it is off.
     std::optional<double> sprayY;
+    std::optional<bool> isOnHelicopter; ///< Aboard a helicopter or a tank: for a newcomer, who cannot know it.
 };
 
 struct WindUpdate {

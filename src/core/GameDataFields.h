@@ -83,7 +83,7 @@ FIELDS(UnitUpdate, FIELD(userID), FIELD(points).within(kMapPixels), FIELD(speed)
        FIELD(y).within(kMapPixels), FIELD(rotation), FIELD(targetPointRotation), FIELD(pointName).mayBeUnset(),
        FIELD(playerName), FIELD(bucketScaleX).within(kFactor), FIELD(alphaTargetPoint).within({0, 1}),
        FIELD(isClearPumpZoneEnabled), FIELD(isNewLinepath), FIELD(sprayX).within(kMapPixels),
-       FIELD(sprayY).within(kMapPixels));
+       FIELD(sprayY).within(kMapPixels), FIELD(isOnHelicopter));
 
 FIELDS(WindUpdate, FIELD(windSpeed).within({0, 99}), FIELD(windDirection), FIELD(minFireChance).within(kPercent),
        FIELD(baseFireChance).within(kPercent));

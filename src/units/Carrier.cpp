@@ -13,6 +13,10 @@ constexpr UnitType kPassengers[] = {UnitType::HOTSHOTS, UnitType::SMOKEJUMPER, U
 
 } // namespace
 
+bool canBeCarried(UnitType type) {
+    return std::ranges::find(kPassengers, type) != std::end(kPassengers);
+}
+
 Unit* findUnitToPickUp(const Unit& carrier, std::span<Unit* const> units) {
     // Only a unit that stands on the map is there to be fetched. One still in its owner's hand is at the finger on
     // that screen and, hidden, at the middle of every other, so no two screens would agree on it.

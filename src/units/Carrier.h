@@ -6,6 +6,9 @@
 
 namespace outland {
 
+/// Whether a carrier takes units of this type: crews and civilians, never another vehicle or an aircraft.
+bool canBeCarried(UnitType type);
+
 /// The crew or civilian, of any player, that a carrier would mark with its marker where it is; or null.
 Unit* findUnitToPickUp(const Unit& carrier, std::span<Unit* const> units);
 
@@ -14,6 +17,8 @@ Unit* findUnitToPickUp(const Unit& carrier, std::span<Unit* const> units);
 template <typename Base>
 class Carrier : public Base {
 public:
+    bool carriesPassengers() const override { return true; }
+
     void initializeUnit() override {
         Base::initializeUnit();
         this->addNewPointType({.name = pickupMarker(), .framesPerSecond = kMarkerFramesPerSecond});
@@ -78,6 +83,7 @@ protected:
     void afterUpdate(const UnitUpdate& update) override {
         Base::afterUpdate(update);
         followOwnersMark(update);
+        this->takeAboardWhoeverAwaits();
     }
 
     void onTargetReleased() override { this->showPointType(kTargetNormal); }

@@ -109,6 +109,9 @@ public:
     /// Drawn `UnitLook::kTagDistance` behind this unit's picture.
     Unit* passenger() const { return targetUnit_ && targetUnit_->isAboard_ ? targetUnit_ : nullptr; }
 
+    /// Whether it is a helicopter or a tank, which fetch and carry crews and civilians.
+    virtual bool carriesPassengers() const { return false; }
+
     /// For a carrier. A unit has one carrier at a time, so `mark` takes it from any other.
     void mark(Unit& unit);
     void unmark();
@@ -146,6 +149,10 @@ protected:
 
     /// Tells the carrier that has marked this unit about an order.
     void cancelPickup();
+
+    /// For a carrier: takes aboard a unit whose owner has said that it rides here, where this client did not see it
+    /// board.
+    void takeAboardWhoeverAwaits();
 
     const GameContext& context() const;
     Map& map() const;
@@ -209,6 +216,9 @@ private:
     void resumeStroke(QPointF finger);
     void alight();
 
+    /// Returns false if no carrier without a passenger stands where the owner's update says this unit rides.
+    bool boardWhereTheOwnerSays(const UnitUpdate& update);
+
     UnitRegistry& registry_;
     const UnitTraits& traits_;
     SpeechBubble bubble_;
@@ -226,6 +236,7 @@ private:
     bool isCollect_ = false;
     bool isNewLinepath_ = false;
     bool isAboard_ = false;
+    bool awaitsCarrier_ = false; ///< Its owner says it rides, but no carrier has come to this client yet.
 };
 
 inline const QString kTargetNormal = QStringLiteral("targetNormal");

@@ -1,7 +1,8 @@
 // The link between a carrier and the unit it has marked or holds. Both ends change together, here and nowhere else.
 
-#include "units/Unit.h"
-#include "units/UnitRegistry.h"
+#include "core/GameData.h"
+#include "core/Geometry.h"
+#include "units/Carrier.h"
 
 #include <utility>
 
@@ -9,6 +10,9 @@ namespace outland {
 namespace {
 
 constexpr double kPassengerScale = 0.5;
+
+// The passenger's and the carrier's updates leave their owners a moment apart, and the carrier moves on meanwhile.
+constexpr double kBoardingReachPixels = 50;
 
 } // namespace
 
@@ -59,6 +63,38 @@ void Unit::alight() {
     targetPoint_.position = position_;
     settle();
     enable();
+}
+
+bool Unit::boardWhereTheOwnerSays(const UnitUpdate& update) {
+    if (!canBeCarried(type()))
+        return false;
+    const QPointF where(update.x, update.y);
+    Unit* nearest = nullptr;
+    for (Unit* unit : registry_.unitList()) {
+        const bool isFree = unit->carriesPassengers() && unit->isAfield() && !unit->passenger();
+        if (isFree && distance(unit->position(), where) < kBoardingReachPixels &&
+            (!nearest || distance(unit->position(), where) < distance(nearest->position(), where)))
+            nearest = unit;
+    }
+    if (!nearest)
+        return false;
+    awaitsCarrier_ = false;
+    nearest->mark(*this);
+    nearest->takeAboard();
+    return true;
+}
+
+void Unit::takeAboardWhoeverAwaits() {
+    if (targetUnit_ || !isAfield())
+        return;
+    for (Unit* unit : registry_.unitList()) {
+        if (unit->awaitsCarrier_ && unit->isAfield() && distance(unit->position(), position()) < kBoardingReachPixels) {
+            unit->awaitsCarrier_ = false;
+            mark(*unit);
+            takeAboard();
+            return;
+        }
+    }
 }
 
 void Unit::cancelPickup() {

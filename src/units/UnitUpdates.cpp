@@ -3,7 +3,7 @@
 #include "core/GameContext.h"
 #include "core/Room.h"
 #include "platform/Clock.h"
-#include "units/Unit.h"
+#include "units/Carrier.h"
 
 #include <utility>
 
@@ -30,6 +30,8 @@ void Unit::sendUpdatedUnit(bool forceSend) {
         route_.writeTo(update);
         if (!traits_.isNeutral)
             update.isNewLinepath = std::exchange(isNewLinepath_, false);
+        if (isAboard_ && carrier_ && carrier_->carriesPassengers())
+            update.isOnHelicopter = true;
         writeUpdate(update);
         room.sendDataToServer(std::move(update));
     }
@@ -45,7 +47,11 @@ void Unit::processUnit(const UnitUpdate& update) {
             return;
         }
         alight();
+    } else if (update.isOnHelicopter.value_or(false) && boardWhereTheOwnerSays(update)) {
+        readUpdate(update);
+        return;
     }
+    awaitsCarrier_ = update.isOnHelicopter.value_or(false) && canBeCarried(type());
     enable();
     stopDrawing();
     route_.readFrom(update);

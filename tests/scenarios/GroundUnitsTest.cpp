@@ -255,6 +255,26 @@ TEST_F(GroundUnitsTest, TheTankCarriesItsPassengerOnEveryScreen) {
         EXPECT_THAT(member->copyOf(crew)->position(), IsNear(QPointF(500, kRoadY), 2));
 }
 
+// A newcomer learns from the passenger's own update that it rides, and in which carrier: the one where it is.
+TEST_F(GroundUnitsTest, ANewcomerSeesThePassengerRideAndGetOffWhereTheOthersDo) {
+    const Unit& crew = scenario.place(bob, HOSE_TEAM, {300, 104});
+    const Unit& tank = scenario.place(ann, LOSCHPANZER, {200, kRoadY});
+    scenario.run(0.5);
+    send(ann, tank, ann.copyOf(crew)->position() + QPointF(5, 5));
+    ASSERT_TRUE(crew.isAboard());
+
+    Member& cat = scenario.join("Cat");
+    scenario.run(1);
+    ASSERT_NE(cat.copyOf(crew), nullptr);
+    EXPECT_TRUE(cat.copyOf(crew)->isAboard());
+    EXPECT_EQ(cat.copyOf(tank)->passenger(), cat.copyOf(crew));
+    send(ann, tank, {500, kRoadY});
+    for (const Member* member : {&ann, &bob, &cat}) {
+        EXPECT_TRUE(member->copyOf(crew)->isAfield());
+        EXPECT_THAT(member->copyOf(crew)->position(), IsNear(QPointF(500, kRoadY), 2));
+    }
+}
+
 TEST_F(GroundUnitsTest, ABlastKillsTheUnprotectedForEverybody) {
     const QPointF centre{320, 104};
     const Unit& explosive = scenario.place(ann, EXPLOSIVE, centre);
