@@ -1,13 +1,11 @@
 #include "connections/RequestLimit.h"
 
-#include "platform/Timeline.h"
-
 namespace outland {
 namespace {
 
-// A newcomer makes three requests, and two more each time the command changes hands before it has its answer.
-constexpr double kBurstRequests = 9;
-constexpr double kRequestsPerSecond = 0.2;
+// A newcomer asks once of each kind, and again at most once when a commander is appointed while its first request is
+// on its way; one more is to spare.
+constexpr int kRequestsPerTerm = 3;
 
 bool isRequest(GameDataType action) {
     using enum GameDataType;
@@ -16,11 +14,23 @@ bool isRequest(GameDataType action) {
 
 } // namespace
 
-bool RequestLimit::admits(const GameData& record, const QString& senderID) {
+bool RequestLimit::admits(const GameData& record, const QString& senderID, const QString& gameMasterID) {
     if (!isRequest(actionOf(record)))
         return true;
-    Allowance& allowance = allowances_.try_emplace(senderID, kBurstRequests).first->second;
-    return allowance.spend(1, kRequestsPerSecond, realTime_.now());
+    if (gameMasterID != commander_) {
+        commander_ = gameMasterID;
+        asked_.clear();
+    }
+    return ++asked_[{senderID, actionOf(record)}] <= kRequestsPerTerm;
+}
+
+void RequestLimit::forget(const QString& userID) {
+    std::erase_if(asked_, [&](const auto& entry) { return entry.first.first == userID; });
+}
+
+void RequestLimit::clear() {
+    commander_.clear();
+    asked_.clear();
 }
 
 } // namespace outland

@@ -8,7 +8,7 @@
 namespace outland {
 
 RoomLink::RoomLink(Timeline& realTime, const Kelvane& kelvane, OsType osType)
-    : kelvane_(kelvane), osType_(osType), requestLimit_(realTime), compressor_(realTime) {}
+    : kelvane_(kelvane), osType_(osType), compressor_(realTime) {}
 
 RoomLink::~RoomLink() = default;
 
@@ -26,6 +26,7 @@ void RoomLink::enter(std::unique_ptr<RoomConnection> connection) {
         roster_.removeUser(userID);
         requestLimit_.forget(userID);
     });
+    connect(room, &RoomConnection::resetGame, this, [this] { requestLimit_.newGame(); });
     connect(room, &RoomConnection::gameData, this, &RoomLink::processGameData);
     connect(&compressor_, &DataCompressor::compressed, room, &RoomConnection::sendGameData);
 }
@@ -62,7 +63,8 @@ void RoomLink::sendGameMasterID() {
 
 void RoomLink::processGameData(const QString& senderID, const QByteArray& bytes) {
     const std::optional<GameData> record = decodeGameData(bytes);
-    if (record && maySend(*record, senderID, gameMasterID(), roster_) && requestLimit_.admits(*record, senderID))
+    if (record && maySend(*record, senderID, gameMasterID(), roster_) &&
+        requestLimit_.admits(*record, senderID, gameMasterID()))
         emit received(*record, senderID);
 }
 

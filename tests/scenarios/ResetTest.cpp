@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <span>
+
 namespace outland::test {
 namespace {
 
@@ -88,6 +90,34 @@ TEST(ResetTest, ANewcomerWhosePushAResetCutsOffAsksAgain) {
     for (const TerrainCell& cell : ann.map.grid().cells())
         differing += cat.cell(cell.i, cell.j).elevation != cell.elevation;
     EXPECT_EQ(differing, 0);
+}
+
+// However often the command changes hands before a newcomer hears from a commander, it is not refused as one who asks
+// without end.
+TEST(ResetTest, ANewcomerIsAnsweredAfterManyQuickChangesOfCommand) {
+    Scenario scenario(flatGrid(20, 20));
+    std::vector<Member*> commanders;
+    for (int index = 0; index < 12; ++index)
+        commanders.push_back(&scenario.join("P" + QString::number(index)));
+    commanders[0]->lightFire({3, 3}, {12, 3});
+    scenario.run(2);
+
+    Member& zed = scenario.arrive("Zed");
+    scenario.enter(zed);
+    require(scenario.runUntil([&] { return zed.panels.hud()->isShown(); }, 30), "Zed did not get in");
+    // Each leaves on taking office, before it can answer.
+    for (Member* commander : std::span(commanders).first(commanders.size() - 1)) {
+        require(scenario.runUntil([&] { return commander->room.isGameMaster(); }, 5), "nobody took over");
+        scenario.quit(*commander);
+    }
+    Member& last = *commanders.back();
+    ASSERT_TRUE(scenario.runUntil([&] { return last.room.isGameMaster(); }, 5));
+    scenario.run(5);
+
+    EXPECT_EQ(zed.notices.status(), "");
+    // Only the commander's answer tells of the fire lit before Zed came.
+    for (int i = 4; i < 12; ++i)
+        EXPECT_TRUE(isAlight(zed.cell(i, 3))) << i;
 }
 
 } // namespace
