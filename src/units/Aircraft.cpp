@@ -78,7 +78,8 @@ bool Aircraft::isOverDeepWater() const {
     return terrainUnderUnit_ && terrainUnderUnit_->type == TerrainType::WATER_DEEP;
 }
 
-// Nothing is sent: every client finds the same crash from the same positions.
+// Every screen shows another's aircraft a moment behind its owner's, where a near miss may be a crash or a crash a near
+// miss. So only the owner's copy judges, from where its own screen shows the others, and tells the room.
 void Aircraft::checkAirSpace() {
     look_.collisionArrow.reset();
     if (!isFlyingOverMap(*this))
@@ -88,7 +89,7 @@ void Aircraft::checkAirSpace() {
         if (other == this || !isFlyingOverMap(*other))
             continue;
         const double apart = distance(position(), other->position());
-        if (apart < kCrashPixels) {
+        if (apart < kCrashPixels && speaksForUnit()) {
             crashInto(*other);
         } else if (apart < nearest) {
             nearest = apart;
@@ -98,15 +99,26 @@ void Aircraft::checkAirSpace() {
 }
 
 void Aircraft::crashInto(const Unit& other) {
+    const bool hasCrashed = isDoomed_;
+    crash();
+    if (!hasCrashed)
+        sendUpdatedUnit(true);
+    if (isMyUnit()) {
+        map().camera().moveMapTo(position());
+        emit registry().ownAircraftCrashed(playerName(), other.playerName());
+    }
+}
+
+void Aircraft::crashAsReported() {
+    crash();
+}
+
+void Aircraft::crash() {
     disable();
     context().kelvane.playEffectInAnyCase(Sound::Crash);
     TerrainCell* cell = map().grid().terrainUnderPoint(position());
     if (cell && context().room.isGameMaster())
         map().fire().treeCatchOnFire(*cell, *cell, kWreckFireChance);
-    if (isMyUnit()) {
-        map().camera().moveMapTo(position());
-        emit registry().ownAircraftCrashed(playerName(), other.playerName());
-    }
     if (!isDoomed_)
         pulseAway(kCrashPulseScale);
 }

@@ -30,8 +30,10 @@ protected:
 
 private:
     void advanceTime() final;
+    void crashAsReported() final;
     void checkAirSpace();
     void crashInto(const Unit& other);
+    void crash();
 
     double shadowDistance_ = 1;
 };

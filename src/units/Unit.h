@@ -141,6 +141,9 @@ protected:
     /// Whether an update for a unit aboard says that it has left its carrier.
     virtual bool showsUnitOnGround(const UnitUpdate& update) const;
 
+    /// For an aircraft: its owner's copy has crashed where this one now is.
+    virtual void crashAsReported() {}
+
     /// For a carrier: the marked unit was given an order of its own.
     virtual void onTargetOrdered() {}
 

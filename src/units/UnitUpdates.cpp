@@ -33,6 +33,9 @@ void Unit::sendUpdatedUnit(bool forceSend) {
         if (isAboard_ && carrier_ && carrier_->carriesPassengers())
             update.isOnHelicopter = true;
         writeUpdate(update);
+        // Only an aircraft's owner judges a crash, and the others learn of it from here.
+        if (traits_.isAirUnit && isDoomed_)
+            update.state = UnitState::DEAD;
         room.sendDataToServer(std::move(update));
     }
     ++sendCounter_;
@@ -41,6 +44,11 @@ void Unit::sendUpdatedUnit(bool forceSend) {
 void Unit::processUnit(const UnitUpdate& update) {
     if (!isInPlay_ || isDoomed_)
         return;
+    if (traits_.isAirUnit && update.state == UnitState::DEAD) {
+        jumpTo({update.x, update.y});
+        crashAsReported();
+        return;
+    }
     if (isAboard_) {
         if (!showsUnitOnGround(update)) {
             readUpdate(update);

@@ -378,20 +378,22 @@ TEST_F(AircraftTest, EachCollisionLightsAFireAndGroundsThePilotsLongerEvenAfterA
     EXPECT_FALSE(isGrounded(back));
 }
 
-TEST_F(AircraftTest, AnAircraftThatCrashedOnlyOnAnothersScreenComesBackWithItsNextOrder) {
+// Bob's plane turns away on his screen, and flies on into Ann's helicopter on hers until word of the turn arrives.
+TEST_F(AircraftTest, AnAircraftCrashesOnEveryScreenWhereItsOwnersCrashedAndNowhereElse) {
     const Unit& plane = placePlane({100, 100});
-    scenario.place(ann, HELICOPTER, {400, 100});
+    const QString helicopterID = scenario.place(ann, HELICOPTER, {400, 100}).id();
     await([&] { return plane.position().x() > 300; });
     bob.line().delaySeconds = 1.5;
     bob.drag(plane.position(), {300, 460});
-    await([&] { return !ann.copyOf(plane); });
+    await([&] { return !ann.units.find(HELICOPTER, helicopterID); });
+    scenario.run(4);
+    EXPECT_FALSE(bob.units.find(HELICOPTER, helicopterID));
     ASSERT_TRUE(plane.isInPlay());
+    ASSERT_TRUE(ann.copyOf(plane));
 
     bob.line().delaySeconds = 0.01;
-    scenario.run(2);
     bob.drag(plane.position(), {100, 400});
     scenario.run(0.5);
-    ASSERT_TRUE(ann.copyOf(plane));
     EXPECT_THAT(ann.copyOf(plane)->position(), IsNear(plane.position(), 5));
     EXPECT_NE(ann.copyOf(plane)->passenger(), nullptr);
 }
