@@ -9,6 +9,7 @@
 
 #include <QLoggingCategory>
 
+#include <bit>
 #include <climits>
 
 namespace outland {
@@ -31,6 +32,14 @@ void addWater(TerrainCell& cell, double intensity) {
 // The commander's broadcast may have overwritten the count since the hit landed.
 void removeWater(TerrainCell& cell) {
     cell.waterCount = std::max(0, cell.waterCount - 1);
+}
+
+/// Stirs one more value into a hash, with SplitMix64's finaliser, so that neighbouring inputs give unrelated numbers.
+std::uint64_t stirred(std::uint64_t hash, std::uint64_t value) {
+    std::uint64_t bits = hash ^ (value + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2));
+    bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
+    bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
+    return bits ^ (bits >> 31);
 }
 
 /// Whether a cell at this offset from the drop's centre cell lies under the drop.
@@ -68,8 +77,7 @@ void forEachInDisc(TerrainGrid& grid, QPointF point, double width, const char* d
 
 Drops::Drops(const GameContext& context, TerrainGrid& grid, CellPainter& painter, FireSimulation& fire,
              ChangedCells& changed)
-    : context_(context), grid_(grid), painter_(painter), fire_(fire), changed_(changed),
-      evaporation_(context.clock.tweenClock()) {}
+    : grid_(grid), painter_(painter), fire_(fire), changed_(changed), evaporation_(context.clock.tweenClock()) {}
 
 void Drops::dropWater(QPointF point, double width, double intensity) {
     forEachInDisc(grid_, point, width, "dropWater():", [&](TerrainCell& cell) {
@@ -99,10 +107,27 @@ void Drops::release(TerrainCell& cell) {
 }
 
 void Drops::douse(TerrainCell& cell, double intensity) {
-    if (isOnFire(cell) && context_.random.uniform() < effectOf(intensity, cell))
+    if (isOnFire(cell) && nextDrawOn(cell) < effectOf(intensity, cell)) {
+        hitsOnFire_.erase(&cell);
         fire_.killTree(cell);
-    else
+    } else {
         painter_.blitIt(cell);
+    }
+}
+
+// Each copy of a tanker drops on its own client, so the number that decides whether a hit puts a fire out must be one
+// that every client draws alike: it follows from the cell, from its fire's burn times, which every client has from the
+// commander, and from the number of hits that this fire has had. Every hit still has a chance of its own.
+double Drops::nextDrawOn(const TerrainCell& cell) {
+    const auto burnTime1 = std::bit_cast<std::uint64_t>(cell.burnTime1);
+    const auto burnTime2 = std::bit_cast<std::uint64_t>(cell.burnTime2);
+    FireHits& hits = hitsOnFire_[&cell];
+    if (hits.burnTime1 != burnTime1 || hits.burnTime2 != burnTime2)
+        hits = {burnTime1, burnTime2, 0};
+    std::uint64_t seed = stirred(std::uint32_t(cell.i), std::uint32_t(cell.j));
+    for (const std::uint64_t value : {burnTime1, burnTime2, hits.count++})
+        seed = stirred(seed, value);
+    return Random(seed).uniform();
 }
 
 void Drops::reblitIt(TerrainCell& cell) {

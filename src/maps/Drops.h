@@ -5,6 +5,9 @@
 
 #include <QPointF>
 
+#include <cstdint>
+#include <unordered_map>
+
 namespace outland {
 
 class CellPainter;
@@ -13,7 +16,8 @@ class TerrainGrid;
 struct ChangedCells;
 struct TerrainCell;
 
-/// Water and retardant on the cells. None of it is sent: every client wets its own grid from its own units.
+/// Water and retardant on the cells. None of it is sent: every client wets its own grid from its own units, and puts
+/// out the fires that every other client puts out, since whether a hit does so is decided by what all of them share.
 class Drops {
 public:
     Drops(const GameContext& context, TerrainGrid& grid, CellPainter& painter, FireSimulation& fire,
@@ -30,18 +34,29 @@ public:
     void release(TerrainCell& cell);
 
     /// Cancels all evaporation. The cells are about to be dropped or restored.
-    void clear() { evaporation_.cancel(); }
+    void clear() {
+        evaporation_.cancel();
+        hitsOnFire_.clear();
+    }
 
 private:
+    /// The hits that one fire has had. The burn times, which the commander chose for it, tell it from a later fire.
+    struct FireHits {
+        std::uint64_t burnTime1 = 0;
+        std::uint64_t burnTime2 = 0;
+        std::uint64_t count = 0;
+    };
+
     void douse(TerrainCell& cell, double intensity);
+    double nextDrawOn(const TerrainCell& cell);
     void reblitIt(TerrainCell& cell);
 
-    GameContext context_;
     TerrainGrid& grid_;
     CellPainter& painter_;
     FireSimulation& fire_;
     ChangedCells& changed_;
     Schedule evaporation_;
+    std::unordered_map<const TerrainCell*, FireHits> hitsOnFire_;
 };
 
 } // namespace outland

@@ -309,12 +309,19 @@ TEST(Drops, WetACellUntilItsLastHitHasEvaporated) {
     EXPECT_NEAR(tree.wetMultiplier, 0.475, 1e-9);
 }
 
+// Every hit has a chance of its own, also where the same fire is hit again: two drops leave 0.3 squared of the trees.
 TEST(Drops, PutOutFiresByTheWaterFactor) {
-    for (const auto& [type, expected] : {std::pair{TREE, 280}, {GRASS, 400}}) {
+    const struct {
+        TerrainType type;
+        int drops;
+        int expected;
+    } cases[] = {{TREE, 1, 280}, {TREE, 2, 364}, {GRASS, 1, 400}};
+    for (const auto& [type, drops, expected] : cases) {
         TestMap game(20, 20, type);
         for (const TerrainCell& cell : game.map.grid().cells())
             game.ignite(cell.i, cell.j);
-        game.map.drops().dropWater({80, 80}, 400, 2);
+        for (int drop = 0; drop < drops; ++drop)
+            game.map.drops().dropWater({80, 80}, 400, 2);
         EXPECT_NEAR(game.count(DEAD), expected, type == TREE ? 30 : 0);
         game.clock.advance(8);
         EXPECT_EQ(game.clock.tweenClock().pendingCount(), std::size_t(game.count(FIRE)))

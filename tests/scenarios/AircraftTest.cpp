@@ -147,6 +147,35 @@ TEST_F(AircraftTest, RetardantFallsAlongThePathsEndOnlyWhileActivated) {
     }
 }
 
+// Every screen's copy of a tanker drops by itself, so whether a hit puts a fire out must not be each screen's own roll.
+TEST_F(AircraftTest, TheSameDropsPutOutTheSameFiresOnEveryScreen) {
+    for (const int row : {37, 41, 45})
+        ann.lightFire({72, row}, {98, row});
+    scenario.run(1.5);
+    std::vector<QPoint> burning;
+    for (const TerrainCell& cell : ann.map.grid().cells()) {
+        if (isOnFire(cell) && isOnFire(bob.cell(cell.i, cell.j)))
+            burning.push_back(cell.position());
+    }
+    ASSERT_GT(burning.size(), 100U);
+
+    for (Member* member : {&ann, &bob}) {
+        Drops& drops = member->map.drops();
+        for (double x = 590; x < 800; x += 50) {
+            drops.dropWater({x, 296}, 50, 2);
+            drops.dropRetardant({x, 360}, 45, 1.5);
+        }
+    }
+    int putOut = 0;
+    for (const QPoint cell : burning) {
+        EXPECT_EQ(isOnFire(ann.cell(cell.x(), cell.y())), isOnFire(bob.cell(cell.x(), cell.y())))
+            << cell.x() << ", " << cell.y();
+        putOut += !isOnFire(ann.cell(cell.x(), cell.y()));
+    }
+    EXPECT_GT(putOut, 40);
+    EXPECT_LT(putOut, int(burning.size()) - 20) << "some trees burn on";
+}
+
 // A loaded tanker's owner flies the path it sent, to its very end and at the pace that the others fly it, so that
 // every client sees it in one place and judges its collisions from there.
 TEST_F(AircraftTest, ALoadedTankerFliesWhereItsOwnerSaysOnEveryScreen) {
