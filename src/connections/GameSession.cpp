@@ -20,7 +20,7 @@ GameSession::GameSession(const Surroundings& outside)
     connect(&map_.input(), &MapInput::touchedDown, &lifecycle_, &GameLifecycle::resetIdle);
     connect(&lifecycle_, &GameLifecycle::gameEnding, &units_, &UnitRegistry::removeAllUnits);
     connect(&lifecycle_, &GameLifecycle::gameCleared, &soundRecorder_, &SoundRecorder::leaveRoom);
-    connect(&connection_, &MultiplayerConnection::memberLeft, &units_, &UnitRegistry::removeUnitsByUserID);
+    connect(&connection_, &MultiplayerConnection::memberLeft, &units_, &UnitRegistry::ownerLeft);
     connect(&connection_, &MultiplayerConnection::memberLeft, &map_.sync(), &TerrainSync::stopSendingTo);
     connect(&units_, &UnitRegistry::ownAircraftCrashed, this,
             [this](const QString& own, const QString& other) { connection_.crashLock().penalise(own, other); });

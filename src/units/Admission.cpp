@@ -17,7 +17,16 @@ bool areShort(std::initializer_list<QStringView> texts) {
 } // namespace
 
 bool Admission::allowsAdding(const AddUnit& request) const {
-    return areShort({request.userID, request.playerName, request.unitID}) && mayIntroduce(request.type) &&
+    return mayIntroduce(request.type) && fits(request);
+}
+
+bool Admission::allowsIntroducing(const AddUnit& request) const {
+    const bool isTheRoomsZombie = request.type == UnitType::ZOMBIE && isFromCommander();
+    return (isTheRoomsZombie || mayIntroduce(request.type)) && fits(request);
+}
+
+bool Admission::fits(const AddUnit& request) const {
+    return areShort({request.userID, request.playerName, request.unitID}) &&
            !belongsToAnother(request.type, request.unitID, request.userID) && hasRoomForUnitOf(request.userID);
 }
 
@@ -33,6 +42,11 @@ bool Admission::mayIntroduce(UnitType type) const {
     if (type == UnitType::EXPLOSIVE)
         return room.isOfflineMode() || senderID_ == room.gameMasterID();
     return true;
+}
+
+bool Admission::isFromCommander() const {
+    const QString& commander = registry_.context().room.gameMasterID();
+    return !commander.isEmpty() && senderID_ == commander;
 }
 
 bool Admission::belongsToAnother(UnitType type, const QString& id, const QString& userID) const {

@@ -23,10 +23,16 @@ public:
     Admission(const UnitRegistry& registry, QString senderID) : registry_(registry), senderID_(std::move(senderID)) {}
 
     bool allowsAdding(const AddUnit& request) const;
+
+    /// For a unit that an update names and this client does not hold. The commander tells a newcomer of the zombies
+    /// that the room brought.
+    bool allowsIntroducing(const AddUnit& request) const;
     bool allowsUpdating(const UnitUpdate& update) const;
 
 private:
+    bool fits(const AddUnit& request) const;
     bool mayIntroduce(UnitType type) const;
+    bool isFromCommander() const;
     bool belongsToAnother(UnitType type, const QString& id, const QString& userID) const;
     bool hasRoomForUnitOf(const QString& userID) const;
 

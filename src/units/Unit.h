@@ -99,6 +99,9 @@ public:
     void followFinger();
 
     void sendUpdatedUnit(bool forceSend = false);
+
+    /// Sends the unit's update whoever speaks for it, for a newcomer who has yet to hear of it.
+    void introduce() { send(); }
     void processUnit(const UnitUpdate& update);
 
     /// The unit that this one has marked for pickup or holds, and the one that has marked or holds this one.
@@ -215,6 +218,7 @@ protected:
     Schedule schedule_;
 
 private:
+    void send();
     void stopDrawing();
     void resumeStroke(QPointF finger);
     void alight();

@@ -52,6 +52,7 @@ UnitRegistry::UnitRegistry(const GameContext& context, Map& map) : context_(cont
     connect(&map, &Map::aboutToClear, this, [this] {
         removeAllUnits();
         forgetRemovedUnits();
+        leftOwners_.clear();
     });
 }
 
@@ -81,6 +82,11 @@ void UnitRegistry::removeUnitsByUserID(const QString& userID) {
         if (unit->userID() == userID && !kOutlastTheirOwner.contains(unit->type()))
             unit->reset();
     }
+}
+
+void UnitRegistry::ownerLeft(const QString& userID) {
+    leftOwners_.insert(userID);
+    removeUnitsByUserID(userID);
 }
 
 void UnitRegistry::removeAllUnits() {
@@ -119,7 +125,7 @@ void UnitRegistry::onUnitUpdate(const UnitUpdate& update, const QString& senderI
                           .type = update.type,
                           .unitID = update.id,
                           .isSmokejumperBacker = update.isSmokejumperBacker};
-    if (isMissing({update.type, update.id}) && admission.allowsAdding(request))
+    if (isMissing({update.type, update.id}) && admission.allowsIntroducing(request))
         addUnit(request);
     if (Unit* unit = find(update.type, update.id))
         unit->processUnit(update);
@@ -173,10 +179,17 @@ void UnitRegistry::sendMyUnitsToNewUser() {
     for (const UnitType type : kResendOrder) {
         for (Unit* unit : units) {
             // An update puts a unit on the map, where one that is still in its owner's hand has no business.
-            if (unit->type() == type && unit->isMyUnit() && unit->isPlaced() && !unit->isDoomed())
-                unit->sendUpdatedUnit(true);
+            if (unit->type() == type && tellsNewcomersOf(*unit) && unit->isPlaced() && !unit->isDoomed())
+                unit->introduce();
         }
     }
+}
+
+// Whoever placed a unit tells of it, even of an explosive, which once laid answers to nobody. The civilians and
+// zombies of a player who has left would go untold, so the commander tells of them.
+bool UnitRegistry::tellsNewcomersOf(const Unit& unit) const {
+    const Room& room = context_.room;
+    return unit.userID() == room.myUserID() || (room.isGameMaster() && leftOwners_.contains(unit.userID()));
 }
 
 void UnitRegistry::advanceFrame() {

@@ -6,6 +6,7 @@
 #include "units/UnitLayers.h"
 
 #include <QObject>
+#include <QSet>
 
 #include <map>
 #include <memory>
@@ -45,6 +46,9 @@ public:
 
     /// Civilians and zombies stay.
     void removeUnitsByUserID(const QString& userID);
+
+    /// Removes a player's units as they leave. The commander tells newcomers of those that stay.
+    void ownerLeft(const QString& userID);
     void removeAllUnits();
 
     /// The last step of `Unit::reset`.
@@ -66,6 +70,7 @@ private:
     bool isMissing(const Key& key) const;
     void addUnit(const AddUnit& request);
     void sendMyUnitsToNewUser();
+    bool tellsNewcomersOf(const Unit& unit) const;
     void advanceFrame();
     void toggleNight();
     void forgetRemovedUnits();
@@ -78,6 +83,9 @@ private:
     /// Units that were reset stay here, so that an update still on its way does not bring them back.
     std::map<Key, std::unique_ptr<Unit>> unitPool_;
     std::vector<Unit*> unitList_;
+
+    /// Players who have left this room since this player came.
+    QSet<QString> leftOwners_;
 };
 
 } // namespace outland

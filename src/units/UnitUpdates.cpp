@@ -15,7 +15,13 @@ constexpr int kMaxSendCounter = 10;
 } // namespace
 
 void Unit::sendUpdatedUnit(bool forceSend) {
-    if (isInPlay_ && speaksForUnit() && (forceSend || sendCounter_ >= kMaxSendCounter)) {
+    if (speaksForUnit() && (forceSend || sendCounter_ >= kMaxSendCounter))
+        send();
+    ++sendCounter_;
+}
+
+void Unit::send() {
+    if (isInPlay_) {
         sendCounter_ = 0;
         Room& room = context().room;
         UnitUpdate update{.userID = room.myUserID(),
@@ -38,7 +44,6 @@ void Unit::sendUpdatedUnit(bool forceSend) {
             update.state = UnitState::DEAD;
         room.sendDataToServer(std::move(update));
     }
-    ++sendCounter_;
 }
 
 void Unit::processUnit(const UnitUpdate& update) {

@@ -413,5 +413,29 @@ TEST_F(ZombieTest, OneFromTheRoomCatchesWhomItScentsAndDiesOnItsWayToTheNext) {
     EXPECT_TRUE(elite.isInPlay() && far.isInPlay());
 }
 
+// Each owner tells a newcomer of its units. A laid explosive answers to nobody, and the zombies outlast the commander
+// whom the room gave them to.
+TEST_F(ZombieTest, ANewcomerSeesTheZombiesAndTheExplosivesAlreadyOnTheMap) {
+    ASSERT_TRUE(scenario.runUntil([&] { return !ann.units.unitList().empty() && !bob.units.unitList().empty(); }));
+    scenario.place(ann, EXPLOSIVE, {300, 300});
+    scenario.run(1);
+    const auto seesWhatTheCommanderSees = [](const Member& newcomer, const Member& commander) {
+        for (const Unit* unit : commander.units.unitList()) {
+            SCOPED_TRACE(testing::Message() << "unit " << int(unit->type()));
+            const Unit* copy = newcomer.copyOf(*unit);
+            ASSERT_NE(copy, nullptr);
+            EXPECT_TRUE(copy->look().isVisible && copy->isPlaced());
+            EXPECT_THAT(copy->position(), IsNear(unit->position(), 1e-6));
+        }
+    };
+    ASSERT_EQ(ann.units.unitList().size(), 2U);
+    seesWhatTheCommanderSees(scenario.join("Cat"), ann);
+
+    scenario.quit(ann);
+    ASSERT_TRUE(scenario.runUntil([&] { return bob.room.isGameMaster(); }, 10));
+    ASSERT_EQ(bob.units.unitList().size(), 1U) << "the explosive went with its commander";
+    seesWhatTheCommanderSees(scenario.join("Dan"), bob);
+}
+
 } // namespace
 } // namespace outland::test

@@ -95,7 +95,8 @@ TEST_F(Registry, AUnitAddedAgainIsChargedOnceAndOutlivesItsEarlierDeath) {
     EXPECT_EQ(owner.units.numUnits(), 4);
 }
 
-TEST_F(Registry, OnlyTheCommanderBringsExplosivesAndOnlyTheRoomZombies) {
+// A newcomer hears of the zombies on the map from the commander.
+TEST_F(Registry, OnlyTheCommanderBringsExplosivesAndOnlyTheRoomZombiesThatTheCommanderTellsOf) {
     owner.place(ENGINE);
     Player& witness = table.join();
     const auto arrives = [&](UnitType type, const QString& sender, bool byUpdate) {
@@ -110,7 +111,8 @@ TEST_F(Registry, OnlyTheCommanderBringsExplosivesAndOnlyTheRoomZombies) {
     for (const bool byUpdate : {false, true}) {
         EXPECT_TRUE(arrives(EXPLOSIVE, "1", byUpdate));
         EXPECT_FALSE(arrives(EXPLOSIVE, "2", byUpdate));
-        EXPECT_FALSE(arrives(ZOMBIE, "1", byUpdate));
+        EXPECT_EQ(arrives(ZOMBIE, "1", byUpdate), byUpdate);
+        EXPECT_FALSE(arrives(ZOMBIE, "2", byUpdate));
         EXPECT_FALSE(arrives(POLICE, "1", byUpdate));
     }
     EXPECT_TRUE(arrives(ZOMBIE, kRoomSenderID, false));

@@ -121,14 +121,15 @@ TEST_F(SpecialUnits, OnlyFireNextToAnExplosiveSetsItOffAndOnlyTheCommandersBlast
 }
 
 // Once laid a charge is nobody's: the room was told of it once, and a newcomer never hears of it.
-TEST_F(SpecialUnits, ALaidChargeIsToldOfOnceAndNeverToANewcomer) {
+TEST_F(SpecialUnits, ALaidChargeIsToldOfOnceAndAgainOnlyToANewcomer) {
     const Unit& explosive = owner.place(EXPLOSIVE, {200, 200});
     EXPECT_FALSE(explosive.takesTouches());
     EXPECT_EQ(owner.room.sentOf<UnitUpdate>().size(), 1U);
     EXPECT_THAT(copyOf(explosive, guest).position(), IsNear(explosive.position(), 1e-6));
 
-    const Player& newcomer = table.join();
-    EXPECT_EQ(newcomer.units.find(EXPLOSIVE, explosive.id()), nullptr);
+    const Unit* told = table.join().units.find(EXPLOSIVE, explosive.id());
+    ASSERT_NE(told, nullptr);
+    EXPECT_THAT(told->position(), IsNear(explosive.position(), 1e-6));
 }
 
 // The blast runs through its cells from west to east, and the owner's view follows each death in turn.
