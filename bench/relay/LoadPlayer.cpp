@@ -1,6 +1,7 @@
 #include "LoadPlayer.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 
 namespace outland::bench {
@@ -17,19 +18,24 @@ LoadPlayer::LoadPlayer(Transport& transport, Timeline& realTime, const QString& 
     : client_(transport, realTime), tally_(tally) {
     client_.connectAsGuest("Load" + kGuestSuffix, nullptr, {});
     client_.createJoinRoom(roomID, {.name = roomID, .maxPlayers = kMaxRoomPlayers}, this, [this](auto seat) {
-        if (!seat)
+        if (!seat) {
+            static int told = 0;
+            if (told++ < 3)
+                std::fprintf(stderr, "no seat: %s\n", qUtf8Printable(seat.error().text));
             return;
+        }
         room_ = std::move(*seat);
         connect(room_.get(), &RoomConnection::gameData, this, &LoadPlayer::receive);
     });
 }
 
 void LoadPlayer::sendRecord() {
+    if (!room_)
+        return;
     const Stamp stamp{sentCount_++, std::chrono::steady_clock::now()};
     QByteArray record(kRecordBytes, '.');
     std::memcpy(record.data(), &stamp, sizeof stamp);
-    if (room_)
-        room_->sendGameData(record);
+    room_->sendGameData(record);
 }
 
 void LoadPlayer::receive(const QString& senderID, const QByteArray& bytes) {

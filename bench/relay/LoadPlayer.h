@@ -10,7 +10,8 @@ namespace outland::bench {
 struct Tally {
     std::vector<float> latenciesMs;
     long long outOfOrder = 0;
-    long long unseated = 0; ///< Players who had no seat when the sending began, and so neither sent nor received.
+    long long unseated = 0;     ///< Players who had no seat when the sending began, and so neither sent nor received.
+    long long shortSenders = 0; ///< Players who sent fewer records than they were to.
 };
 
 /// A guest who sends numbered, time-stamped records into a room and checks everybody else's.
@@ -21,6 +22,7 @@ public:
     LoadPlayer(Transport& transport, Timeline& realTime, const QString& roomID, Tally& tally);
 
     bool isSeated() const { return room_ != nullptr; }
+    qint64 sentCount() const { return sentCount_; }
     void sendRecord();
 
 private:

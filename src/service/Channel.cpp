@@ -34,11 +34,29 @@ std::optional<qsizetype> countValues(const QByteArray& bytes) {
 } // namespace
 
 Channel::Channel(std::unique_ptr<Link> link, Timeline& realTime)
-    : link_(std::move(link)), realTime_(realTime), schedule_(realTime), lastHeard_(realTime.now()) {
+    : link_(std::move(link)), realTime_(&realTime), schedule_(std::make_unique<Schedule>(realTime)),
+      lastHeard_(realTime.now()) {
     connect(link_.get(), &Link::received, this, &Channel::receive);
-    connect(link_.get(), &Link::receiving, this, [this] { lastHeard_ = realTime_.now(); });
+    connect(link_.get(), &Link::receiving, this, [this] { lastHeard_ = realTime_->now(); });
     connect(link_.get(), &Link::closed, this, &Channel::closed);
-    schedule_.every(kPingSeconds, [this] { send({message::kPing}); });
+    schedule_->every(kPingSeconds, [this] { send({message::kPing}); });
+    watchSilence();
+}
+
+void Channel::moveTo(QObject& anchor, Timeline& realTime) {
+    // The old clock is this thread's and the new one the other's, so each is touched only on its own thread.
+    schedule_ = std::make_unique<Schedule>(realTime);
+    realTime_ = &realTime;
+    if (link_)
+        link_->moveTo(anchor);
+}
+
+void Channel::settle(QObject& anchor) {
+    lastHeard_ = realTime_->now();
+    if (!link_)
+        return;
+    link_->settle(anchor);
+    schedule_->every(kPingSeconds, [this] { send({message::kPing}); });
     watchSilence();
 }
 
@@ -53,11 +71,11 @@ void Channel::sendEncoded(const QByteArray& bytes) {
 
 void Channel::drop(const QString& reason) {
     link_.reset();
-    schedule_.restart(0, [this, reason] { emit closed({ErrorCode::Unavailable, reason}); });
+    schedule_->restart(0, [this, reason] { emit closed({ErrorCode::Unavailable, reason}); });
 }
 
 void Channel::receive(const QByteArray& bytes) {
-    lastHeard_ = realTime_.now();
+    lastHeard_ = realTime_->now();
     const std::optional<qsizetype> valueCount = countValues(bytes);
     emit arriving(bytes.size(), valueCount.value_or(0));
     if (!link_)
@@ -74,8 +92,8 @@ void Channel::receive(const QByteArray& bytes) {
 
 // Judged at the moment that the limit runs out, not at the next ping, so that the limit is the one that a peer is told.
 void Channel::watchSilence() {
-    schedule_.after(lastHeard_ + kSilenceLimitSeconds - realTime_.now(), [this] {
-        if (realTime_.now() - lastHeard_ >= kSilenceLimitSeconds)
+    schedule_->after(lastHeard_ + kSilenceLimitSeconds - realTime_->now(), [this] {
+        if (realTime_->now() - lastHeard_ >= kSilenceLimitSeconds)
             drop(QStringLiteral("The connection timed out."));
         else
             watchSilence();

@@ -25,8 +25,16 @@ public:
     void send(const QCborArray& message) { sendEncoded(encode(message)); }
     void sendEncoded(const QByteArray& bytes);
 
+    /// Whether it has not been dropped.
+    bool isOpen() const { return link_ != nullptr; }
+
     /// Hangs up at once. `closed` follows later, so that this is safe in the middle of a broadcast.
     void drop(const QString& reason);
+
+    /// Moves the link to the thread of `anchor`, whose real time is `realTime`. Only from the channel's own thread, and
+    /// not from within one of its signals; a parent must move the channel along, and `settle` follow on the new thread.
+    void moveTo(QObject& anchor, Timeline& realTime);
+    void settle(QObject& anchor);
 
 signals:
     /// Any message is about to be decoded; a handler may `drop` the channel to refuse it.
@@ -41,8 +49,8 @@ private:
     void watchSilence();
 
     std::unique_ptr<Link> link_;
-    Timeline& realTime_;
-    Schedule schedule_;
+    Timeline* realTime_;
+    std::unique_ptr<Schedule> schedule_;
     double lastHeard_;
 };
 

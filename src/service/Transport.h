@@ -19,6 +19,13 @@ public:
     /// What was sent but has not yet been taken by the network.
     virtual qint64 backlogBytes() const = 0;
 
+    /// Moves this and whatever carries it to the thread of `anchor`. Only from this link's own thread, and not from
+    /// within one of its signals. `settle` must follow on the new thread, before anything is sent.
+    virtual void moveTo(QObject& anchor) { moveToThread(anchor.thread()); }
+
+    /// Puts whatever carries this under `anchor`, so that it goes when that does.
+    virtual void settle(QObject& anchor) { Q_UNUSED(anchor); }
+
 signals:
     void received(const QByteArray& bytes);
 

@@ -3,6 +3,8 @@
 #include "service/Protocol.h"
 
 #include <QSslSocket>
+#include <QThread>
+#include <QTimer>
 #include <QWebSocket>
 
 #include <algorithm>
@@ -22,6 +24,16 @@ QTcpSocket* carrierOf(const QWebSocket& socket) {
     });
     return found == candidates.end() ? nullptr : *found;
 }
+
+/// The links of one thread that were given messages in the present turn of its loop. They send them all at the start
+/// of the next turn, one write to each socket: a write of its own for each message, and the write notifier that goes
+/// with it, took more of a relay's time than the system's own writing.
+struct Outbox {
+    std::vector<WebSocketLink*> links;
+    bool isScheduled = false;
+};
+
+thread_local Outbox outbox;
 
 } // namespace
 
@@ -55,33 +67,83 @@ WebSocketLink::WebSocketLink(QWebSocket* socket) : socket_(socket) {
 }
 
 WebSocketLink::~WebSocketLink() {
+    if (isInOutbox_)
+        std::erase(outbox.links, this);
     if (!socket_)
         return;
     socket_->disconnect(this);
     if (isOpen_) {
-        socket_->flush();
+        flushOutgoing();
         socket_->abort();
     }
     socket_->deleteLater();
 }
 
 void WebSocketLink::send(const QByteArray& bytes) {
-    if (isOpen_ && socket_)
-        socket_->sendBinaryMessage(bytes);
-    else
+    if (!isOpen_ || !socket_) {
         waiting_.append(bytes);
+        return;
+    }
+    outgoing_.append(bytes);
+    outgoingBytes_ += bytes.size();
+    if (std::exchange(isInOutbox_, true))
+        return;
+    outbox.links.push_back(this);
+    if (!std::exchange(outbox.isScheduled, true)) {
+        QTimer::singleShot(0, [] {
+            outbox.isScheduled = false;
+            for (WebSocketLink* link : std::exchange(outbox.links, {})) {
+                link->isInOutbox_ = false;
+                link->flushOutgoing();
+            }
+        });
+    }
 }
 
 qint64 WebSocketLink::backlogBytes() const {
-    // Under TLS the backlog piles up after encryption, where the WebSocket does not count it.
-    return (socket_ ? socket_->bytesToWrite() : 0) + (tlsSocket_ ? tlsSocket_->encryptedBytesToWrite() : 0);
+    return socketBacklog_ + outgoingBytes_;
+}
+
+void WebSocketLink::flushOutgoing() {
+    if (!socket_)
+        return;
+    for (const QByteArray& bytes : std::exchange(outgoing_, {}))
+        socket_->sendBinaryMessage(bytes);
+    outgoingBytes_ = 0;
+    socket_->flush();
+    // Under TLS the backlog piles up after encryption, where the WebSocket does not count it. Counted once a turn, and
+    // not for each message, since it only grows by what is sent in between.
+    socketBacklog_ = socket_->bytesToWrite() + (tlsSocket_ ? tlsSocket_->encryptedBytesToWrite() : 0);
+}
+
+void WebSocketLink::moveTo(QObject& anchor) {
+    if (std::exchange(isInOutbox_, false))
+        std::erase(outbox.links, this);
+    flushOutgoing();
+    QThread* thread = anchor.thread();
+    // On a server the carrier lives apart from its WebSocket, which takes it along when it goes.
+    for (QObject* part : {static_cast<QObject*>(socket_), static_cast<QObject*>(carrier_)}) {
+        if (part && part->parent() != socket_) {
+            part->setParent(nullptr);
+            part->moveToThread(thread);
+        }
+    }
+    moveToThread(thread);
+}
+
+void WebSocketLink::settle(QObject& anchor) {
+    for (QObject* part : {static_cast<QObject*>(socket_), static_cast<QObject*>(carrier_)}) {
+        if (part && !part->parent())
+            part->setParent(&anchor);
+    }
 }
 
 void WebSocketLink::handleConnected() {
     isOpen_ = true;
-    if (QTcpSocket* carrier = carrierOf(*socket_)) {
-        carrier->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        tlsSocket_ = qobject_cast<QSslSocket*>(carrier);
+    carrier_ = carrierOf(*socket_);
+    if (carrier_) {
+        carrier_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        tlsSocket_ = qobject_cast<QSslSocket*>(carrier_);
     }
     for (const QByteArray& bytes : std::exchange(waiting_, {}))
         send(bytes);

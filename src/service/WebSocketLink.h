@@ -6,11 +6,12 @@
 #include <QPointer>
 
 class QSslSocket;
+class QTcpSocket;
 class QWebSocket;
 
 namespace outland {
 
-/// A link over a WebSocket, on either side.
+/// A link over a WebSocket, on either side. What it is given in one turn of its thread's loop goes out in one write.
 class WebSocketLink : public Link {
 public:
     /// Takes over `socket`, which is connected or about to be opened. It needs a parent, on a server the listener:
@@ -20,14 +21,22 @@ public:
 
     void send(const QByteArray& bytes) override;
     qint64 backlogBytes() const override;
+    void moveTo(QObject& anchor) override;
+    void settle(QObject& anchor) override;
 
 private:
     void handleConnected();
+    void flushOutgoing();
     void reportClosed(const ServiceError& reason);
 
     QPointer<QWebSocket> socket_;
+    QPointer<QTcpSocket> carrier_;
     QPointer<QSslSocket> tlsSocket_;
-    QByteArrayList waiting_;
+    QByteArrayList waiting_;  ///< Before the connection stands.
+    QByteArrayList outgoing_; ///< Within a turn of the loop.
+    qint64 outgoingBytes_ = 0;
+    qint64 socketBacklog_ = 0; ///< As of the last turn in which something was sent.
+    bool isInOutbox_ = false;
     bool isOpen_ = false;
 };
 

@@ -132,6 +132,7 @@ TEST_F(NetworkTest, AServerThatCannotStartSaysWhy) {
         {{"--smtp-url", "smtp://me:word@example.org", "--mail-from", "a@example.org"}, "OUTLAND_SMTP_PASSWORD"},
         {{"--smtp-url", "http://example.org", "--mail-from", "a@example.org"}, "Mail needs"},
         {{"--data-dir", "/dev/null/data"}, "Cannot open"},
+        {{"--threads", "0"}, "--threads takes"},
     };
     for (const auto& [options, complaint] : cases) {
         ServerProcess server(folder.path(), options);
@@ -274,6 +275,30 @@ TEST_F(NetworkTest, GarbageCostsOnlyItsSenderTheConnection) {
     ann.room->sendChatMessage("still here");
     EXPECT_TRUE(ann.hears("chat 1 still here"));
     EXPECT_EQ(ann.rooms()->first().onlineUsers, 1);
+}
+
+// The rooms relay on threads of their own, and a member's socket moves to its room's thread as it takes its seat: what
+// it says at once, before and after the move, comes through in order.
+TEST_F(NetworkTest, AMembersWordsFollowItToEachRoomsThread) {
+    const ServerProcess server(folder.path(), {"--threads", "3"});
+    Player& ann = member(server.url, "Ann");
+    Player& bob = visitor(server.url);
+    EXPECT_SUCCESS(bob.guest("Bob"));
+    RoomData other = roomOn("Park");
+    other.name = "Other";
+    EXPECT_SUCCESS(bob.open(other));
+
+    Rogue rogue(server.url);
+    rogue.join();
+    for (const char* words : {"one", "two"})
+        rogue.socket.sendBinaryMessage(Channel::encode({"ChatMessage", words}));
+    rogue.socket.sendBinaryMessage(Channel::encode({"createJoinRoom", 3, "Other", other.toCbor(), kRoomType}));
+    rogue.socket.sendBinaryMessage(Channel::encode({"ChatMessage", "three"}));
+    EXPECT_TRUE(ann.hears("left 2") && bob.hears("chat 2 three"));
+    EXPECT_THAT(ann.heard, ElementsAre("init 1 1=Ann(guest)", "join 1=Ann(guest) ic= $50 /10",
+                                       "join 2=Rogue(guest) ic=1 $50 /10", "chat 2 one", "chat 2 two", "left 2"));
+    EXPECT_THAT(bob.heard, ElementsAre("init 1 1=Bob(guest)", "join 1=Bob(guest) ic= $50 /10",
+                                       "join 2=Rogue(guest) ic=1 $50 /10", "chat 2 three"));
 }
 
 TEST_F(NetworkTest, AFloodEndsWithTheFlooderAlone) {

@@ -152,6 +152,28 @@ TEST_F(RoomsTest, TheCommandPassesOnlyByResetOrByLeaving) {
     EXPECT_THAT(bob.heard, ElementsAre("left 3", "join 4=Di(guest) ic=1 $50 /10", "ic 1"));
 }
 
+// A lane that falls behind takes no new seats, and those who play on it lose nothing.
+TEST_F(RoomsTest, AServerThatCannotKeepUpRefusesSeatsButKeepsItsPlayers) {
+    Player &ann = member("Ann"), &bob = member("Bob"), &cy = guest("Cy");
+    service.lane.setOverloaded(true);
+    const auto refusal = cy.join();
+    EXPECT_FAILURE(refusal, Unavailable);
+    EXPECT_THAT(refusal.error().text.toStdString(), testing::HasSubstr("server is full"));
+    RoomData elsewhere = roomOn("Park");
+    elsewhere.name = "Elsewhere";
+    EXPECT_FAILURE(cy.open(elsewhere), Unavailable);
+
+    ann.room->sendGameData("still");
+    bob.room->leave();
+    EXPECT_TRUE(ann.hears("left 2"));
+    EXPECT_THAT(ann.heard, ElementsAre("data 1 still", "left 2"));
+    EXPECT_EQ(cy.rooms()->first().onlineUsers, 1);
+
+    service.lane.setOverloaded(false);
+    EXPECT_SUCCESS(cy.join());
+    EXPECT_TRUE(ann.hears("join 3=Cy(guest) ic=1 $50 /10"));
+}
+
 TEST_F(RoomsTest, AnIdlePlayerStaysButADeadLineIsNoticedAtBothEnds) {
     Player &ann = member("Ann"), &bob = member("Bob"), &idler = guest("Idler");
     pass(3600);

@@ -43,7 +43,8 @@ public:
 /// The real server, on a database in memory and in virtual time: it and its network move when `clock` is advanced.
 /// It must outlive its clients.
 struct TestService {
-    explicit TestService(ServerRules rules = {}) : server(withCheapHash(rules), *database, clock, hasher, &mailer) {}
+    explicit TestService(ServerRules rules = {})
+        : server(withCheapHash(rules), *database, clock, hasher, &mailer, {&lane}) {}
 
     static ServerRules withCheapHash(ServerRules rules) {
         rules.hashCost = kCheapHash;
@@ -56,6 +57,8 @@ struct TestService {
     AccountStore accounts{*database};
     DelayedExecutor hasher{clock.realTime()};
     FakeMailer mailer;
+    Mailbox anchor;
+    RelayLane lane{anchor, clock.realTime()}; ///< Where every room relays.
     Server server;
 };
 

@@ -4,9 +4,12 @@
 
 #include <QCommandLineParser>
 #include <QRandomGenerator>
+#include <QThread>
 
 namespace outland {
 namespace {
+
+constexpr int kMaxRelayThreads = 256;
 
 // Not an option, because every user of a machine can read a command line.
 constexpr char kSmtpPasswordVariable[] = "OUTLAND_SMTP_PASSWORD";
@@ -28,6 +31,7 @@ void addOptions(QCommandLineParser& parser) {
         {"mail-from", "The address that recovery mail comes from.", "ADDRESS"},
         {"privileged-player", "The account that sees every private map.", "NAME"},
         {"zombies", "Send a zombie into each room now and then."},
+        {"threads", "The threads that relay the rooms (default: one less than the machine has cores).", "COUNT"},
     });
 }
 
@@ -59,6 +63,13 @@ ServiceResult<ServerSettings> parseServerOptions(const QStringList& arguments) {
         return badRequest("--listen takes an IP address and a port, such as 0.0.0.0:8184 or [::]:8184.");
     if (parser.isSet("cert") != parser.isSet("key"))
         return badRequest("--cert and --key go together.");
+    settings.relayThreads = std::max(QThread::idealThreadCount() - 1, 1);
+    if (parser.isSet("threads")) {
+        bool isNumber = false;
+        settings.relayThreads = parser.value("threads").toInt(&isNumber);
+        if (!isNumber || settings.relayThreads < 1 || settings.relayThreads > kMaxRelayThreads)
+            return badRequest(QString("--threads takes a count from 1 to %1.").arg(kMaxRelayThreads));
+    }
     if (parser.isSet("zombies"))
         settings.rules.zombieSeed = QRandomGenerator::system()->generate64();
     if (parser.isSet("smtp-url") || parser.isSet("mail-from") || parser.isSet("smtp-user")) {

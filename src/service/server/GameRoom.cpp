@@ -22,11 +22,15 @@ QString GameRoom::join(Channel& channel, const QString& playerName) {
 }
 
 void GameRoom::leave(const QString& userID) {
-    std::erase_if(members_, [&](const Member& member) { return member.userID == userID; });
+    forget(userID);
     // The clients choose the same heir by themselves; one who joins during the hand-over is told of it at once.
     if (userID == gameMasterID_)
         gameMasterID_ = members_.empty() ? QString() : members_.front().userID;
     broadcast({message::kChatLeft, userID});
+}
+
+void GameRoom::forget(const QString& userID) {
+    std::erase_if(members_, [&](const Member& member) { return member.userID == userID; });
 }
 
 void GameRoom::handle(const QString& senderID, const QString& name, const QCborValue& argument) {

@@ -11,7 +11,8 @@ namespace outland {
 
 class Channel;
 
-/// One open room: its members in the order of joining, its commander, and the relay between them.
+/// One open room: its members in the order of joining, its commander, and the relay between them. Its id, data and
+/// opener never change; the rest is for its lane's thread alone.
 class GameRoom {
 public:
     GameRoom(QString id, RoomData data, Identity opener)
@@ -21,13 +22,16 @@ public:
     const RoomData& data() const { return data_; }
     const Identity& opener() const { return opener_; }
     const QString& gameMasterID() const { return gameMasterID_; }
-    int memberCount() const { return static_cast<int>(members_.size()); }
 
     /// Seats and announces a member, and returns the member's user id. `channel` must last until `leave`.
     QString join(Channel& channel, const QString& playerName);
     void leave(const QString& userID);
 
-    /// Acts on a member's message. One that is malformed or oversteps the member's rights is ignored.
+    /// Lets a member go without a word to the others, as when the server stops.
+    void forget(const QString& userID);
+
+    /// Acts on a member's message. Every message that a member sends to the room passes here, game data included; one
+    /// that is malformed or oversteps the member's rights is ignored.
     void handle(const QString& senderID, const QString& name, const QCborValue& argument);
 
     void broadcast(const QCborArray& message);

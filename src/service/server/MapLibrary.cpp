@@ -69,7 +69,7 @@ bool MapLibrary::mayList(const Identity& player, const MapStore::Entry& entry) c
 
 // A player loads a room's map before joining, so the right cannot be tied to being a member.
 bool MapLibrary::mayLoad(const Identity& player, const MapStore::Entry& entry) const {
-    return mayList(player, entry) || std::ranges::any_of(rooms_.rooms(), [&](const GameRoom& room) {
+    return mayList(player, entry) || std::ranges::any_of(rooms_.rooms(), [&](const OpenRoom& room) {
                return room.data().map == entry.mapKey && mayList(room.opener(), entry);
            });
 }

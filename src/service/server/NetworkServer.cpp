@@ -4,6 +4,7 @@
 #include "platform/WallClockTicker.h"
 #include "service/WebSocketLink.h"
 #include "service/server/Database.h"
+#include "service/server/RelayThreads.h"
 #include "service/server/Server.h"
 #include "service/server/TlsIdentity.h"
 
@@ -68,16 +69,18 @@ struct NetworkServer::Parts {
     Parts(const ServerSettings& settings, std::unique_ptr<Database> opened, std::unique_ptr<Listener> listening)
         : database(std::move(opened)), listener(std::move(listening)), hasher(clock.realTime()),
           mailer(settings.mail ? std::make_unique<SmtpMailer>(*settings.mail, clock.realTime()) : nullptr),
-          server(settings.rules, *database, clock, hasher, mailer.get()) {}
+          relays(settings.relayThreads, started),
+          server(settings.rules, *database, clock, hasher, mailer.get(), relays.lanes()) {}
 
     std::unique_ptr<Database> database;
     std::unique_ptr<Listener> listener;
     Clock clock;
     WorkerThread hasher;
     std::unique_ptr<SmtpMailer> mailer;
+    const std::chrono::nanoseconds started = WallClockTicker::steadyNow();
+    RelayThreads relays;
     Server server;
-    WallClockTicker ticker{[this](double seconds) { clock.advance(seconds); }, kTick, kLongestTickSeconds,
-                           WallClockTicker::steadyNow()};
+    WallClockTicker ticker{[this](double seconds) { clock.advance(seconds); }, kTick, kLongestTickSeconds, started};
 };
 
 ServiceResult<std::unique_ptr<NetworkServer>> NetworkServer::start(const ServerSettings& settings) {

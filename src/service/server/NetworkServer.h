@@ -20,6 +20,7 @@ struct ServerSettings {
     QString keyPath;
     std::optional<MailSettings> mail;
     ServerRules rules;
+    int relayThreads = 1; ///< The event loops that relay the rooms, beside the one for all else.
 };
 
 /// The game service on a WebSocket port, in real time, driven by the event loop of the thread that started it.

@@ -4,8 +4,10 @@
 
 namespace outland {
 
-Server::Server(const ServerRules& rules, Database& database, Clock& clock, Executor& hasher, Mailer* mailer)
+Server::Server(const ServerRules& rules, Database& database, Clock& clock, Executor& hasher, Mailer* mailer,
+               const std::vector<RelayLane*>& lanes)
     : realTime_(clock.realTime()), addresses_(realTime_), accounts_(database, clock, hasher, rules.hashCost, mailer),
+      ownLane_(ownAnchor_, realTime_), rooms_(lanes.empty() ? std::vector{&ownLane_} : lanes),
       maps_(database, rooms_, rules.privilegedPlayerName) {
     if (rules.zombieSeed)
         zombies_.emplace(rooms_, realTime_, *rules.zombieSeed);

@@ -17,8 +17,10 @@ class Server {
 public:
     static constexpr std::size_t kMaxConnections = 4096;
 
-    /// `mailer` may be null. Neither it nor `hasher` may complete a job once the server is gone.
-    Server(const ServerRules& rules, Database& database, Clock& clock, Executor& hasher, Mailer* mailer);
+    /// `mailer` may be null. Neither it nor `hasher` may complete a job once the server is gone. Without `lanes` the
+    /// rooms relay on the server's own thread, on its own clock.
+    Server(const ServerRules& rules, Database& database, Clock& clock, Executor& hasher, Mailer* mailer,
+           const std::vector<RelayLane*>& lanes = {});
 
     void accept(std::unique_ptr<Link> link, const Peer& peer);
 
@@ -26,6 +28,8 @@ private:
     Timeline& realTime_;
     AddressGuard addresses_;
     Accounts accounts_;
+    Mailbox ownAnchor_;
+    RelayLane ownLane_;
     RoomDirectory rooms_;
     MapLibrary maps_;
     std::optional<ZombieSpawner> zombies_;

@@ -3,6 +3,7 @@
 #include "service/CborFields.h"
 #include "service/server/Accounts.h"
 #include "service/server/AddressGuard.h"
+#include "service/server/Connection.h"
 #include "service/server/MapLibrary.h"
 #include "service/server/RoomDirectory.h"
 #include "service/server/RoomTerms.h"
@@ -58,43 +59,35 @@ const Session::Route* Session::routeOf(const QString& name) {
 }
 
 Session::Session(std::unique_ptr<Link> link, Peer peer, const Services& services)
-    : services_(services), peer_(std::move(peer)), channel_(std::move(link), services.realTime) {
-    connect(&channel_, &Channel::arriving, this, &Session::meter);
-    connect(&channel_, &Channel::received, this, &Session::receive);
-    connect(&channel_, &Channel::closed, this, [this](const ServiceError& reason) {
-        qCDebug(serverLog) << peer_.address << "is gone:" << reason.text;
-        leaveRoom();
+    : services_(services), peer_(std::move(peer)), connection_(new Connection(std::move(link), services.realTime)) {
+    connect(connection_, &Connection::requested, this, &Session::receive);
+    connect(connection_, &Connection::left, this, [this](quint64 number) {
+        if (number == seatNumber_)
+            releaseSeat();
+    });
+    connect(connection_, &Connection::ended, this, [this] {
+        qCDebug(serverLog) << peer_.address << "is gone";
+        releaseSeat();
         emit ended();
     });
 }
 
-void Session::meter(qsizetype bytes, qsizetype valueCount) {
-    arrivingBytes_ = bytes;
-    floodGuard_.setCommander(room_ && room_->gameMasterID() == userID_);
-    if (!identity_ && bytes > kMaxRequestBytes)
-        channel_.drop(QStringLiteral("An oversized message before signing in."));
-    else if (!floodGuard_.admitsMessage(bytes, valueCount, services_.realTime.now()))
-        channel_.drop(QStringLiteral("A flood of messages."));
+Session::~Session() {
+    // Where the connection lives on this thread, this may come from within its own signal, which allows it.
+    if (connection_->thread() == thread())
+        delete connection_;
+    else
+        connection_->deleteLater();
 }
 
-void Session::receive(const QString& name, const QCborArray& message) {
-    if (const Route* route = routeOf(name)) {
-        serve(*route, {message});
-    } else if (name == message::kLeaveRoom) {
-        if (message.at(1) == seatTicket_)
-            leaveRoom();
-    } else if (name == message::kResetGame && !floodGuard_.admitsReset(services_.realTime.now())) {
-        channel_.drop(QStringLiteral("A flood of resets."));
-    } else if (room_) {
-        room_->handle(userID_, name, message.at(1));
-    }
+void Session::receive(const QString& name, const QCborArray& message, qsizetype bytes) {
+    if (const Route* route = routeOf(name))
+        serve(*route, {message}, bytes);
 }
 
-void Session::serve(const Route& route, const Request& request) {
+void Session::serve(const Route& route, const Request& request, qsizetype bytes) {
     using enum Route::Kind;
-    if (!floodGuard_.admitsRequest(services_.realTime.now()))
-        channel_.drop(QStringLiteral("A flood of requests."));
-    else if (arrivingBytes_ > kMaxRequestBytes)
+    if (bytes > kMaxRequestBytes)
         answer(request.id(), badRequest("The request is too large."));
     else if (route.kind == SignedIn && !identity_)
         answer(request.id(), ServiceError{ErrorCode::NotAllowed, QStringLiteral("You are not signed in.")});
@@ -113,9 +106,13 @@ void Session::serve(const Route& route, const Request& request) {
 
 void Session::answer(qint64 requestID, const ServiceResult<QCborValue>& result) {
     if (result)
-        channel_.send({message::kReply, requestID, *result});
+        send({message::kReply, requestID, *result});
     else
-        channel_.send({message::kError, requestID, static_cast<int>(result.error().code), result.error().text});
+        send({message::kError, requestID, static_cast<int>(result.error().code), result.error().text});
+}
+
+void Session::send(const QCborArray& message) {
+    connection_->post([connection = connection_, message] { connection->send(message); });
 }
 
 void Session::acknowledge(qint64 requestID, const ServiceResult<>& result) {
@@ -132,6 +129,7 @@ OnResult<Identity> Session::beginSignIn(const Request& request) {
             return answer(requestID, identity.error());
         leaveRoom();
         identity_ = *identity;
+        connection_->post([connection = connection_] { connection->setSignedIn(); });
         acknowledge(requestID, Done{});
     };
 }
@@ -196,7 +194,7 @@ void Session::listRooms(const Request& request) {
     const qint64 limit =
         request.text(0) == kRoomType ? std::min(cbor::integer(request.argument(1)), kMaxListedRooms) : 0;
     QCborArray rows;
-    for (const GameRoom& room : services_.rooms.rooms()) {
+    for (const OpenRoom& room : services_.rooms.rooms()) {
         if (rows.size() < limit)
             rows.append(QCborArray{room.id(), room.data().toCbor(), room.memberCount()});
     }
@@ -232,18 +230,25 @@ void Session::joinRoom(const Request& request) {
     takeSeat(request, services_.rooms.findSeat(request.text(0), request.roomData()));
 }
 
-void Session::takeSeat(const Request& request, const ServiceResult<GameRoom*>& room) {
+void Session::takeSeat(const Request& request, const ServiceResult<OpenRoom*>& room) {
     if (!room)
         return answer(request.id(), room.error());
-    acknowledge(request.id(), Done{});
-    room_ = *room;
-    seatTicket_ = request.id();
-    userID_ = room_->join(channel_, identity_->playerName);
+    services_.rooms.seat(**room);
+    room_ = (*room)->relay;
+    Connection::Seat seat{room_, (*room)->lane, request.id(), ++seatNumber_, identity_->playerName};
+    connection_->post([connection = connection_, seat = std::move(seat)] { connection->takeSeat(seat); });
 }
 
 void Session::leaveRoom() {
+    if (!room_)
+        return;
+    connection_->post([connection = connection_, number = seatNumber_] { connection->leaveSeat(number); });
+    releaseSeat();
+}
+
+void Session::releaseSeat() {
     if (room_)
-        services_.rooms.leave(*std::exchange(room_, nullptr), userID_);
+        services_.rooms.leave(*std::exchange(room_, nullptr));
 }
 
 } // namespace outland

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "service/Channel.h"
-#include "service/server/FloodGuard.h"
 #include "service/server/Identity.h"
 
+#include <memory>
 #include <optional>
 
 namespace outland {
 
 class Accounts;
 class AddressGuard;
+class Connection;
 class GameRoom;
 class MapLibrary;
+struct OpenRoom;
 class RoomDirectory;
 
 /// Where a connection comes from.
@@ -20,7 +22,8 @@ struct Peer {
     bool isConfidential = false; ///< Encrypted, or from this machine.
 };
 
-/// One client as the server sees it: who it is, where it sits, and the answers to what it asks.
+/// One client as the server sees it: who it is, where it sits, and the answers to what it asks. It lives on the
+/// server's own thread, and its connection on that of the client's socket.
 class Session : public QObject {
     Q_OBJECT
 
@@ -38,6 +41,9 @@ public:
     };
 
     Session(std::unique_ptr<Link> link, Peer peer, const Services& services);
+    ~Session() override;
+
+    static bool isRequest(const QString& name) { return routeOf(name) != nullptr; }
 
 signals:
     /// The client is gone and has left its room. The handler may destroy the session.
@@ -49,9 +55,9 @@ private:
 
     static const Route* routeOf(const QString& name);
 
-    void meter(qsizetype bytes, qsizetype valueCount);
-    void receive(const QString& name, const QCborArray& message);
-    void serve(const Route& route, const Request& request);
+    void receive(const QString& name, const QCborArray& message, qsizetype bytes);
+    void serve(const Route& route, const Request& request, qsizetype bytes);
+    void send(const QCborArray& message);
     void answer(qint64 requestID, const ServiceResult<QCborValue>& result);
     void acknowledge(qint64 requestID, const ServiceResult<>& result);
 
@@ -69,19 +75,17 @@ private:
     void createJoinRoom(const Request& request);
     ServiceResult<bool> mayOpenOn(const QString& mapKey);
     void joinRoom(const Request& request);
-    void takeSeat(const Request& request, const ServiceResult<GameRoom*>& room);
+    void takeSeat(const Request& request, const ServiceResult<OpenRoom*>& room);
     void leaveRoom();
+    void releaseSeat();
 
     Services services_;
     Peer peer_;
-    Channel channel_;
-    FloodGuard floodGuard_;
-    qsizetype arrivingBytes_ = 0;
+    Connection* connection_;
     std::optional<Identity> identity_;
     bool isSigningIn_ = false;
-    GameRoom* room_ = nullptr;
-    QString userID_;
-    qint64 seatTicket_ = 0;
+    std::shared_ptr<GameRoom> room_; ///< Where the connection has or takes its seat, as far as this thread knows.
+    quint64 seatNumber_ = 0;
 };
 
 } // namespace outland

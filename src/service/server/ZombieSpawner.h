@@ -5,8 +5,8 @@
 
 namespace outland {
 
-class GameRoom;
 class RoomDirectory;
+struct OpenRoom;
 
 /// Now and then sends a zombie into each room, at a random place and in the commander's keeping.
 class ZombieSpawner {
@@ -18,7 +18,7 @@ public:
 
 private:
     void scheduleWave();
-    void spawn(GameRoom& room);
+    void spawn(const OpenRoom& room);
 
     RoomDirectory& rooms_;
     Schedule schedule_;
