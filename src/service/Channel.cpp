@@ -1,6 +1,7 @@
 #include "service/Channel.h"
 
 #include "platform/Cbor.h"
+#include "service/HandOff.h"
 #include "service/Protocol.h"
 
 #include <QCborStreamReader>
@@ -75,6 +76,7 @@ void Channel::drop(const QString& reason) {
 }
 
 void Channel::receive(const QByteArray& bytes) {
+    markHandOff();
     lastHeard_ = realTime_->now();
     const std::optional<qsizetype> valueCount = countValues(bytes);
     emit arriving(bytes.size(), valueCount.value_or(0));

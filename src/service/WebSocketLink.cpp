@@ -1,5 +1,6 @@
 #include "service/WebSocketLink.h"
 
+#include "service/HandOff.h"
 #include "service/Protocol.h"
 
 #include <QSslSocket>
@@ -45,6 +46,7 @@ WebSocketLink::WebSocketLink(QWebSocket* socket) : socket_(socket) {
     connect(socket, &QWebSocket::connected, this, &WebSocketLink::handleConnected);
     connect(socket, &QWebSocket::binaryMessageReceived, this, &Link::received);
     connect(socket, &QWebSocket::binaryFrameReceived, this, [this](const QByteArray&, bool isLastFrame) {
+        markHandOff();
         if (!isLastFrame)
             emit receiving();
     });
@@ -91,6 +93,7 @@ void WebSocketLink::send(const QByteArray& bytes) {
     outbox.links.push_back(this);
     if (!std::exchange(outbox.isScheduled, true)) {
         QTimer::singleShot(0, [] {
+            markHandOff();
             outbox.isScheduled = false;
             for (WebSocketLink* link : std::exchange(outbox.links, {})) {
                 link->isInOutbox_ = false;
@@ -128,6 +131,7 @@ void WebSocketLink::moveTo(QObject& anchor) {
             part->moveToThread(thread);
         }
     }
+    markHandOff();
     moveToThread(thread);
 }
 
@@ -151,9 +155,15 @@ void WebSocketLink::handleConnected() {
 
 // Queued, because a socket can fail in the middle of a call that opens it or writes to it.
 void WebSocketLink::reportClosed(const ServiceError& reason) {
+    markHandOff();
     socket_->disconnect(this);
     QMetaObject::invokeMethod(
-        this, [this, reason] { emit closed(reason); }, Qt::QueuedConnection);
+        this,
+        [this, reason] {
+            markHandOff();
+            emit closed(reason);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace outland

@@ -1,5 +1,6 @@
 #include "service/server/Connection.h"
 
+#include "service/HandOff.h"
 #include "service/server/GameRoom.h"
 #include "service/server/RelayLane.h"
 #include "service/server/Session.h"
@@ -29,6 +30,14 @@ Connection::~Connection() {
         seat_->room->forget(userID_);
 }
 
+// While the connection moves, the answer to its seat is still to come, and later answers must not pass it.
+void Connection::send(const QCborArray& message) {
+    if (isMoving_)
+        later_.push_back([this, message] { send(message); });
+    else
+        channel_.send(message);
+}
+
 void Connection::takeSeat(Seat seat) {
     if (isMoving_)
         return later_.push_back([this, seat] { takeSeat(seat); });
@@ -39,8 +48,14 @@ void Connection::takeSeat(Seat seat) {
         return join();
     // Not at once: this may be called from within the socket's own signal, which must not find itself moved.
     isMoving_ = true;
+    markHandOff();
     QMetaObject::invokeMethod(
-        this, [this, number] { moveToLane(number); }, Qt::QueuedConnection);
+        this,
+        [this, number] {
+            markHandOff();
+            moveToLane(number);
+        },
+        Qt::QueuedConnection);
 }
 
 void Connection::leaveSeat(quint64 number) {
@@ -92,6 +107,7 @@ void Connection::moveToLane(quint64 number) {
         anchor = &lane.anchor();
         realTime_ = &lane.realTime();
         channel_.moveTo(*anchor, lane.realTime());
+        markHandOff();
         moveToThread(anchor->thread());
     }
     mailbox_.post([this, number, anchor] { arrive(number, anchor); });

@@ -35,7 +35,7 @@ public:
     /// Runs `work` on the connection's thread, in order.
     void post(std::function<void()> work) { mailbox_.post(std::move(work)); }
 
-    void send(const QCborArray& message) { channel_.send(message); }
+    void send(const QCborArray& message);
     void drop(const QString& reason) { channel_.drop(reason); }
     void setSignedIn() { isSignedIn_ = true; }
 

@@ -1,16 +1,33 @@
 #include "service/server/Mailbox.h"
 
+#include "service/HandOff.h"
+
+#include <QCoreApplication>
 #include <QThread>
 
 namespace outland {
+namespace {
+
+const QEvent::Type kMailArrived = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+} // namespace
 
 void Mailbox::post(std::function<void()> work) {
     if (thread() == QThread::currentThread())
         return work();
+    markHandOff();
     const std::scoped_lock lock(mutex_);
     mail_.push_back(std::move(work));
     if (!std::exchange(isDue_, true))
-        QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
+        QCoreApplication::postEvent(this, new QEvent(kMailArrived));
+}
+
+bool Mailbox::event(QEvent* event) {
+    if (event->type() != kMailArrived)
+        return QObject::event(event);
+    markHandOff();
+    deliver();
+    return true;
 }
 
 void Mailbox::deliver() {

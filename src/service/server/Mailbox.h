@@ -17,8 +17,11 @@ public:
     /// Runs `work` at once when called on this object's thread, and else soon from that thread's event loop.
     void post(std::function<void()> work);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
-    Q_INVOKABLE void deliver();
+    void deliver();
 
     std::mutex mutex_;
     std::vector<std::function<void()>> mail_;
