@@ -193,8 +193,9 @@ bool measure(const Plan& plan, const QString& program) {
         seatingSeconds = std::max(seatingSeconds, line.value(1).toDouble() / 1000);
         unseated += line.value(2).toLongLong();
     }
-    say("%d rooms of %d, %d player processes: seated in %.1f s, %lld players without a seat\n", plan.rooms,
-        kMaxRoomPlayers, plan.processes, seatingSeconds, unseated);
+    say("%d rooms of %d, %d player processes: seated in %.1f s (limit %.0f), %lld players without a seat\n",
+        plan.rooms, kMaxRoomPlayers, plan.processes, seatingSeconds,
+        plan.rooms <= kSmallLobbyRooms ? kSmallLobbySeatingSeconds : kLargeLobbySeatingSeconds, unseated);
 
     const auto threadsBefore = threadCpuSecondsOf(server.process.processId());
     const double serverBefore = cpuSecondsOf(server.process.processId());
@@ -259,9 +260,21 @@ bool measure(const Plan& plan, const QString& program) {
     say("\n");
 
     const double seatingLimit = plan.rooms <= kSmallLobbyRooms ? kSmallLobbySeatingSeconds : kLargeLobbySeatingSeconds;
-    const bool isMet = unseated == 0 && seatingSeconds <= seatingLimit && delivered == expected && outOfOrder == 0 &&
-                       shortSenders == 0 && percentile99 <= kLatencyLimitMs && cpuMicroseconds <= kCpuLimitMicroseconds;
-    say("%s (seating limit %.0f s)\n", isMet ? "ok" : "EXCEEDED", seatingLimit);
+    const std::pair<bool, const char*> limits[] = {
+        {unseated == 0 && seatingSeconds <= seatingLimit, "seating"},
+        {delivered == expected && outOfOrder == 0, "delivery"},
+        {shortSenders == 0, "sending"},
+        {percentile99 <= kLatencyLimitMs, "latency"},
+        {cpuMicroseconds <= kCpuLimitMicroseconds, "CPU"},
+    };
+    bool isMet = true;
+    for (const auto& [isKept, name] : limits) {
+        if (!isKept)
+            say("EXCEEDED: %s\n", name);
+        isMet = isMet && isKept;
+    }
+    if (isMet)
+        say("ok\n");
     return isMet;
 }
 
