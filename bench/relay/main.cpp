@@ -193,8 +193,8 @@ bool measure(const Plan& plan, const QString& program) {
         seatingSeconds = std::max(seatingSeconds, line.value(1).toDouble() / 1000);
         unseated += line.value(2).toLongLong();
     }
-    say("%d rooms of %d, %d player processes: seated in %.1f s (limit %.0f), %lld players without a seat\n",
-        plan.rooms, kMaxRoomPlayers, plan.processes, seatingSeconds,
+    say("%d rooms of %d, %d player processes: seated in %.1f s (limit %.0f), %lld players without a seat\n", plan.rooms,
+        kMaxRoomPlayers, plan.processes, seatingSeconds,
         plan.rooms <= kSmallLobbyRooms ? kSmallLobbySeatingSeconds : kLargeLobbySeatingSeconds, unseated);
 
     const auto threadsBefore = threadCpuSecondsOf(server.process.processId());

@@ -284,7 +284,7 @@ TEST_F(NetworkTest, AMembersWordsFollowItToEachRoomsThread) {
     Player& ann = member(server.url, "Ann");
     Player& bob = visitor(server.url);
     EXPECT_SUCCESS(bob.guest("Bob"));
-    RoomData other = roomOn("Park");
+    RoomData other = roomOn(kNewMapKey);
     other.name = "Other";
     EXPECT_SUCCESS(bob.open(other));
 

@@ -159,7 +159,7 @@ TEST_F(RoomsTest, AServerThatCannotKeepUpRefusesSeatsButKeepsItsPlayers) {
     const auto refusal = cy.join();
     EXPECT_FAILURE(refusal, Unavailable);
     EXPECT_THAT(refusal.error().text.toStdString(), testing::HasSubstr("server is full"));
-    RoomData elsewhere = roomOn("Park");
+    RoomData elsewhere = roomOn(kNewMapKey);
     elsewhere.name = "Elsewhere";
     EXPECT_FAILURE(cy.open(elsewhere), Unavailable);
 

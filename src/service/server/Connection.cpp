@@ -118,7 +118,8 @@ void Connection::arrive(quint64 number, Mailbox* anchor) {
     isMoving_ = false;
     if (anchor)
         channel_.settle(*anchor);
-    if (seat_ && seat_->number == number)
+    // A channel dropped before it could move stays behind, and must not touch the room from here.
+    if (seat_ && seat_->number == number && seat_->lane->anchor().thread() == thread())
         join();
     auto pending = std::exchange(later_, {});
     for (auto next = pending.begin(); next != pending.end() && !isMoving_; ++next) {

@@ -18,14 +18,17 @@ void Mailbox::post(std::function<void()> work) {
     markHandOff();
     const std::scoped_lock lock(mutex_);
     mail_.push_back(std::move(work));
-    if (!std::exchange(isDue_, true))
-        QCoreApplication::postEvent(this, new QEvent(kMailArrived));
+    if (std::exchange(isDue_, true))
+        return;
+    auto* arrived = new QEvent(kMailArrived);
+    markHandOff();
+    QCoreApplication::postEvent(this, arrived);
 }
 
 bool Mailbox::event(QEvent* event) {
+    markHandOff();
     if (event->type() != kMailArrived)
         return QObject::event(event);
-    markHandOff();
     deliver();
     return true;
 }
