@@ -24,6 +24,7 @@ Connection::Connection(std::unique_ptr<Link> link, Timeline& realTime)
 
 // Only when the server stops: the others are not told, since they lose the server too.
 Connection::~Connection() {
+    markHandOff();
     mailbox_.setParent(nullptr);
     channel_.setParent(nullptr);
     if (isJoined())

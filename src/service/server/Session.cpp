@@ -1,6 +1,7 @@
 #include "service/server/Session.h"
 
 #include "service/CborFields.h"
+#include "service/HandOff.h"
 #include "service/server/Accounts.h"
 #include "service/server/AddressGuard.h"
 #include "service/server/Connection.h"
@@ -74,10 +75,13 @@ Session::Session(std::unique_ptr<Link> link, Peer peer, const Services& services
 
 Session::~Session() {
     // Where the connection lives on this thread, this may come from within its own signal, which allows it.
-    if (connection_->thread() == thread())
+    if (connection_->thread() == thread()) {
         delete connection_;
-    else
-        connection_->deleteLater();
+        return;
+    }
+    disconnect(connection_, nullptr, this, nullptr);
+    markHandOff();
+    connection_->deleteLater();
 }
 
 void Session::receive(const QString& name, const QCborArray& message, qsizetype bytes) {
