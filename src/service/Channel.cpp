@@ -28,7 +28,9 @@ bool skipValue(QCborStreamReader& reader, int depth, qsizetype& count) {
 std::optional<qsizetype> countValues(const QByteArray& bytes) {
     QCborStreamReader reader(bytes);
     qsizetype count = 0;
-    const bool isSound = bytes.size() <= kMaxMessageBytes && reader.isArray() && skipValue(reader, 0, count);
+    // Bytes after the array are refused: a peer that appends them speaks some other protocol, or a broken one.
+    const bool isSound = bytes.size() <= kMaxMessageBytes && reader.isArray() && skipValue(reader, 0, count) &&
+                         reader.currentOffset() == bytes.size();
     return isSound ? std::optional(count) : std::nullopt;
 }
 

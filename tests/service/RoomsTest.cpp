@@ -287,10 +287,12 @@ TEST_F(RoomsTest, MalformedMessagesAreAnsweredOrIgnoredButNeverRelayed) {
     Player& ann = member("Ann");
     MemoryTransport transport(service);
     Channel raw(transport.open(), service.clock.realTime());
-    QList<qint64> refused;
+    QList<qint64> refused, replied;
     QObject::connect(&raw, &Channel::received, [&](const QString& name, const QCborArray& message) {
         if (name == "error")
-            refused << message.at(1).toInteger();
+            refused << (message.at(1).isInteger() ? message.at(1).toInteger() : -1);
+        if (name == "reply")
+            replied << message.at(1).toInteger();
     });
     const QCborArray messages[] = {
         {"gameData", QByteArray("outside")},
@@ -302,6 +304,15 @@ TEST_F(RoomsTest, MalformedMessagesAreAnsweredOrIgnoredButNeverRelayed) {
         {"deleteRange", 6},
         {"savePlayer", 7, 42},
         {"recover", 8, QString(Session::kMaxRequestBytes, 'a')},
+        {"listRooms", 9, kRoomType, 0},
+        {"listRooms", 10, kRoomType, -1},
+        {"listRooms", 11, kRoomType, Session::kMaxListedRooms + 1},
+        {"listRooms", 12, kRoomType, 2.0},
+        {"listRooms", 13, "OtherRoomType", 5},
+        {"listRooms", 14, kRoomType, Session::kMaxListedRooms},
+        {"loadPlayer", 15.5},
+        {"loadPlayer", "16"},
+        {"loadPlayer"},
         {"gameData", "text"},
         {"ChatMessage", 42},
         {"ChatMessage", QString(kMaxMessageBytes - 18, 'a')},
@@ -313,8 +324,25 @@ TEST_F(RoomsTest, MalformedMessagesAreAnsweredOrIgnoredButNeverRelayed) {
     for (const QCborArray& message : messages)
         raw.send(message);
     pass(1);
-    EXPECT_THAT(refused, ElementsAre(2, 4, 5, 6, 7, 8));
+    EXPECT_THAT(refused, ElementsAre(2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, -1, -1, -1));
+    EXPECT_THAT(replied, ElementsAre(1, 3, 14));
     EXPECT_THAT(ann.heard, ElementsAre("join 2=Raw(guest) ic=1 $50 /10", "chat 2 done"));
+}
+
+TEST_F(RoomsTest, BytesAfterTheArrayEndTheConnection) {
+    const QByteArray request = Channel::encode({"guest", 1, "Raw(guest)"});
+    for (const QByteArray& trailer : {QByteArray(), QByteArray(1, '\0'), Channel::encode({"guest", 2, "Two(guest)"})}) {
+        MemoryTransport transport(service);
+        Channel raw(transport.open(), service.clock.realTime());
+        int answers = 0;
+        bool isClosed = false;
+        QObject::connect(&raw, &Channel::received, [&] { ++answers; });
+        QObject::connect(&raw, &Channel::closed, [&] { isClosed = true; });
+        raw.sendEncoded(request + trailer);
+        pass(1);
+        EXPECT_EQ(std::pair(answers, isClosed), std::pair(trailer.isEmpty() ? 1 : 0, !trailer.isEmpty()))
+            << trailer.toHex().toStdString();
+    }
 }
 
 TEST_F(RoomsTest, ThereAreNoZombiesUnlessAskedFor) {

@@ -91,7 +91,11 @@ void Session::receive(const QString& name, const QCborArray& message, qsizetype 
 
 void Session::serve(const Route& route, const Request& request, qsizetype bytes) {
     using enum Route::Kind;
-    if (bytes > kMaxRequestBytes)
+    // Answered with a null id, which no request has: an id of 0 could be mistaken for the answer to a real request 0.
+    if (!request.message.at(1).isInteger())
+        send({message::kError, QCborValue(nullptr), static_cast<int>(ErrorCode::BadRequest),
+              QStringLiteral("A request needs a whole number for its id.")});
+    else if (bytes > kMaxRequestBytes)
         answer(request.id(), badRequest("The request is too large."));
     else if (route.kind == SignedIn && !identity_)
         answer(request.id(), ServiceError{ErrorCode::NotAllowed, QStringLiteral("You are not signed in.")});
@@ -195,8 +199,11 @@ void Session::deleteRange(const Request& request) {
 }
 
 void Session::listRooms(const Request& request) {
-    const qint64 limit =
-        request.text(0) == kRoomType ? std::min(cbor::integer(request.argument(1)), kMaxListedRooms) : 0;
+    if (request.text(0) != kRoomType)
+        return answer(request.id(), badRequest("There is no such room type."));
+    const qint64 limit = cbor::integer(request.argument(1));
+    if (limit < 1 || limit > kMaxListedRooms)
+        return answer(request.id(), badRequest("A list holds 1 to 500 rooms."));
     QCborArray rows;
     for (const OpenRoom& room : services_.rooms.rooms()) {
         if (rows.size() < limit)
