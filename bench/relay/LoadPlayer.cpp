@@ -17,7 +17,10 @@ struct Stamp {
 LoadPlayer::LoadPlayer(Transport& transport, Timeline& realTime, const QString& roomID, Tally& tally)
     : client_(transport, realTime), tally_(tally) {
     client_.connectAsGuest("Load" + kGuestSuffix, nullptr, {});
-    client_.createJoinRoom(roomID, {.name = roomID, .maxPlayers = kMaxRoomPlayers}, this, [this](auto seat) {
+    // The editor's rooms need no map in the store.
+    const RoomData data{
+        .name = roomID, .map = kNewMapKey, .maxUnits = 50, .maxPlayers = kMaxRoomPlayers, .minVersion = 0.716};
+    client_.createJoinRoom(roomID, data, this, [this](auto seat) {
         if (!seat) {
             static int told = 0;
             if (told++ < 3)
