@@ -10,8 +10,8 @@ template <typename Action, typename... Actions>
 concept OneOf = (std::same_as<Action, Actions> || ...);
 
 template <typename Action>
-concept CommanderOnly = OneOf<Action, TerrainNewBlits, WindUpdate, MapName, FireJump, DrawTerrain, TerrainNewUser,
-                              ResetGame, DrawPoints, GameSpeed, VoteKickPlayer, KickPlayer>;
+concept CommanderOnly = OneOf<Action, WindUpdate, MapName, FireJump, DrawTerrain, TerrainNewUser, ResetGame, DrawPoints,
+                              GameSpeed, VoteKickPlayer, KickPlayer>;
 
 template <typename Action>
 concept NamesItsSender = OneOf<Action, UnitUpdate, ResetUnitsByUserID, Username, RequestMapData>;
@@ -31,6 +31,13 @@ struct Judge {
             return action.userID == senderID;
         else
             return true;
+    }
+
+    // Everybody tells of the cells that their own units cut; only the commander of fire.
+    bool operator()(const TerrainNewBlits& action) const {
+        const auto isCut = [](const CellStatus& cell) { return cell.state == TerrainState::CUT; };
+        return isFromCommander() ||
+               (action.targetUser == kAllUsers && std::ranges::all_of(action.listOfUpdatedTrees, isCut));
     }
 
     bool operator()(const AddUnit& action) const {

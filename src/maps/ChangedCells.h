@@ -19,7 +19,7 @@ struct ChangedCells {
     /// Burnt, scorched, cut or covered with retardant since the last load or reset; for newcomers.
     CellList treesThatAreUpdated;
 
-    /// The commander's ignitions since the last broadcast.
+    /// The commander's ignitions, and the cuts of one's own units, since the last broadcast.
     CellList newTreesThatAreUpdated;
 
     /// The editor's present stroke, as it is made or as it arrives.

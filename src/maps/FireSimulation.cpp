@@ -62,6 +62,16 @@ void FireSimulation::setState(TerrainCell& cell, TerrainState state) {
     }
 }
 
+bool FireSimulation::cutTree(TerrainCell& cell) {
+    const bool isStanding = cell.state == TerrainState::NORMAL || cell.state == TerrainState::BURNT;
+    if (!isStanding || cell.type == TerrainType::BUILDING)
+        return false;
+    setState(cell, TerrainState::CUT);
+    changed_.addToTreesThatAreUpdated(cell);
+    painter_.blitAround(cell);
+    return true;
+}
+
 void FireSimulation::treeCatchOnFire(TerrainCell& cell, const TerrainCell& source, double chance) {
     if (!passesIgnitionTest(cell, source, chance))
         return;

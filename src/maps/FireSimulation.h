@@ -43,6 +43,10 @@ public:
     /// Puts a cell's fire out at once: its timers stop and it burns out.
     void killTree(TerrainCell& cell);
 
+    /// Turns standing growth or scorched ground into fire line, which no fire crosses, and draws it. Returns false
+    /// where there is nothing to cut: buildings, fire, ash and what is cut already.
+    bool cutTree(TerrainCell& cell);
+
     /// Lights the four cells around the grid corner nearest a map point.
     void drawFire(QPointF point);
 

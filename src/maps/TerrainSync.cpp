@@ -13,6 +13,7 @@ namespace outland {
 namespace {
 
 constexpr double kSecondsPerStep = 0.2;
+constexpr int kTicksBetweenCuts = 3;
 
 // Long enough for the status to be on screen before the painting holds everything up.
 constexpr double kPaintDelaySeconds = 0.1;
@@ -20,6 +21,11 @@ constexpr double kPaintDelaySeconds = 0.1;
 CellStatus statusOf(const TerrainCell& cell) {
     return {cell.i,       cell.j,         cell.state,    cell.waterCount, cell.hasRetardant,
             cell.layerID, cell.burnTime1, cell.burnTime2};
+}
+
+// Of a cut, only where: the rest of a cell is the commander's to tell.
+CellStatus cutOf(const TerrainCell& cell) {
+    return {.i = cell.i, .j = cell.j, .state = TerrainState::CUT};
 }
 
 CellEdit editOf(const TerrainCell& cell) {
@@ -66,7 +72,10 @@ TerrainSync::TerrainSync(const GameContext& context, TerrainGrid& grid, Relief& 
         if (context_.room.isTarget(record.targetUser))
             receive(record);
     };
-    context.room.on<TerrainNewBlits>(this, receiveIfTarget);
+    context.room.on<TerrainNewBlits>(this, [this](const TerrainNewBlits& record, const QString& senderID) {
+        if (context_.room.isTarget(record.targetUser))
+            receive(record, senderID);
+    });
     context.room.on<DrawTerrain>(this, receiveIfTarget);
     context.room.on<TerrainNewUser>(this, receiveIfTarget);
     // The rest of a stroke has left with the commander.
@@ -93,10 +102,25 @@ int TerrainSync::sendChunks(std::vector<Record> chunks, int step, Schedule& sche
 }
 
 void TerrainSync::sendNewTreesToServer() {
-    if (changed_.newTreesThatAreUpdated.isEmpty())
+    CellList& cells = changed_.newTreesThatAreUpdated;
+    if (context_.room.isGameMaster()) {
+        ticksSinceCuts_ = 0;
+    } else {
+        // A member's cuts wait for a few ticks, so that each of its records tells of more of them.
+        if (++ticksSinceCuts_ < kTicksBetweenCuts)
+            return;
+        ticksSinceCuts_ = 0;
+        std::vector<TerrainCell*> cuts;
+        std::ranges::copy_if(cells, std::back_inserter(cuts),
+                             [](const TerrainCell* cell) { return cell->state == TerrainState::CUT; });
+        cells.clear();
+        for (TerrainCell* cut : cuts)
+            cells.add(*cut);
+    }
+    if (cells.isEmpty())
         return;
-    auto chunks = chunksOf(changed_.newTreesThatAreUpdated, TerrainNewBlits{}, statusOf);
-    changed_.newTreesThatAreUpdated.clear();
+    auto chunks = chunksOf(cells, TerrainNewBlits{}, context_.room.isGameMaster() ? statusOf : cutOf);
+    cells.clear();
     sendChunks(std::move(chunks), 0, chunks_);
 }
 
@@ -127,15 +151,21 @@ void TerrainSync::clear() {
     joining_.cancel();
 }
 
-void TerrainSync::receive(const TerrainNewBlits& record) {
+// A commander's cells are ignitions, anybody's else cuts of their own units.
+void TerrainSync::receive(const TerrainNewBlits& record, const QString& senderID) {
     if (resetWindow_.isRecentlyResetGame())
         return;
-    // The commander's cells are ahead of the echo, which only tells when to draw them.
-    const bool isEcho = context_.room.isGameMaster();
+    // One's own cells are ahead of the echo, which only tells the commander when to draw its ignitions.
+    const bool isEcho = senderID == context_.room.myUserID();
     for (const CellStatus& status : record.listOfUpdatedTrees) {
         TerrainCell* cell = grid_.cell(status.i, status.j);
         if (!cell)
             continue;
+        if (status.state == TerrainState::CUT) {
+            if (!isEcho)
+                fire_.cutTree(*cell);
+            continue;
+        }
         if (!isEcho)
             apply(status, *cell);
         painter_.blitIt(*cell);

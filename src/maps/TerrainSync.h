@@ -26,7 +26,8 @@ public:
     TerrainSync(const GameContext& context, TerrainGrid& grid, Relief& relief, CellPainter& painter,
                 FireSimulation& fire, ChangedCells& changed, const ResetWindow& resetWindow);
 
-    /// Broadcasts the ignitions since the last call, if there were any.
+    /// Broadcasts the ignitions and one's own cuts since the last call, if there were any; a member's cuts only every
+    /// third call. A member's cells that burnt in the meantime are the commander's to tell of.
     void sendNewTreesToServer();
 
     /// Broadcasts the editor's stroke, even an empty one.
@@ -54,7 +55,7 @@ private:
     template <typename Record>
     int sendChunks(std::vector<Record> chunks, int step, Schedule& schedule);
 
-    void receive(const TerrainNewBlits& record);
+    void receive(const TerrainNewBlits& record, const QString& senderID);
     void receive(const DrawTerrain& record);
     void receive(const TerrainNewUser& record);
     void apply(const CellStatus& status, TerrainCell& cell);
@@ -70,6 +71,7 @@ private:
     Schedule chunks_;
     std::map<QString, Schedule> newcomerChunks_;
     Schedule joining_;
+    int ticksSinceCuts_ = 0;
 };
 
 } // namespace outland

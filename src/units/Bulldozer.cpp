@@ -64,8 +64,10 @@ void Bulldozer::stopAtFire() {
         arrivedAtDestination();
 }
 
-void Bulldozer::cutFireLine() {
-    map().grid().forEachAround(nearestCellPosition(position()), -2, 0, [this](TerrainCell& cell) { cut(cell); });
+// Its blade reaches up and to the left of the cell under it.
+QRect Bulldozer::blade() const {
+    const QPoint under = nearestCellPosition(position());
+    return {under - QPoint(2, 2), under};
 }
 
 void Bulldozer::arrivedAtDestination() {

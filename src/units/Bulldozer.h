@@ -16,7 +16,7 @@ public:
 protected:
     void enterCell(const TerrainCell& cell) override;
     void stopAtFire() override;
-    void cutFireLine() override;
+    QRect blade() const override;
     void arrivedAtDestination() override;
 
 private:

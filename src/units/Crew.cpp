@@ -76,8 +76,17 @@ void Crew::enterCell(const TerrainCell& cell) {
     }
     if (state_ == UnitState::CUT) {
         complainOfTrees(cell);
-        cutFireLine();
+        // Every copy stands a little apart from its owner's, so the owner's alone cuts, and tells the others where.
+        if (speaksForUnit())
+            cutFireLine();
     }
+}
+
+// Its owner's has cut there already, and told of it.
+void Crew::takeUpWorkIn(const TerrainCell&) {
+    const CrewMode* current = mode();
+    if (current && current->state == UnitState::SPRAY)
+        spray(current->nozzle);
 }
 
 void Crew::stopAtFire() {
@@ -108,22 +117,20 @@ void Crew::complainOfTrees(const TerrainCell& cell) {
 }
 
 // The cells between which the crew stands: two by two, or fewer where it stands exactly on a cell's edge.
-void Crew::cutFireLine() {
-    const QPoint first = floorCellPosition(position());
-    const QPoint last = -floorCellPosition(-position());
-    map().grid().forEachAround(first, 0, 1, [&](TerrainCell& cell) {
-        if (cell.i <= last.x() && cell.j <= last.y())
-            cut(cell);
-    });
+QRect Crew::blade() const {
+    return {floorCellPosition(position()), -floorCellPosition(-position())};
 }
 
-void Crew::cut(TerrainCell& cell) {
-    const bool isStanding = cell.state == TerrainState::NORMAL || cell.state == TerrainState::BURNT;
-    if (!isStanding || cell.type == TerrainType::BUILDING)
-        return;
-    map().fire().setState(cell, TerrainState::CUT);
-    map().changedCells().addToTreesThatAreUpdated(cell);
-    map().painter().blitAround(cell);
+// The others hear of the cut with the next broadcast of changed cells.
+void Crew::cutFireLine() {
+    const QRect cells = blade();
+    for (int i = cells.left(); i <= cells.right(); ++i) {
+        for (int j = cells.top(); j <= cells.bottom(); ++j) {
+            TerrainCell* cell = map().grid().cell(i, j);
+            if (cell && map().fire().cutTree(*cell))
+                map().changedCells().newTreesThatAreUpdated.add(*cell);
+        }
+    }
 }
 
 void Crew::arrivedAtDestination() {

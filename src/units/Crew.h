@@ -5,6 +5,8 @@
 #include "units/GroundUnit.h"
 #include "units/Paces.h"
 
+#include <QRect>
+
 namespace outland {
 
 /// One way of working, chosen with a radio: NORMAL only moves, CUT leaves a fire line, SPRAY wets the ground.
@@ -49,22 +51,25 @@ protected:
     void playOrderSound() override;
     void readUpdate(const UnitUpdate& update) override;
     void afterUpdate(const UnitUpdate& update) override;
+    void takeUpWorkIn(const TerrainCell& cell) override;
 
     /// Runs before the room is told of a new mode.
     virtual void onModeChanged() {}
     virtual void showMode();
     virtual void stopAtFire();
-    virtual void cutFireLine();
+
+    /// The cells, by column and row, that the crew cuts where it stands.
+    virtual QRect blade() const;
 
     void changeUnitState(UnitState state);
     UnitState selectedMode() const { return selectedMode_; }
-    void cut(TerrainCell& cell);
 
 private:
     /// Null in a state that is no mode, such as dead or aboard a plane.
     const CrewMode* mode() const;
     void spray(const CrewMode::Nozzle& nozzle);
     void complainOfTrees(const TerrainCell& cell);
+    void cutFireLine();
 
     const CrewRules& rules_;
     UnitState selectedMode_;

@@ -139,6 +139,13 @@ void GroundUnit::readUpdate(const UnitUpdate& update) {
 void GroundUnit::afterUpdate(const UnitUpdate& update) {
     if (rules_.callsOffPickup != GroundRules::CallsOff::Never && !update.points.empty())
         cancelPickup();
+    // The owner's copy has judged the cell where it stands, and sent the pace that it has there.
+    if (TerrainCell* cell = map().grid().terrainUnderPoint(position())) {
+        const bool isNewCell = cell != terrainUnderUnit_;
+        terrainUnderUnitPrevious_ = terrainUnderUnit_ = cell;
+        if (isNewCell)
+            takeUpWorkIn(*cell);
+    }
 }
 
 } // namespace outland

@@ -50,6 +50,9 @@ protected:
     /// Sets the pace for a cell that is not too steep, and does the unit's work there.
     virtual void enterCell(const TerrainCell& cell) = 0;
 
+    /// Does the work of a cell into which an update has put this copy, at the pace that the update brought.
+    virtual void takeUpWorkIn(const TerrainCell&) {}
+
     /// Returns false if the unit has nowhere to turn back to, and so takes the cell after all.
     virtual bool stopAtSlope();
     virtual void onLeavingMap();

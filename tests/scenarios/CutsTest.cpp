@@ -1,0 +1,121 @@
+#include "core/GameData.h"
+#include "support/IsNear.h"
+#include "support/Scenario.h"
+#include "support/TestMap.h"
+#include "units/Unit.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace outland::test {
+namespace {
+
+using enum UnitType;
+
+constexpr int kColumns = 80;
+constexpr int kRows = 50;
+constexpr double kRoadY = 42;
+constexpr int kMaxChecksApart = 5;
+
+/// Grass with a road along rows 4 and 5, and a wood in the east.
+StoredGrid meadow() {
+    StoredGrid grid = flatGrid(kColumns, kRows, TerrainType::GRASS);
+    paint(grid, {0, 4, kColumns, 2}, TerrainType::ROAD);
+    paint(grid, {50, 20, 30, 20}, TerrainType::TREE);
+    return grid;
+}
+
+/// Ann commands, Bob is with her, and both have a slow line.
+struct CutsTest : testing::Test {
+    CutsTest() : scenario(meadow(), 200) {
+        ann.map.wind().stopRandomWind();
+        ann.map.wind().setArrow(0, 0);
+        ann.map.wind().sendWindInfo();
+        ann.line().delaySeconds = 0.03;
+        bob.line().delaySeconds = 0.08;
+    }
+
+    /// Counts, for each cell that one sees cut and the other not, the checks in a row in which it has been so.
+    void compare() {
+        const auto& cells = ann.map.grid().cells();
+        const auto& others = bob.map.grid().cells();
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            const bool differs = (cells[k].state == TerrainState::CUT) != (others[k].state == TerrainState::CUT);
+            note(cellsApart[k], differs, longestCellApart);
+        }
+    }
+
+    static void note(int& checksApart, bool differs, int& longest) {
+        checksApart = differs ? checksApart + 1 : 0;
+        longest = std::max(longest, checksApart);
+    }
+
+    Scenario scenario;
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+    std::map<std::size_t, int> cellsApart;
+    int longestCellApart = 0;
+};
+
+TEST_F(CutsTest, CrewsThatCutIntoAFireLeaveTheSameLinesOnEveryScreen) {
+    std::vector<std::pair<Member*, const Unit*>> crews;
+    const std::tuple<Member*, UnitType, double> orders[] = {
+        {&bob, CUT_TEAM, 60},   {&bob, HOTSHOTS, 140}, {&bob, BULLDOZER, 220}, {&ann, CUT_TEAM, 300},
+        {&ann, BULLDOZER, 380}, {&bob, CUT_TEAM, 460}, {&ann, CUT_TEAM, 540}};
+    for (const auto& [member, type, x] : orders) {
+        const Unit& crew = scenario.place(*member, type, {x, kRoadY});
+        scenario.run(0.2);
+        member->drag(crew.position(), {x + 30, 380});
+        crews.emplace_back(member, &crew);
+    }
+    scenario.run(10);
+    ann.lightFire({2, 14}, {78, 14});
+    for (int second = 0; second < 240; ++second) {
+        scenario.run(1);
+        compare();
+        // Whoever is held back by the fire on one screen and not on the other is given a new order meanwhile.
+        if (second == 100) {
+            for (const auto& [member, crew] : crews)
+                member->drag(crew->position(), crew->position() + QPointF(40, 60));
+        }
+    }
+    const auto hasStopped = [&](const auto& crew) {
+        const Unit* copy = (crew.first == &ann ? bob : ann).copyOf(*crew.second);
+        return crew.second->route().path().length() == 0 && copy && copy->route().path().length() == 0;
+    };
+    ASSERT_TRUE(scenario.runUntil([&] { return std::ranges::all_of(crews, hasStopped); }));
+    scenario.run(1);
+    compare();
+
+    EXPECT_LE(longestCellApart, kMaxChecksApart) << "seconds";
+    EXPECT_GT(ann.count(TerrainState::CUT), 300);
+    EXPECT_EQ(ann.count(TerrainState::CUT), bob.count(TerrainState::CUT));
+    for (const auto& [member, crew] : crews) {
+        const Unit* copy = (member == &ann ? bob : ann).copyOf(*crew);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_THAT(copy->position(), IsNear(crew->position(), 1e-6)) << crew->id().toStdString();
+    }
+}
+
+// Cuts are news that anybody may bring of their own units; fire is not.
+TEST_F(CutsTest, AMembersCellsAreLetInOnlyAsCuts) {
+    const CellStatus cut{.i = 5, .j = 20, .state = TerrainState::CUT};
+    const CellStatus burning{.i = 6, .j = 20, .state = TerrainState::FIRE, .burnTime1 = 1, .burnTime2 = 1};
+    bob.room.sendDataToServer(TerrainNewBlits{.listOfUpdatedTrees = {cut, burning}});
+    bob.room.sendDataToServer(TerrainNewBlits{.targetUser = ann.room.myUserID(), .listOfUpdatedTrees = {cut}});
+    scenario.run(1);
+    EXPECT_EQ(ann.cell(5, 20).state, TerrainState::NORMAL);
+    EXPECT_EQ(ann.cell(6, 20).state, TerrainState::NORMAL);
+
+    ann.cell(7, 20).type = TerrainType::BUILDING;
+    bob.room.sendDataToServer(
+        TerrainNewBlits{.listOfUpdatedTrees = {cut, {.i = 7, .j = 20, .state = TerrainState::CUT}}});
+    scenario.run(1);
+    EXPECT_EQ(ann.cell(5, 20).state, TerrainState::CUT);
+    EXPECT_EQ(ann.cell(7, 20).state, TerrainState::NORMAL) << "a building is not cut";
+    EXPECT_EQ(ann.map.changedCells().treesThatAreUpdated.size(), 1U) << "for newcomers";
+}
+
+} // namespace
+} // namespace outland::test
