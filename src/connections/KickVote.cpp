@@ -70,7 +70,6 @@ void KickVote::count(const QString& kickPlayerName, const QString& requestedBy, 
         break;
     case Ballot::Outcome::Failed:
         chat_.sendGlobalMessage(kickPlayerName + " will not be kicked.");
-        room_.sendDataToServer(CancelResetGame{room_.myUserID()});
         break;
     }
 }

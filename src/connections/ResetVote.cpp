@@ -10,7 +10,12 @@ ResetVote::ResetVote(const GameContext& context, RoomLink& room, RoomChat& chat,
     : room_(room), chat_(chat), lifecycle_(lifecycle),
       lock_(context, "You already requested a vote to reset game recently. Please wait %1 seconds before requesting "
                      "another vote to reset game.") {
-    room.on<VoteGameReset>(this, [this](const VoteGameReset& request) {
+    room.on<VoteGameReset>(this, [this](const VoteGameReset& request, const QString& senderID) {
+        // The count starts where the room relays the request, as the server's does: a vote that was on its way
+        // meanwhile belongs to the request before.
+        if (senderID == room_.myUserID())
+            ballot_ = {};
+        askedBy_ = senderID;
         if (room_.roster().totalNumPlayers() > 1)
             emit asked(request.playerName);
         else
@@ -20,19 +25,25 @@ ResetVote::ResetVote(const GameContext& context, RoomLink& room, RoomChat& chat,
         this, [this](const VoteYesGameReset& yes, const QString& senderID) { count(yes.requestedBy, senderID, true); });
     room.on<VoteNoGameReset>(
         this, [this](const VoteNoGameReset& no, const QString& senderID) { count(no.requestedBy, senderID, false); });
-    room.on<CancelResetGame>(this, [this](const CancelResetGame&) { emit closed(); });
+    // Only the one who asked may call the question off: an older requester's failure leaves a newer question open.
+    room.on<CancelResetGame>(this, [this](const CancelResetGame&, const QString& senderID) {
+        if (senderID == askedBy_)
+            emit closed();
+    });
 
     connect(&lifecycle, &GameLifecycle::gameEnding, this, &ResetVote::closed);
     connect(&lifecycle, &GameLifecycle::gameReset, this, [this] { lock_.release(); });
     // Ids begin again in every room, so a count means nothing in the next.
-    connect(&lifecycle, &GameLifecycle::gameCleared, this, [this] { ballot_ = {}; });
+    connect(&lifecycle, &GameLifecycle::gameCleared, this, [this] {
+        ballot_ = {};
+        askedBy_.clear();
+    });
 }
 
 void ResetVote::voteGameReset() {
     if (room_.isOfflineMode()) {
         lifecycle_.resetGame();
     } else if (lock_.tryLock()) {
-        ballot_ = {};
         room_.sendDataToServer(VoteGameReset{room_.playerName()});
     }
 }
@@ -42,8 +53,9 @@ void ResetVote::vote(const QString& requestedBy, bool isYes) {
 }
 
 void ResetVote::count(const QString& requestedBy, const QString& voterID, bool isYes) {
+    // A vote on another's request takes no voice from this one's ballot.
     const int electorate = room_.roster().totalNumPlayers();
-    if (!ballot_.cast(voterID, isYes) || requestedBy != room_.playerName() || electorate == 0)
+    if (requestedBy != room_.playerName() || electorate == 0 || !ballot_.cast(voterID, isYes))
         return;
 
     chat_.sendGlobalMessage(ballot_.tally(electorate));

@@ -38,6 +38,7 @@ private:
     GameLifecycle& lifecycle_;
     VoteLock lock_;
     Ballot ballot_;
+    QString askedBy_; ///< The sender of the last request, whose question is open.
 };
 
 } // namespace outland

@@ -84,6 +84,26 @@ TEST(ResetVoteTest, AMemberCountsOnceHoweverOftenItVotes) {
     EXPECT_TRUE(room[0].room.isGameMaster());
 }
 
+// Two requests, one after the other: the older one's votes and its failure are no part of the newer one.
+TEST(ResetVoteTest, EachRequestIsDecidedOnItsOwnVotes) {
+    Assembly room(3);
+    room.callReset(0);
+    room.callReset(1);
+    ASSERT_TRUE(room[2].panels.resetVotePanel()->isShown());
+    for (int voter : {0, 2})
+        room[voter].session.resetVote().vote("P0", false);
+    room.run(1);
+    EXPECT_EQ(room[0].chatLines.count("[ Game will not be reset. ]"), 1);
+    EXPECT_TRUE(room[2].panels.resetVotePanel()->isShown());
+
+    // Having said no to the older request, P2 still has its voice in the newer one.
+    for (int voter : {1, 2})
+        room[voter].session.resetVote().vote("P1", true);
+    room.run(1);
+    EXPECT_TRUE(room[1].room.isGameMaster());
+    EXPECT_THAT(room[1].chatLines, Contains("[ P1 has reset the game and is now Incident Commander(IC). ]"));
+}
+
 TEST(ResetVoteTest, ASecondRequestWaitsAMinuteEvenInAPausedGame) {
     Assembly room(2);
     room[0].session.gameSpeed().gameSpeedSlider().setValue(0);
@@ -209,7 +229,7 @@ TEST(KickVoteTest, AGuestsKickIsKeptOnTheDeviceAndAnAdminStays) {
     EXPECT_TRUE(returned.session.connection().account().wasKickedFrom(room.roomID()));
 }
 
-// A failed kick vote ends a reset vote too, but a question about a player stays until it is answered or left behind.
+// A question about a player stays until it is answered or left behind, and one about a reset is not the kick's to end.
 TEST(KickVoteTest, AKickVoteOutlastsAResetButNotLeavingTheGame) {
     Assembly room(4);
     room.callReset(1);
@@ -217,7 +237,7 @@ TEST(KickVoteTest, AKickVoteOutlastsAResetButNotLeavingTheGame) {
     for (int voter = 0; voter < 2; ++voter)
         room.answer(room[voter].panels.kickVotePanel(), false);
     EXPECT_THAT(room[2].chatLines, Contains("[ P3 will not be kicked. ]"));
-    EXPECT_FALSE(room[2].panels.resetVotePanel()->isShown());
+    EXPECT_TRUE(room[2].panels.resetVotePanel()->isShown());
     EXPECT_TRUE(room[2].panels.kickVotePanel()->isShown());
 
     for (int voter = 0; voter < 3; ++voter)
