@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWebSocket>
 
+#include <sys/socket.h>
+
 #include <algorithm>
 
 namespace outland {
@@ -26,6 +28,28 @@ QTcpSocket* carrierOf(const QWebSocket& socket) {
     return found == candidates.end() ? nullptr : *found;
 }
 
+/// Appends `message` as a server sends it: binary, unmasked, in frames of at most `kFrameBytes`.
+void appendServerFrames(QByteArray& framed, const QByteArray& message) {
+    constexpr char kFinal = '\x80', kBinary = '\x02';
+    qsizetype offset = 0;
+    do {
+        const qsizetype length = std::min<qsizetype>(message.size() - offset, kFrameBytes);
+        const bool isLast = offset + length == message.size();
+        framed.append(static_cast<char>((isLast ? kFinal : 0) | (offset == 0 ? kBinary : 0)));
+        if (length < 126) {
+            framed.append(static_cast<char>(length));
+        } else if (length <= 0xffff) {
+            framed.append('\x7e').append(static_cast<char>(length >> 8)).append(static_cast<char>(length));
+        } else {
+            framed.append('\x7f');
+            for (int shift = 56; shift >= 0; shift -= 8)
+                framed.append(static_cast<char>(static_cast<quint64>(length) >> shift));
+        }
+        framed.append(message.constData() + offset, length);
+        offset += length;
+    } while (offset < message.size());
+}
+
 /// The links of one thread that were given messages in the present turn of its loop. They send them all at the start
 /// of the next turn, one write to each socket: a write of its own for each message, and the write notifier that goes
 /// with it, took more of a relay's time than the system's own writing.
@@ -38,7 +62,7 @@ thread_local Outbox outbox;
 
 } // namespace
 
-WebSocketLink::WebSocketLink(QWebSocket* socket) : socket_(socket) {
+WebSocketLink::WebSocketLink(QWebSocket* socket, Side side) : socket_(socket), isServer_(side == Side::Server) {
     socket->setMaxAllowedIncomingFrameSize(kMaxMessageBytes);
     socket->setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
     socket->setOutgoingFrameSize(kFrameBytes);
@@ -86,7 +110,12 @@ void WebSocketLink::send(const QByteArray& bytes) {
         waiting_.append(bytes);
         return;
     }
-    outgoing_.append(bytes);
+    // A relay's server sends each message to dozens of members; framing it here and writing the turn's frames at once
+    // costs a fraction of what the WebSocket's own framing and writing costs for each message.
+    if (isServer_ && carrier_)
+        appendServerFrames(framed_, bytes);
+    else
+        outgoing_.append(bytes);
     outgoingBytes_ += bytes.size();
     if (std::exchange(isInOutbox_, true))
         return;
@@ -110,13 +139,37 @@ qint64 WebSocketLink::backlogBytes() const {
 void WebSocketLink::flushOutgoing() {
     if (!socket_)
         return;
-    for (const QByteArray& bytes : std::exchange(outgoing_, {}))
-        socket_->sendBinaryMessage(bytes);
+    if (!outgoing_.isEmpty()) {
+        for (const QByteArray& bytes : std::exchange(outgoing_, {}))
+            socket_->sendBinaryMessage(bytes);
+        socket_->flush();
+    }
+    if (!framed_.isEmpty())
+        writeFramed();
     outgoingBytes_ = 0;
-    socket_->flush();
     // Under TLS the backlog piles up after encryption, where the WebSocket does not count it. Counted once a turn, and
     // not for each message, since it only grows by what is sent in between.
     socketBacklog_ = socket_->bytesToWrite() + (tlsSocket_ ? tlsSocket_->encryptedBytesToWrite() : 0);
+}
+
+// With nothing of the socket's own waiting before them, the frames go straight to the system, which spares the socket
+// its buffering and the write notifier that goes with it. What the system does not take, or a failure, is left to the
+// socket, which then writes it in order and reports what went wrong.
+void WebSocketLink::writeFramed() {
+    const QByteArray framed = std::exchange(framed_, {});
+    if (!carrier_)
+        return;
+    qsizetype written = 0;
+    if (!tlsSocket_ && carrier_->bytesToWrite() == 0 && carrier_->state() == QAbstractSocket::ConnectedState) {
+        const ssize_t sent = ::send(static_cast<int>(carrier_->socketDescriptor()), framed.constData(),
+                                    static_cast<size_t>(framed.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
+        written = sent > 0 ? sent : 0;
+    }
+    if (written < framed.size()) {
+        carrier_->write(framed.constData() + written, framed.size() - written);
+        if (tlsSocket_)
+            carrier_->flush();
+    }
 }
 
 void WebSocketLink::moveTo(QObject& anchor) {

@@ -14,9 +14,11 @@ namespace outland {
 /// A link over a WebSocket, on either side. What it is given in one turn of its thread's loop goes out in one write.
 class WebSocketLink : public Link {
 public:
+    enum class Side { Client, Server };
+
     /// Takes over `socket`, which is connected or about to be opened. It needs a parent, on a server the listener:
     /// it is deleted from the event loop, and there may be none left.
-    explicit WebSocketLink(QWebSocket* socket);
+    explicit WebSocketLink(QWebSocket* socket, Side side = Side::Client);
     ~WebSocketLink() override;
 
     void send(const QByteArray& bytes) override;
@@ -27,17 +29,20 @@ public:
 private:
     void handleConnected();
     void flushOutgoing();
+    void writeFramed();
     void reportClosed(const ServiceError& reason);
 
     QPointer<QWebSocket> socket_;
     QPointer<QTcpSocket> carrier_;
     QPointer<QSslSocket> tlsSocket_;
     QByteArrayList waiting_;  ///< Before the connection stands.
-    QByteArrayList outgoing_; ///< Within a turn of the loop.
+    QByteArrayList outgoing_; ///< Within a turn of the loop, for the WebSocket to frame.
+    QByteArray framed_;       ///< Within a turn of the loop, framed here, on a server that found its carrier.
     qint64 outgoingBytes_ = 0;
     qint64 socketBacklog_ = 0; ///< As of the last turn in which something was sent.
     bool isInOutbox_ = false;
     bool isOpen_ = false;
+    bool isServer_;
 };
 
 } // namespace outland

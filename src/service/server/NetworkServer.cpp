@@ -122,7 +122,8 @@ void NetworkServer::acceptPending() {
         socket->setParent(&upgrader);
         const QHostAddress address = socket->peerAddress();
         const bool isConfidential = parts_->listener->isSecure || address.isLoopback();
-        parts_->server.accept(std::make_unique<WebSocketLink>(socket), {accountableAddress(address), isConfidential});
+        parts_->server.accept(std::make_unique<WebSocketLink>(socket, WebSocketLink::Side::Server),
+                              {accountableAddress(address), isConfidential});
     }
 }
 
