@@ -167,7 +167,7 @@ void TerrainSync::receive(const TerrainNewBlits& record, const QString& senderID
             continue;
         }
         if (!isEcho)
-            apply(status, *cell);
+            applyIgnition(status, *cell);
         painter_.blitIt(*cell);
     }
 }
@@ -213,6 +213,25 @@ void TerrainSync::receive(const TerrainNewUser& record) {
         joining_.after(kPaintDelaySeconds, [this] { finishJoining(); });
         emit mapStateArrived();
     }
+}
+
+// Each screen wets its own cells from its own copies of the units. The commander's count was taken up to a second ago,
+// so a hit that lands here after that would be counted twice, and stay when its own water dries.
+void TerrainSync::applyIgnition(const CellStatus& status, TerrainCell& cell) {
+    cell.hasRetardant = status.hasRetardant;
+    cell.layerID = status.layerID;
+    cell.burnTime1 = status.burnTime1;
+    cell.burnTime2 = status.burnTime2;
+    if (status.state == cell.state)
+        return;
+    // A fire that a drop put out before the broadcast left had scorched its neighbours all the same.
+    const bool isUnlit = cell.state == TerrainState::NORMAL || cell.state == TerrainState::BURNT;
+    if (status.state == TerrainState::FIRE || (status.state == TerrainState::DEAD && isUnlit))
+        fire_.initTreeOnFire(cell);
+    if (status.state == TerrainState::DEAD)
+        fire_.killTree(cell);
+    else
+        fire_.setState(cell, status.state);
 }
 
 void TerrainSync::apply(const CellStatus& status, TerrainCell& cell) {

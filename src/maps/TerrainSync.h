@@ -58,6 +58,7 @@ private:
     void receive(const TerrainNewBlits& record, const QString& senderID);
     void receive(const DrawTerrain& record);
     void receive(const TerrainNewUser& record);
+    void applyIgnition(const CellStatus& status, TerrainCell& cell);
     void apply(const CellStatus& status, TerrainCell& cell);
     void showEdits();
 

@@ -1,0 +1,56 @@
+#include "support/Scenario.h"
+#include "support/TestMap.h"
+
+#include <gmock/gmock.h>
+
+namespace outland::test {
+namespace {
+
+constexpr int kSide = 40;
+
+/// The cells where two members' grids differ in state or water, as "i,j".
+QStringList differences(const Member& one, const Member& other) {
+    QStringList differing;
+    for (const TerrainCell& cell : one.map.grid().cells()) {
+        const TerrainCell& copy = *other.map.grid().cell(cell.i, cell.j);
+        if (copy.state != cell.state || copy.waterCount != cell.waterCount)
+            differing << QString("%1,%2").arg(cell.i).arg(cell.j);
+    }
+    return differing;
+}
+
+/// Ann commands a grass field in still air, and Bob is with her.
+struct FireAndWaterTest : testing::Test {
+    FireAndWaterTest() {
+        ann.map.wind().stopRandomWind();
+        ann.map.wind().setArrow(0, 0);
+        ann.map.wind().sendWindInfo();
+        bob.line().delaySeconds = 0.05;
+    }
+
+    Scenario scenario{flatGrid(kSide, kSide, TerrainType::GRASS)};
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+};
+
+// Ann's copy of a tanker puts her new fire out before it is broadcast; Bob's copy, a moment behind, drops after the
+// broadcast has come.
+TEST_F(FireAndWaterTest, AFirePutOutBeforeItsBroadcastLeftEndsAlikeOnEveryScreen) {
+    const QPointF spot(10 * kBlitSize, 10 * kBlitSize);
+    ann.lightFire({10, 10}, {11, 10});
+    ann.map.drops().dropWater(spot, 40);
+    ASSERT_EQ(ann.count(TerrainState::FIRE), 0);
+    ASSERT_GT(ann.count(TerrainState::DEAD), 0);
+    const int scorched = ann.count(TerrainState::BURNT);
+    ASSERT_GT(scorched, 0);
+    scenario.run(1.5);
+    bob.map.drops().dropWater(spot, 40);
+    EXPECT_THAT(differences(ann, bob), testing::IsEmpty()) << "while wet";
+
+    scenario.run(10);
+    EXPECT_EQ(ann.count(TerrainState::BURNT), scorched);
+    EXPECT_THAT(differences(ann, bob), testing::IsEmpty()) << "once dry";
+}
+
+} // namespace
+} // namespace outland::test
