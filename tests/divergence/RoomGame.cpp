@@ -1,5 +1,6 @@
 #include "divergence/RoomGame.h"
 
+#include "core/GameDataCodec.h"
 #include "units/Unit.h"
 
 namespace outland::test {
@@ -37,19 +38,42 @@ void RoomGame::play() {
     const QPointF fire = spotFor(chief, kFuel);
     chief.lightFire((fire / kBlitSize).toPoint(), (fire / kBlitSize).toPoint() + QPoint(4, 2));
     placeEveryUnit();
+    endPhase("entry");
     playFor(playSeconds, "play");
+    endPhase("play");
     seat("Late");
     playFor(playSeconds, "late joiner");
+    endPhase("late joiner");
     resetDuringPush();
+    endPhase("reset");
     playFor(playSeconds * 2 / 3, "after reset");
+    endPhase("after reset");
     burnOut();
     checkpoint("end", false);
+    endPhase("burn-out");
+}
+
+void RoomGame::endPhase(const QString& phase) {
+    const qint64 bytes = trafficBytes();
+    trafficByPhase_.emplace_back(phase, bytes - std::exchange(trafficSoFar_, bytes));
 }
 
 RoomGame::Seat& RoomGame::seat(const QString& name) {
     Member& member = scenario_.arrive(name);
     member.line().delaySeconds = choices_.between(kFewestDelayMs, kMostDelayMs) / 1000.0;
     Seat& seat = seats_.emplace_back(member, choices_);
+    if (terms_.talliesRecords) {
+        QObject::connect(&member.room, &Room::received, &member.game,
+                         [this, &member](const GameData& record, const QString& sender) {
+                             QString kind = QString("action %1").arg(static_cast<int>(actionOf(record)), 2);
+                             if (std::holds_alternative<TerrainNewBlits>(record) &&
+                                 sender != member.room.gameMasterID())
+                                 kind += " of a member";
+                             Tally& tally = records_[kind];
+                             ++tally.records;
+                             tally.bytes += encodeGameData(record).size();
+                         });
+    }
     QObject::connect(&member.session.connection(), &MultiplayerConnection::showGameLobby, &member.game,
                      [&seat] { seat.isInLobby = true; });
     QObject::connect(&member.session.connection(), &MultiplayerConnection::joinFailed, &member.game,

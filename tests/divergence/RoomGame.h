@@ -14,6 +14,13 @@ public:
         std::uint64_t seed = 1;
         int players = 2; ///< Who play from the start; the late joiner and the newcomer come on top.
         bool isShort = false;
+        bool talliesRecords = false; ///< Whether to count what each kind of record costs, which takes a while.
+    };
+
+    /// What the members received of one kind of record, each copy as it would be sent.
+    struct Tally {
+        int records = 0;
+        qint64 bytes = 0;
     };
 
     /// What differed at one moment, summed over the members.
@@ -40,6 +47,13 @@ public:
     /// All the bytes that the members and the service sent each other.
     qint64 trafficBytes() const;
 
+    /// The bytes of the traffic by phase of the game, in the order played. Only the timed phases last the same game
+    /// time from one build to the next; how long the rest takes depends on what the players did.
+    const std::vector<std::pair<QString, qint64>>& trafficByPhase() const { return trafficByPhase_; }
+
+    /// By action, and members' cuts apart from the commander's cells, if the terms asked for it.
+    const std::map<QString, Tally>& records() const { return records_; }
+
     /// How the plan went, for the reader to judge whether the game tried what it should.
     const QStringList& notes() const { return notes_; }
 
@@ -62,6 +76,7 @@ private:
     void readAlerts();
     void sample();
     void checkpoint(const QString& label, bool isDuringPlay = true);
+    void endPhase(const QString& phase);
     Member* commander();
     QPointF spotFor(Member& member, const TerrainTypes& types);
 
@@ -72,6 +87,9 @@ private:
     LastingDifferences lasting_;
     std::vector<Checkpoint> checkpoints_;
     QStringList notes_;
+    std::vector<std::pair<QString, qint64>> trafficByPhase_;
+    qint64 trafficSoFar_ = 0;
+    std::map<QString, Tally> records_;
     double gameSeconds_ = 0;
     double worstMedian_ = 0;
     int frames_ = 0;

@@ -19,11 +19,13 @@ constexpr double kLongestGameSeconds = 5;
 
 constexpr const char* kUsage =
     "Usage: outland-divergence [--seeds FIRST[-LAST]] [--players N,N,...] [--short] [--report-only] [--details]\n"
+    "                          [--traffic]\n"
     "  --seeds      the seeds to play, by default 1-6\n"
     "  --players    who play from the start in each room, by default 2,5,15; a late joiner and a newcomer come on top\n"
     "  --short      shorter games\n"
     "  --report-only  exit 0 even past the bounds\n"
-    "  --details    list what differs on each screen at each checkpoint\n";
+    "  --details    list what differs on each screen at each checkpoint\n"
+    "  --traffic    tell what each kind of record cost, received by all the members together\n";
 
 struct Options {
     int firstSeed = 1;
@@ -32,6 +34,7 @@ struct Options {
     bool isShort = false;
     bool reportsOnly = false;
     bool showsDetails = false;
+    bool talliesRecords = false;
 };
 
 std::optional<Options> read(const QStringList& arguments) {
@@ -45,6 +48,8 @@ std::optional<Options> read(const QStringList& arguments) {
             options.reportsOnly = true;
         } else if (argument == "--details") {
             options.showsDetails = true;
+        } else if (argument == "--traffic") {
+            options.talliesRecords = true;
         } else if (argument == "--seeds" && value.contains('-')) {
             options.firstSeed = value.section('-', 0, 0).toInt();
             options.lastSeed = value.section('-', 1, 1).toInt();
@@ -91,8 +96,32 @@ struct Sum {
     double longestSeconds = 0;
     QString longest;
     qint64 trafficBytes = 0;
+    qint64 timedBytes = 0;
     int games = 0;
 };
+
+// The phases that last the same game time in every build, whatever the players do; their bytes compare fairly.
+bool isTimed(const QString& phase) {
+    return phase == "play" || phase == "late joiner" || phase == "after reset";
+}
+
+void printTraffic(const RoomGame& game) {
+    QStringList phases;
+    for (const auto& [phase, bytes] : game.trafficByPhase())
+        phases << QString("%1 %2").arg(phase).arg(bytes);
+    std::printf("  Traffic: %lld bytes (%s)\n", static_cast<long long>(game.trafficBytes()),
+                qPrintable(phases.join(", ")));
+}
+
+void printRecords(const std::map<QString, RoomGame::Tally>& records) {
+    qint64 total = 0;
+    for (const auto& [action, tally] : records)
+        total += tally.bytes;
+    for (const auto& [action, tally] : records) {
+        std::printf("  %-22s %8d received, %10lld bytes, %5.1f%%\n", qPrintable(action), tally.records,
+                    static_cast<long long>(tally.bytes), total > 0 ? 100.0 * tally.bytes / total : 0.0);
+    }
+}
 
 } // namespace
 
@@ -106,12 +135,16 @@ int main(int argc, char** argv) {
     }
 
     std::map<int, Sum> sums;
+    std::map<QString, RoomGame::Tally> records;
     int unplayed = 0;
     for (const int size : options->sizes) {
         for (int seed = options->firstSeed; seed <= options->lastSeed; ++seed) {
             std::printf("Seed %d, room of %d players\n", seed, size);
             printHeading();
-            RoomGame game({.seed = static_cast<std::uint64_t>(seed), .players = size, .isShort = options->isShort});
+            RoomGame game({.seed = static_cast<std::uint64_t>(seed),
+                           .players = size,
+                           .isShort = options->isShort,
+                           .talliesRecords = options->talliesRecords});
             try {
                 game.play();
             } catch (const std::exception& fault) {
@@ -124,7 +157,9 @@ int main(int argc, char** argv) {
                          "at " + number(point.gameSeconds) + " game s");
             std::printf("  Longest difference during play: %s game s (%s)\n",
                         number(game.lasting().longestSeconds(), 1).c_str(), qPrintable(game.lasting().longest()));
-            std::printf("  Traffic: %lld bytes\n", static_cast<long long>(game.trafficBytes()));
+            printTraffic(game);
+            if (options->talliesRecords)
+                printRecords(game.records());
             for (const QString& note : game.notes())
                 std::printf("  Note: %s\n", qPrintable(note));
             if (options->showsDetails) {
@@ -141,6 +176,12 @@ int main(int argc, char** argv) {
                 sum.longest = QString("seed %1: %2").arg(seed).arg(game.lasting().longest());
             }
             sum.trafficBytes += game.trafficBytes();
+            for (const auto& [phase, bytes] : game.trafficByPhase())
+                sum.timedBytes += isTimed(phase) ? bytes : 0;
+            for (const auto& [action, tally] : game.records()) {
+                records[action].records += tally.records;
+                records[action].bytes += tally.bytes;
+            }
             ++sum.games;
             std::fflush(stdout);
         }
@@ -150,16 +191,17 @@ int main(int argc, char** argv) {
     std::printf(
         "| Players | Cells differing | by state | by water | by type | by elevation | by retardant | Unit pairs "
         "differing | missing or extra | farthest apart | worst median during play | longest difference | "
-        "bytes per game |\n|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+        "bytes per game | of which in timed play |\n|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     Sum all;
     for (const auto& [size, sum] : sums) {
         if (sum.games == 0)
             continue;
-        std::printf("| %d | %d | %d | %d | %d | %d | %d | %d | %d | %s px | %s px | %s s | %lld |\n", size,
+        std::printf("| %d | %d | %d | %d | %d | %d | %d | %d | %d | %s px | %s px | %s s | %lld | %lld |\n", size,
                     sum.end.cells, sum.end.byState, sum.end.byWater, sum.end.byType, sum.end.byElevation,
                     sum.end.byRetardant, sum.end.unitPairs, sum.end.missing + sum.end.extra,
                     number(sum.end.farthest).c_str(), number(sum.worstMedian, 1).c_str(),
-                    number(sum.longestSeconds, 1).c_str(), static_cast<long long>(sum.trafficBytes / sum.games));
+                    number(sum.longestSeconds, 1).c_str(), static_cast<long long>(sum.trafficBytes / sum.games),
+                    static_cast<long long>(sum.timedBytes / sum.games));
         all.end += sum.end;
         all.worstMedian = std::max(all.worstMedian, sum.worstMedian);
         if (sum.longestSeconds > all.longestSeconds) {
@@ -168,6 +210,10 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("Longest difference during play: %s\n", qPrintable(all.longest));
+    if (options->talliesRecords) {
+        std::printf("What the members received, by action, in all games\n");
+        printRecords(records);
+    }
 
     const Divergence& end = all.end;
     QStringList breaches;
