@@ -65,7 +65,28 @@ void Aircraft::flyStraightOn() {
         return;
     heading_.aimAt(targetPoint_.rotation);
     rotateUnitAlongPath();
+    const QPointF from = position();
     moveAlong(look_.rotation);
+    holdAtLine(from);
+}
+
+// Screens change the game speed a frame or two apart, so a full last step would leave each copy at its own distance
+// past the line. Stopping on the line itself brings them all to one spot.
+void Aircraft::holdAtLine(QPointF from) {
+    const QPointF to = position();
+    const QPointF lowest(-kHoldingPixels, -kHoldingPixels);
+    const QPointF highest(map().grid().terrainWidth() + kHoldingPixels, map().grid().terrainHeight() + kHoldingPixels);
+    double share = 1;
+    const auto shorten = [&share](double start, double end, double low, double high) {
+        if (end <= low)
+            share = std::min(share, (low - start) / (end - start));
+        else if (end >= high)
+            share = std::min(share, (high - start) / (end - start));
+    };
+    shorten(from.x(), to.x(), lowest.x(), highest.x());
+    shorten(from.y(), to.y(), lowest.y(), highest.y());
+    if (share < 1)
+        moveTo(from + (to - from) * std::max(0.0, share));
 }
 
 void Aircraft::climb(double share) {

@@ -34,6 +34,7 @@ private:
     void checkAirSpace();
     void crashInto(const Unit& other);
     void crash();
+    void holdAtLine(QPointF from);
 
     double shadowDistance_ = 1;
 };

@@ -113,7 +113,7 @@ void UnitRegistry::onAddUnit(const AddUnit& request, const QString& senderID) {
 }
 
 void UnitRegistry::onUnitUpdate(const UnitUpdate& update, const QString& senderID) {
-    if (update.userID == context_.room.myUserID())
+    if (update.userID == context_.room.myUserID() && !takesOwnWord(update))
         return;
     const Admission admission(*this, senderID);
     if (!admission.allowsUpdating(update))
@@ -129,6 +129,14 @@ void UnitRegistry::onUnitUpdate(const UnitUpdate& update, const QString& senderI
         addUnit(request);
     if (Unit* unit = find(update.type, update.id))
         unit->processUnit(update);
+}
+
+// Anybody may direct a civilian, and two players may do so at once. Each screen then ends with whichever order the
+// room relayed last, and the screen that gave the other order is no exception: it takes its own word back as well,
+// unless its player is drawing a new path right now.
+bool UnitRegistry::takesOwnWord(const UnitUpdate& update) const {
+    const Unit* unit = update.type == UnitType::CIVILIAN ? find(update.type, update.id) : nullptr;
+    return unit && !unit->isCollect();
 }
 
 void UnitRegistry::onResetUnits(const ResetUnitsByUserID& reset) {

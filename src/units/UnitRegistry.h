@@ -66,6 +66,7 @@ private:
 
     void onAddUnit(const AddUnit& request, const QString& senderID);
     void onUnitUpdate(const UnitUpdate& update, const QString& senderID);
+    bool takesOwnWord(const UnitUpdate& update) const;
     void onResetUnits(const ResetUnitsByUserID& reset);
     bool isMissing(const Key& key) const;
     void addUnit(const AddUnit& request);

@@ -427,6 +427,21 @@ TEST_F(AircraftTest, AnAircraftCrashesOnEveryScreenWhereItsOwnersCrashedAndNowhe
     EXPECT_NE(ann.copyOf(plane)->passenger(), nullptr);
 }
 
+// Each screen takes up a new game speed a frame or more apart from the others, so a plane's last step before it holds
+// off the map is as long on no two of them.
+TEST_F(AircraftTest, APlaneHoldsOffTheMapAtOneSpotOnEveryScreenWhateverTheGameSpeed) {
+    const Unit& tanker = scenario.place(bob, RETARDANT_BOMBER, {60, 100});
+    fly(tanker, {560, 100});
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    await([&] {
+        return std::ranges::all_of(copiesOf(tanker), [](const Unit* copy) { return copy->position().x() > 840; });
+    });
+    scenario.run(1);
+    EXPECT_THAT(ann.copyOf(tanker)->position(), IsNear(tanker.position(), 0.5));
+    EXPECT_THAT(tanker.position(), IsNear(QPointF(850, 100), 0.5)) << "50 px past the edge";
+}
+
 TEST_F(AircraftTest, AMemberAndANewcomerSeeEveryAircraftAndItsLoadAsTheOwnerDoes) {
     double y = -20;
     for (const UnitType type : {BOMBER, MARTIN_MARS, HELICOPTER, RETARDANT_BOMBER, P3RETARDANT_BOMBER})

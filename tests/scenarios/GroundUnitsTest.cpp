@@ -325,6 +325,22 @@ TEST_F(GroundUnitsTest, ACivilianTakesAnybodysOrderButOnlyWithAFirefighterNear) 
     EXPECT_EQ(cat.copyOf(civilian)->userID(), ann.room.myUserID());
 }
 
+// Whichever order the room relays last is the one that every screen follows, the screen that gave the other too.
+TEST_F(GroundUnitsTest, TwoOrdersToACivilianAtOnceEndWithTheSameOneEverywhere) {
+    bob.line().delaySeconds = 0.05;
+    const Unit& civilian = scenario.place(ann, CIVILIAN, {200, kRoadY});
+    scenario.place(ann, ENGINE, {180, kRoadY});
+    scenario.place(bob, ENGINE, {220, kRoadY});
+    scenario.run(0.5);
+    const Unit& copy = *bob.copyOf(civilian);
+    ann.drag(civilian.position(), {200, 20});
+    bob.drag(copy.position(), {200, 300});
+    scenario.run(5);
+    EXPECT_GT(civilian.position().y(), kRoadY) << "Bob's word came last";
+    EXPECT_THAT(copy.position(), IsNear(civilian.position(), 0.5));
+    EXPECT_THAT(copy.targetPoint().position, IsNear(civilian.targetPoint().position, 0.5));
+}
+
 TEST_F(GroundUnitsTest, ForgedUnitRecordsChangeNothing) {
     Member& eve = scenario.join("Eve");
     const Unit& engine = scenario.place(bob, ENGINE, {100, kRoadY});

@@ -8,8 +8,11 @@ namespace {
 constexpr double kElevationTolerance = 1e-6;
 constexpr double kLoadTolerance = 0.01;
 
+// A passenger is on the map where its carrier is: not while its owner still holds the smokejumpers' plane.
 bool counts(const Unit* unit) {
-    return unit && unit->isInPlay() && unit->isPlaced();
+    if (!unit || !unit->isInPlay() || !unit->isPlaced())
+        return false;
+    return !unit->isAboard() || !unit->carrier() || counts(unit->carrier());
 }
 
 QString nameOf(const Unit& unit) {
