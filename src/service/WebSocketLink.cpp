@@ -31,6 +31,10 @@ QTcpSocket* carrierOf(const QWebSocket& socket) {
 /// Appends `message` as a server sends it: binary, unmasked, in frames of at most `kFrameBytes`.
 void appendServerFrames(QByteArray& framed, const QByteArray& message) {
     constexpr char kFinal = '\x80', kBinary = '\x02';
+    constexpr qsizetype kLongestHeader = 10;
+    // Only the first of a turn: reserving for each would copy a newcomer's many messages over and over.
+    if (framed.isEmpty())
+        framed.reserve(message.size() + (message.size() / kFrameBytes + 1) * kLongestHeader);
     qsizetype offset = 0;
     do {
         const qsizetype length = std::min<qsizetype>(message.size() - offset, kFrameBytes);
@@ -149,7 +153,8 @@ void WebSocketLink::flushOutgoing() {
     outgoingBytes_ = 0;
     // Under TLS the backlog piles up after encryption, where the WebSocket does not count it. Counted once a turn, and
     // not for each message, since it only grows by what is sent in between.
-    socketBacklog_ = socket_->bytesToWrite() + (tlsSocket_ ? tlsSocket_->encryptedBytesToWrite() : 0);
+    const qint64 unwritten = carrier_ ? carrier_->bytesToWrite() : socket_->bytesToWrite();
+    socketBacklog_ = unwritten + (tlsSocket_ ? tlsSocket_->encryptedBytesToWrite() : 0);
 }
 
 // With nothing of the socket's own waiting before them, the frames go straight to the system, which spares the socket

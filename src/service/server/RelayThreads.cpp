@@ -1,6 +1,7 @@
 #include "service/server/RelayThreads.h"
 
 #include "platform/WallClockTicker.h"
+#include "service/server/ReadyDispatcher.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -54,6 +55,7 @@ struct RelayThreads::Lane {
         auto lane = started.get_future();
         thread.reset(QThread::create([this, start, &started] { run(start, started); }));
         thread->setObjectName(QStringLiteral("relay %1").arg(number));
+        thread->setEventDispatcher(new ReadyDispatcher);
         thread->start();
         relay = lane.get();
     }
