@@ -31,6 +31,9 @@ public:
     /// A member has left; hands the role over if the commander is no longer there.
     void handOverAfter(const QString& leaverName);
 
+    /// Whether this player has asked the commander how the game stands, and the answer has not all come.
+    bool awaitsMapData() const { return awaitsMapData_; }
+
 private:
     void requestMapData();
     void appoint(const NewIC& successor);

@@ -30,6 +30,7 @@ public:
     MapLoader& mapLoader() { return mapLoader_; }
     PlayerAccount& account() { return account_; }
     CrashLock& crashLock() { return crashLock_; }
+    const CommandChain& commandChain() const { return command_; }
     RoomChat& chat() { return chat_; }
 
     /// Completes the sign-in that `client()` has just made, and enters the lobby.

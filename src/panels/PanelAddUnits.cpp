@@ -77,11 +77,15 @@ struct OnePerMap {
     const char* message;
 };
 
-constexpr OnePerMap kOnePerMap[] = {
+constexpr OnePerMap kOnePerMapAlerts[] = {
     {P3RETARDANT_BOMBER, "P3 Retardant Bomber!", "There can only be one P3 Retardant Bomber on the map at a time."},
     {MARTIN_MARS, "Martin Mars!", "There can only be one Martin Mars on the map at a time."},
     {HOTSHOTS, "Hotshots!", "Hotshots are an elite team and there can only be one on the map at a time."},
 };
+
+// Every screen refuses a second one of these, so the menu had better say why.
+static_assert(std::ranges::all_of(kOnePerMapAlerts,
+                                  [](const OnePerMap& limit) { return kOnePerMap.contains(limit.type); }));
 
 } // namespace
 
@@ -127,8 +131,11 @@ std::optional<Alert> PanelAddUnits::refusalOf(UnitType type) const {
     if (const int cost = unitCost(type); cost > 0 && units.numUnits() + cost > room.maxUnits())
         return Alert{"Max Budget Reached!", QString("You have a maximum budget of %1.").arg(room.maxUnits())};
 
-    const auto* limit = std::ranges::find(kOnePerMap, type, &OnePerMap::type);
-    if (limit != std::end(kOnePerMap) && std::ranges::count(units.unitList(), type, &Unit::type) > 0)
+    // Every screen refuses a second one, and a newcomer that asked before it had heard of the first would keep its own.
+    const auto* limit = std::ranges::find(kOnePerMapAlerts, type, &OnePerMap::type);
+    if (limit != std::end(kOnePerMapAlerts) && isHearingOfUnits())
+        return Alert{limit->title, "The units on the map are still arriving. Try again in a moment."};
+    if (limit != std::end(kOnePerMapAlerts) && std::ranges::count(units.unitList(), type, &Unit::type) > 0)
         return Alert{limit->title, limit->message};
 
     if (type == EXPLOSIVE && !room.isGameMaster()) {
@@ -136,6 +143,10 @@ std::optional<Alert> PanelAddUnits::refusalOf(UnitType type) const {
                      "Due to the destructive force of an Explosive, only the Incident Commander can place explosives."};
     }
     return std::nullopt;
+}
+
+bool PanelAddUnits::isHearingOfUnits() const {
+    return session_.connection().commandChain().awaitsMapData() || session_.units().isHearingOfUnits();
 }
 
 // Nothing is made here: the unit comes into being on every screen when the room relays the request.

@@ -68,6 +68,7 @@ signals:
 
 private:
     std::optional<Alert> refusalOf(UnitType type) const;
+    bool isHearingOfUnits() const;
     void request(UnitType type);
     void setRevealsScrollBars(bool reveals);
 

@@ -3,6 +3,7 @@
 #include "core/Room.h"
 #include "service/Protocol.h"
 #include "units/Unit.h"
+#include "units/UnitCatalog.h"
 #include "units/UnitRegistry.h"
 
 #include <algorithm>
@@ -27,7 +28,8 @@ bool Admission::allowsIntroducing(const AddUnit& request) const {
 
 bool Admission::fits(const AddUnit& request) const {
     return areShort({request.userID, request.playerName, request.unitID}) &&
-           !belongsToAnother(request.type, request.unitID, request.userID) && hasRoomForUnitOf(request.userID);
+           !belongsToAnother(request.type, request.unitID, request.userID) && hasRoomForUnitOf(request.userID) &&
+           isWithinLimits(request);
 }
 
 bool Admission::allowsUpdating(const UnitUpdate& update) const {
@@ -63,6 +65,23 @@ bool Admission::belongsToAnother(UnitType type, const QString& id, const QString
 bool Admission::hasRoomForUnitOf(const QString& userID) const {
     const auto& units = registry_.unitList();
     return std::ssize(units) < kMaxUnits && std::ranges::count(units, userID, &Unit::userID) < kMaxUnitsPerPlayer;
+}
+
+// A request for a unit that is on the map puts it on anew, so that unit does not count against it. Nor does one that
+// has died, crashed or blown up: every screen takes it off, though not at the same moment.
+bool Admission::isWithinLimits(const AddUnit& request) const {
+    const bool isOnePerMap = kOnePerMap.contains(request.type);
+    int spent = 0;
+    for (const Unit* unit : registry_.unitList()) {
+        if (unit->isDoomed() || (unit->type() == request.type && unit->id() == request.unitID))
+            continue;
+        if (isOnePerMap && unit->type() == request.type)
+            return false;
+        if (unit->userID() == request.userID)
+            spent += unitCost(unit->type());
+    }
+    const int cost = unitCost(request.type);
+    return cost == 0 || spent + cost <= registry_.context().room.maxUnits();
 }
 
 } // namespace outland

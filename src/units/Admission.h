@@ -13,9 +13,11 @@ struct UnitUpdate;
 /// Judges the unit records of one sender: whose unit they name, and how much they would have this client hold.
 ///
 /// That its numbers are in range and its `userID` is its sender's has been checked before a record comes here.
+/// Every screen holds each player to the room's budget, as the units of that player that it knows of have cost, and
+/// to one of each one-per-map kind. The room relays in one order to all, so every screen refuses the same requests.
 class Admission {
 public:
-    /// Far more than any budget buys, with room for civilians.
+    /// The budget bounds what costs; these bound what is free, such as civilians.
     static constexpr int kMaxUnitsPerPlayer = 1024;
     static constexpr int kMaxUnits = 8192;
     static constexpr int kMaxTextLength = 256;
@@ -35,6 +37,7 @@ private:
     bool isFromCommander() const;
     bool belongsToAnother(UnitType type, const QString& id, const QString& userID) const;
     bool hasRoomForUnitOf(const QString& userID) const;
+    bool isWithinLimits(const AddUnit& request) const;
 
     const UnitRegistry& registry_;
     QString senderID_;

@@ -23,4 +23,7 @@ const CatalogEntry* catalogEntry(UnitType type);
 /// Budget points; 0 for what is free.
 int unitCost(UnitType type);
 
+/// Of each of these the map holds one at a time, whoever owns it.
+inline constexpr UnitTypes kOnePerMap{UnitType::P3RETARDANT_BOMBER, UnitType::MARTIN_MARS, UnitType::HOTSHOTS};
+
 } // namespace outland

@@ -11,6 +11,10 @@ namespace outland {
 namespace {
 
 constexpr std::size_t kMaxRemovedUnits = 1024;
+
+// Every member answers a newcomer's request for the units as soon as it comes; this is ample for the last answer to
+// follow the request back.
+constexpr double kHearingSeconds = 2;
 constexpr UnitTypes kOutlastTheirOwner{UnitType::CIVILIAN, UnitType::ZOMBIE};
 
 // The order in which a newcomer hears of the units, type by type, so that every owner resends alike.
@@ -37,13 +41,19 @@ constexpr UnitType kResendOrder[] = {
 
 } // namespace
 
-UnitRegistry::UnitRegistry(const GameContext& context, Map& map) : context_(context), map_(map) {
+UnitRegistry::UnitRegistry(const GameContext& context, Map& map)
+    : context_(context), map_(map), hearing_(context.clock.realTime()) {
     Room& room = context.room;
     room.on<AddUnit>(this, [this](const AddUnit& request, const QString& sender) { onAddUnit(request, sender); });
     room.on<UnitUpdate>(this,
                         [this](const UnitUpdate& update, const QString& sender) { onUnitUpdate(update, sender); });
     room.on<ResetUnitsByUserID>(this, [this](const ResetUnitsByUserID& reset) { onResetUnits(reset); });
-    room.on<RequestUnitList>(this, [this](const RequestUnitList&) { sendMyUnitsToNewUser(); });
+    room.on<RequestUnitList>(this, [this](const RequestUnitList&, const QString& sender) {
+        if (isHearingOfUnits_ && sender == context_.room.myUserID())
+            hearing_.restart(kHearingSeconds, [this] { isHearingOfUnits_ = false; });
+        sendMyUnitsToNewUser();
+    });
+    connect(&map.sync(), &TerrainSync::mapStateArrived, this, [this] { isHearingOfUnits_ = true; });
 
     connect(&context.clock, &Clock::frame, this, &UnitRegistry::advanceFrame);
     connect(&map.painter(), &CellPainter::nightChanged, this, &UnitRegistry::toggleNight);
@@ -53,6 +63,8 @@ UnitRegistry::UnitRegistry(const GameContext& context, Map& map) : context_(cont
         removeAllUnits();
         forgetRemovedUnits();
         leftOwners_.clear();
+        isHearingOfUnits_ = false;
+        hearing_.cancel();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/GameContext.h"
 #include "core/UnitType.h"
+#include "platform/Timeline.h"
 #include "units/CommandHolder.h"
 #include "units/UnitLayers.h"
 
@@ -40,6 +41,10 @@ public:
 
     /// The budget points that this player's units in play have cost.
     int numUnits() const;
+
+    /// Whether this player, new to the room, may not have heard yet of every unit on the map. Its map has come, the
+    /// others have been asked to tell of their units, and the last of their answers may still be on the way.
+    bool isHearingOfUnits() const { return isHearingOfUnits_; }
 
     /// Takes one of this player's units out of the game on every screen.
     void dismiss(Unit& unit);
@@ -87,6 +92,9 @@ private:
 
     /// Players who have left this room since this player came.
     QSet<QString> leftOwners_;
+
+    bool isHearingOfUnits_ = false;
+    Schedule hearing_;
 };
 
 } // namespace outland

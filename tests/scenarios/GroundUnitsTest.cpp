@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace outland::test {
 namespace {
 
@@ -387,6 +389,102 @@ TEST_F(GroundUnitsTest, ForgedUnitRecordsChangeNothing) {
     eve.room.sendDataToServer(forged(eveID, ENGINE, own.id()));
     scenario.run(0.2);
     EXPECT_EQ(ann.copyOf(own)->position().x(), 400) << "the same record does move a unit of her own";
+}
+
+// The attack: a member who has spent her budget sends an update for a helicopter that nobody bought. Every
+// screen counts each member's units as it knows them, the room relays in one order, so all refuse alike.
+TEST(BudgetTest, EveryScreenHoldsEachMemberToTheBudgetAndAnyNewcomerSeesWhatWasBought) {
+    Scenario scenario{meadow(), 30};
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+    Member& eve = scenario.join("Eve");
+    const QString eveID = eve.room.myUserID();
+    const auto census = [](const Member& member) {
+        std::set<std::tuple<int, QString, QString>> units;
+        for (const Unit* unit : member.units.unitList())
+            units.emplace(int(unit->type()), unit->id(), unit->userID());
+        return units;
+    };
+    const auto countOf = [&](const Member& member, UnitType type) {
+        return std::ranges::count(member.units.unitList(), type, &Unit::type);
+    };
+    const auto helicopter = [&](const QString& id) {
+        return UnitUpdate{.userID = eveID, .playerName = "Eve", .id = id, .type = HELICOPTER, .x = 300, .y = 200};
+    };
+
+    scenario.place(ann, HOTSHOTS, {100, kRoadY});
+    scenario.place(bob, MARTIN_MARS, {300, 300});
+    // Pressed twice before the first comes back: the menu lets both go, and no screen takes the second.
+    eve.panels.panelAddUnits()->add(BOMBER);
+    eve.panels.panelAddUnits()->add(BOMBER);
+    scenario.run(1);
+    for (const Member* member : {&ann, &bob, &eve})
+        ASSERT_EQ(countOf(*member, BOMBER), 1);
+    const Unit* bomber = eve.units.unitList().back();
+    eve.drag(bomber->position(), {500, 100});
+    scenario.place(eve, CUT_TEAM, {200, kRoadY});
+    scenario.place(eve, HOSE_TEAM, {250, kRoadY});
+    scenario.run(1);
+    ASSERT_EQ(eve.units.numUnits(), 29);
+
+    eve.room.sendDataToServer(helicopter("forged"));
+    eve.room.sendDataToServer(AddUnit{.userID = eveID, .type = CUT_TEAM, .unitID = "over"});
+    eve.room.sendDataToServer(AddUnit{.userID = eveID, .type = CIVILIAN, .unitID = "free"});
+    scenario.run(1);
+    for (const Member* member : {&ann, &bob, &eve}) {
+        EXPECT_EQ(countOf(*member, BOMBER), 1);
+        EXPECT_EQ(countOf(*member, HELICOPTER), 0);
+        EXPECT_EQ(countOf(*member, CUT_TEAM), 1);
+        EXPECT_EQ(countOf(*member, CIVILIAN), 1) << "what is free needs no budget";
+    }
+    eve.room.sendDataToServer(AddUnit{.userID = eveID, .type = HOTSHOTS, .unitID = "second"});
+    eve.room.sendDataToServer(AddUnit{.userID = eveID, .type = MARTIN_MARS, .unitID = "second"});
+    eve.units.dismiss(*eve.units.find(BOMBER, bomber->id()));
+    eve.room.sendDataToServer(AddUnit{.userID = eveID, .type = HOTSHOTS, .unitID = "second"});
+    eve.room.sendDataToServer(helicopter("bought"));
+    scenario.run(1);
+    for (const Member* member : {&ann, &bob}) {
+        EXPECT_EQ(countOf(*member, BOMBER), 0) << "a dismissed unit gives its points back on every screen";
+        EXPECT_EQ(countOf(*member, HOTSHOTS), 1) << "one to the map, whoever owns it";
+        EXPECT_EQ(countOf(*member, MARTIN_MARS), 1);
+        EXPECT_NE(member->units.find(HELICOPTER, "bought"), nullptr);
+    }
+    EXPECT_EQ(census(bob), census(ann));
+
+    // Bob has spent all of his budget: a newcomer takes each unit as its owner resends it. Eve's own screen holds no
+    // placed copy of the two that she made by hand, so nobody resends those.
+    const Member& cat = scenario.join("Cat");
+    scenario.run(1);
+    auto placed = census(ann);
+    std::erase_if(placed,
+                  [](const auto& unit) { return std::get<1>(unit) == "bought" || std::get<1>(unit) == "free"; });
+    EXPECT_EQ(census(cat), placed);
+}
+
+// A newcomer that asked before the others' units had reached it would keep its own second one, and then refuse the
+// first when its owner tells of it.
+TEST(BudgetTest, ANewcomerAsksForAOnePerMapKindOnlyOnceItHasHeardOfTheUnitsOnTheMap) {
+    Scenario scenario{meadow(), 30};
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+    const Unit& mars = scenario.place(bob, MARTIN_MARS, {300, 300});
+    scenario.run(1);
+    Member& cat = scenario.arrive("Cat");
+    scenario.enter(cat);
+    ASSERT_TRUE(scenario.runUntil([&] { return cat.panels.hud()->isShown(); }, 10));
+
+    QSet<QString> refusals;
+    for (int frame = 0; frame < 10 / Clock::kFrameSeconds; ++frame) {
+        cat.panels.panelAddUnits()->add(MARTIN_MARS);
+        for (; cat.notices.hasAlert(); cat.notices.pressAlertButton())
+            refusals << cat.notices.alertMessage();
+        scenario.run(Clock::kFrameSeconds);
+    }
+    EXPECT_EQ(refusals, QSet<QString>({"The units on the map are still arriving. Try again in a moment.",
+                                       "There can only be one Martin Mars on the map at a time."}));
+    for (const Member* member : {&ann, &bob, &cat})
+        EXPECT_EQ(std::ranges::count(member->units.unitList(), MARTIN_MARS, &Unit::type), 1);
+    EXPECT_NE(cat.copyOf(mars), nullptr);
 }
 
 /// Stripes of road and of grass, so that wherever a zombie rises a crew can be placed near it.

@@ -172,7 +172,7 @@ void LastingDifferences::note(const Member& member, const Differing& differing, 
 }
 
 bool isInStep(const Member& member) {
-    return member.panels.hud()->isShown() && member.notices.status().isEmpty();
+    return member.panels.hud()->isShown() && member.notices.status().isEmpty() && !member.units.isHearingOfUnits();
 }
 
 } // namespace outland::test

@@ -104,7 +104,8 @@ Member& Scenario::join(const QString& name, SignIn how, std::optional<MachineSet
     enter(member);
     require(runUntil([&] { return member.panels.hud()->isShown(); }, 30), "the member did not get into the room");
     run(0.5);
-    require(runUntil([&] { return member.notices.status().isEmpty(); }), "the map's state did not arrive");
+    require(runUntil([&] { return member.notices.status().isEmpty() && !member.units.isHearingOfUnits(); }),
+            "the map's state did not arrive");
     run(0.3);
     return member;
 }

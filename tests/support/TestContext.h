@@ -50,7 +50,8 @@ public:
 /// A room of one that keeps what is sent and echoes it at once. It begins offline.
 class FakeRoom : public Room {
 public:
-    FakeRoom() { membership_ = {.playerName = QStringLiteral("Ranger"), .isOfflineMode = true}; }
+    /// With the largest budget that a room may set, so that only a test of the budget meets it.
+    FakeRoom() { membership_ = {.playerName = QStringLiteral("Ranger"), .isOfflineMode = true, .maxUnits = 1000}; }
 
     Membership& membership() { return membership_; }
 

@@ -118,9 +118,11 @@ TEST_F(Registry, OnlyTheCommanderBringsExplosivesAndOnlyTheRoomZombiesThatTheCom
     EXPECT_TRUE(arrives(ZOMBIE, kRoomSenderID, false));
 }
 
+// The budget bounds the units that cost; free ones, such as smokejumper planes, are bounded by count.
 TEST_F(Registry, APeerCannotMakeThisClientHoldMoreAndMore) {
     owner.place(ENGINE);
     UnitUpdate update = forgedUpdate();
+    update.type = SMOKEJUMPER_PLANE;
     const auto send = [&](const QString& id) {
         update.id = id;
         owner.room.deliver(update, "2");
@@ -138,7 +140,32 @@ TEST_F(Registry, APeerCannotMakeThisClientHoldMoreAndMore) {
     owner.room.deliver(ResetUnitsByUserID{"2"}, "2");
     send("next");
     send("0");
-    EXPECT_NE(owner.units.find(ENGINE, "0"), nullptr) << "so many removed units are not remembered";
+    EXPECT_NE(owner.units.find(SMOKEJUMPER_PLANE, "0"), nullptr) << "so many removed units are not remembered";
+}
+
+// What another screen counts against a player: its units there, each once, and none that is on its way out.
+TEST_F(Registry, AScreenCountsEachOwnersUnitsOnceAndNotThoseThatAreDying) {
+    for (Player* player : {&owner, &guest})
+        player->room.membership().maxUnits = 28;
+    Unit& hotshots = owner.place(HOTSHOTS);
+    const auto arrives = [&](UnitType type, const QString& id) {
+        guest.room.sendDataToServer(AddUnit{.userID = "2", .type = type, .unitID = id});
+        const bool comes = owner.units.find(type, id) != nullptr;
+        EXPECT_EQ(guest.units.find(type, id) != nullptr, comes) << "the two screens disagree";
+        return comes;
+    };
+    EXPECT_TRUE(arrives(BOMBER, "b")) << "the owner's hotshots are no charge to another";
+    EXPECT_TRUE(arrives(BOMBER, "b")) << "the same unit anew is charged once";
+    EXPECT_TRUE(arrives(HOSE_TEAM, "h"));
+    EXPECT_FALSE(arrives(CUT_TEAM, "c"));
+    EXPECT_FALSE(arrives(HOTSHOTS, "elite"));
+
+    owner.units.find(BOMBER, "b")->die();
+    guest.units.find(BOMBER, "b")->die();
+    hotshots.die();
+    guest.units.find(HOTSHOTS, hotshots.id())->die();
+    EXPECT_TRUE(arrives(HOTSHOTS, "elite")) << "nor do the dying count, though they are still on show";
+    EXPECT_EQ(owner.units.unitList().size(), 4U);
 }
 
 TEST_F(Registry, NightChangesThePicturesOfUnitsPresentAndToCome) {
