@@ -10,7 +10,10 @@ KickVote::KickVote(const GameContext& context, RoomLink& room, RoomChat& chat, c
     : room_(room), chat_(chat),
       lock_(context,
             "You already requested a vote kick recently. Please wait %1 seconds before requesting another vote kick.") {
-    room.on<VoteKickPlayer>(this, [this](const VoteKickPlayer& request) {
+    room.on<VoteKickPlayer>(this, [this](const VoteKickPlayer& request, const QString& senderID) {
+        // The count starts where the room relays the request, as the server's does.
+        if (senderID == room_.myUserID())
+            open(request.kickPlayerName);
         if (request.kickPlayerName != room_.playerName())
             emit asked(request.kickPlayerName, request.playerName);
     });
@@ -37,14 +40,17 @@ QStringList KickVote::candidates() const {
 void KickVote::start(const QString& kickPlayerName) {
     if (!lock_.tryLock())
         return;
+    chat_.sendGlobalMessage("Initiating Vote Kick on player: " + kickPlayerName);
+    room_.sendDataToServer(VoteKickPlayer{kickPlayerName, room_.playerName()});
+}
+
+void KickVote::open(const QString& kickPlayerName) {
     target_ = kickPlayerName;
     ballot_ = {};
     for (const QString& userID : room_.roster().users()) {
         if (room_.roster().getUserNameByID(userID) == kickPlayerName)
             ballot_.bar(userID);
     }
-    chat_.sendGlobalMessage("Initiating Vote Kick on player: " + kickPlayerName);
-    room_.sendDataToServer(VoteKickPlayer{kickPlayerName, room_.playerName()});
 }
 
 void KickVote::vote(const QString& kickPlayerName, const QString& requestedBy, bool isYes) {

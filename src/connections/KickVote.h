@@ -29,6 +29,7 @@ signals:
     void asked(const QString& kickPlayerName, const QString& requestedBy);
 
 private:
+    void open(const QString& kickPlayerName);
     void count(const QString& kickPlayerName, const QString& requestedBy, const QString& voterID, bool isYes);
 
     RoomLink& room_;

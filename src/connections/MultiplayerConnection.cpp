@@ -147,19 +147,23 @@ void MultiplayerConnection::handleChatJoin(const ChatJoin& join) {
 }
 
 void MultiplayerConnection::handleChatLeft(const QString& userID) {
+    // A member hears of its own departure only when the others have voted it out and the room has closed its seat.
+    if (userID == room_.myUserID())
+        return removeFromRoom();
     const QString name = room_.roster().nameOrIDOf(userID);
     chat_.onGlobalMessage(name + " has left chat.");
     emit memberLeft(userID);
     command_.handOverAfter(name);
 }
 
+// The commander's word alone removes nobody: the room closes the seat of a player whom the vote has passed on. An
+// administrator's seat it keeps, and that player says so.
 void MultiplayerConnection::handleKick(const KickPlayer& kick) {
-    if (kick.kickPlayerName != room_.playerName())
-        return;
-    if (account_.userType() == UserType::ADMIN) {
+    if (kick.kickPlayerName == room_.playerName() && account_.userType() == UserType::ADMIN)
         chat_.sendGlobalMessage("Cannot remove " + kick.kickPlayerName + " from game, they are ADMIN.");
-        return;
-    }
+}
+
+void MultiplayerConnection::removeFromRoom() {
     account_.recordKick(roomID_);
     context_.notices.createAlert(
         "Incident Commander removed you!",

@@ -76,6 +76,7 @@ private:
     void handleChatJoin(const ChatJoin& join);
     void handleChatLeft(const QString& userID);
     void handleKick(const KickPlayer& kick);
+    void removeFromRoom();
 
     GameContext context_;
     RoomLink& room_;

@@ -14,7 +14,7 @@ ResetVote::ResetVote(const GameContext& context, RoomLink& room, RoomChat& chat,
         // The count starts where the room relays the request, as the server's does: a vote that was on its way
         // meanwhile belongs to the request before.
         if (senderID == room_.myUserID())
-            ballot_ = {};
+            ballot_.emplace();
         askedBy_ = senderID;
         if (room_.roster().totalNumPlayers() > 1)
             emit asked(request.playerName);
@@ -35,7 +35,7 @@ ResetVote::ResetVote(const GameContext& context, RoomLink& room, RoomChat& chat,
     connect(&lifecycle, &GameLifecycle::gameReset, this, [this] { lock_.release(); });
     // Ids begin again in every room, so a count means nothing in the next.
     connect(&lifecycle, &GameLifecycle::gameCleared, this, [this] {
-        ballot_ = {};
+        ballot_.reset();
         askedBy_.clear();
     });
 }
@@ -53,13 +53,13 @@ void ResetVote::vote(const QString& requestedBy, bool isYes) {
 }
 
 void ResetVote::count(const QString& requestedBy, const QString& voterID, bool isYes) {
-    // A vote on another's request takes no voice from this one's ballot.
+    // A vote on another's request takes no voice from this one's ballot, and one before any request is none.
     const int electorate = room_.roster().totalNumPlayers();
-    if (requestedBy != room_.playerName() || electorate == 0 || !ballot_.cast(voterID, isYes))
+    if (requestedBy != room_.playerName() || !ballot_ || electorate == 0 || !ballot_->cast(voterID, isYes))
         return;
 
-    chat_.sendGlobalMessage(ballot_.tally(electorate));
-    switch (ballot_.outcomeAfter(isYes, electorate)) {
+    chat_.sendGlobalMessage(ballot_->tally(electorate));
+    switch (ballot_->outcomeAfter(isYes, electorate)) {
     case Ballot::Outcome::Open:
         break;
     case Ballot::Outcome::Passed:

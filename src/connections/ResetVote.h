@@ -37,8 +37,8 @@ private:
     RoomChat& chat_;
     GameLifecycle& lifecycle_;
     VoteLock lock_;
-    Ballot ballot_;
-    QString askedBy_; ///< The sender of the last request, whose question is open.
+    std::optional<Ballot> ballot_; ///< Of this player's last request, from where the room relayed it.
+    QString askedBy_;              ///< The sender of the last request, whose question is open.
 };
 
 } // namespace outland

@@ -4,6 +4,7 @@
 #include "core/GameDataCodec.h"
 #include "core/Kelvane.h"
 #include "service/RoomConnection.h"
+#include "service/VoteRecord.h"
 
 namespace outland {
 
@@ -61,9 +62,28 @@ void RoomLink::sendGameMasterID() {
         connection_->sendGameMasterID(myUserID());
 }
 
+namespace {
+
+template <typename Action, typename... Actions>
+concept OneOf = (std::same_as<Action, Actions> || ...);
+
+// The server counts the votes that it can read, and decides by them; the game counts the same ones.
+bool isCountedAlike(const GameData& record, const QByteArray& bytes) {
+    return std::visit(
+        [&]<typename Action>(const Action&) {
+            if constexpr (OneOf<Action, VoteGameReset, VoteYesGameReset, VoteNoGameReset, VoteKickPlayer,
+                                VoteYesKickPlayer, VoteNoKickPlayer>)
+                return readVoteRecord(bytes).has_value();
+            return true;
+        },
+        record);
+}
+
+} // namespace
+
 void RoomLink::processGameData(const QString& senderID, const QByteArray& bytes) {
     const std::optional<GameData> record = decodeGameData(bytes);
-    if (record && maySend(*record, senderID, gameMasterID(), roster_) &&
+    if (record && isCountedAlike(*record, bytes) && maySend(*record, senderID, gameMasterID(), roster_) &&
         requestLimit_.admits(*record, senderID, gameMasterID()))
         emit received(*record, senderID);
 }

@@ -1,3 +1,5 @@
+#include "platform/Payload.h"
+#include "service/RoomConnection.h"
 #include "support/Scenario.h"
 #include "support/TestMap.h"
 
@@ -102,6 +104,23 @@ TEST(ResetVoteTest, EachRequestIsDecidedOnItsOwnVotes) {
     room.run(1);
     EXPECT_TRUE(room[1].room.isGameMaster());
     EXPECT_THAT(room[1].chatLines, Contains("[ P1 has reset the game and is now Incident Commander(IC). ]"));
+}
+
+// The room decides by the votes that it can read; a screen that counted others would announce resets that never come.
+TEST(ResetVoteTest, AVoteThatTheRoomCannotReadCountsNowhere) {
+    Assembly room(2);
+    room.callReset(1);
+    QString noise;
+    for (unsigned seed = 1; noise.size() < 8000; seed = seed * 1103515245 + 12345)
+        noise += QChar('a' + (seed >> 16) % 26);
+    const QByteArray padded = encodePayload(Record{{"action", 11}, {"requestedBy", "P1"}, {"padding", noise}});
+    const QByteArray late = encodePayload(Record{{"requestedBy", "P1"}, {"action", 11}});
+    ASSERT_GT(padded.size(), kMaxVoteRecordBytes);
+    for (const QByteArray& bytes : {padded, late})
+        room[0].room.connection()->sendGameData(bytes);
+    room.answer(room[1].panels.resetVotePanel(), true);
+    EXPECT_THAT(room[1].chatLines.filter("YES"), ElementsAre("[ YES 50% | NO 0% ]"));
+    EXPECT_TRUE(room[0].room.isGameMaster());
 }
 
 TEST(ResetVoteTest, ASecondRequestWaitsAMinuteEvenInAPausedGame) {
@@ -220,13 +239,32 @@ TEST(KickVoteTest, AGuestsKickIsKeptOnTheDeviceAndAnAdminStays) {
     Member& admin = room.join("Root", Scenario::SignIn::Account);
     Member& guest = room.join("Gus");
 
-    for (const char* name : {"Root", "Gus(guest)"})
-        room[0].room.sendDataToServer(KickPlayer{name});
-    room.run(1);
+    room.callKick("Root");
+    room.answer(room[0].panels.kickVotePanel(), true);
+    room.answer(guest.panels.kickVotePanel(), true);
     EXPECT_THAT(room[0].chatLines, Contains("[ Cannot remove Root from game, they are ADMIN. ]"));
     EXPECT_TRUE(admin.room.connection());
+
+    room.run(61);
+    room.callKick("Gus(guest)");
+    room.answer(room[0].panels.kickVotePanel(), true);
+    room.answer(admin.panels.kickVotePanel(), true);
+    EXPECT_EQ(guest.notices.alertTitle(), "Incident Commander removed you!");
     Member& returned = room.arrive("Gus", Scenario::SignIn::Guest, room.quit(guest));
     EXPECT_TRUE(returned.session.connection().account().wasKickedFrom(room.roomID()));
+}
+
+// What a modified client may send without a vote: its own reset, or the commander's order to leave.
+TEST(KickVoteTest, NobodysWordAloneResetsTheGameOrRemovesAPlayer) {
+    Assembly room(3);
+    room[2].room.sendResetGame();
+    room[0].room.sendDataToServer(KickPlayer{"P1"});
+    room.run(1);
+    for (Member* player : room.players) {
+        EXPECT_TRUE(player->room.connection());
+        EXPECT_EQ(player->room.gameMasterID(), room[0].room.myUserID());
+        EXPECT_EQ(player->room.roster().totalNumPlayers(), 3);
+    }
 }
 
 // A question about a player stays until it is answered or left behind, and one about a reset is not the kick's to end.

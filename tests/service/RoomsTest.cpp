@@ -1,5 +1,8 @@
 #include "Player.h"
 #include "platform/Payload.h"
+#include "service/server/RoomVotes.h"
+
+#include <QRegularExpression>
 
 namespace outland::test {
 namespace {
@@ -128,7 +131,18 @@ TEST_F(RoomsTest, AGameOpensOnlyWithTermsThatTheGameCanSetAndOnAMapThatItsOpener
     }
 }
 
-TEST_F(RoomsTest, TheCommandPassesOnlyByResetOrByLeaving) {
+QByteArray voteRecord(int action, std::initializer_list<std::pair<const char*, QString>> names) {
+    Record record{{"action", action}};
+    for (const auto& [key, name] : names)
+        record.push_back({key, name});
+    return encodePayload(record);
+}
+
+QStringList withoutData(const QStringList& heard) {
+    return heard.filter(QRegularExpression("^(?!data )"));
+}
+
+TEST_F(RoomsTest, TheCommandPassesOnlyByAResetThatTheRoomVotedForOrByLeaving) {
     Player &ann = member("Ann"), &bob = member("Bob"), &cy = member("Cy");
     bob.room->sendGameMasterID("2");
     bob.room->sendGameMasterID("1");
@@ -136,12 +150,26 @@ TEST_F(RoomsTest, TheCommandPassesOnlyByResetOrByLeaving) {
     ann.room->sendGameMasterID("2");
     pass(1);
     ann.room->sendGameMasterID("1");
+    cy.room->sendResetGame("3");
+    pass(1);
+
+    // Cy asks; its own yes is one of three, Bob's makes more than half. A yes for the wrong name or a second voice
+    // from one member is no vote, and a win makes one reset.
+    cy.room->sendGameData(voteRecord(10, {{"playerName", "Cy(guest)"}}));
+    cy.room->sendGameData(voteRecord(11, {{"requestedBy", "Cy(guest)"}}));
+    cy.room->sendGameData(voteRecord(11, {{"requestedBy", "Cy(guest)"}}));
+    ann.room->sendGameData(voteRecord(11, {{"requestedBy", "Bob(guest)"}}));
     pass(1);
     cy.room->sendResetGame("3");
     pass(1);
+    bob.room->sendGameData(voteRecord(11, {{"requestedBy", "Cy(guest)"}}));
+    pass(1);
+    for (int again = 0; again < 2; ++again)
+        cy.room->sendResetGame("3");
+    pass(1);
     ann.room->sendGameMasterID("1");
     pass(1);
-    EXPECT_THAT(bob.takeHeard(), ElementsAre("ic 1", "reset 3"));
+    EXPECT_THAT(withoutData(bob.takeHeard()), ElementsAre("ic 1", "reset 3"));
 
     cy.room.reset();
     Player& di = guest("Di");
@@ -150,6 +178,75 @@ TEST_F(RoomsTest, TheCommandPassesOnlyByResetOrByLeaving) {
     ann.room->sendGameMasterID("1");
     pass(1);
     EXPECT_THAT(bob.heard, ElementsAre("left 3", "join 4=Di(guest) ic=1 $50 /10", "ic 1"));
+}
+
+// Alone, a player resets at once. A request that follows the same member's own within seconds starts no fresh count.
+TEST_F(RoomsTest, ALonePlayerResetsAtOnceAndARequestRepeatedAtOnceIsNone) {
+    Player& ann = member("Ann");
+    const auto ask = [&] { ann.room->sendGameData(voteRecord(10, {{"playerName", "Ann(guest)"}})); };
+    const auto yes = [&](Player& voter) { voter.room->sendGameData(voteRecord(11, {{"requestedBy", "Ann(guest)"}})); };
+    const auto reset = [&] {
+        pass(0.5);
+        ann.room->sendResetGame("1");
+        pass(0.5);
+    };
+    ask();
+    reset();
+    reset();
+    EXPECT_THAT(withoutData(ann.takeHeard()), ElementsAre("reset 1"));
+
+    Player& bob = member("Bob");
+    ask();
+    yes(bob);
+    pass(1);
+    ask();
+    yes(ann);
+    reset();
+    EXPECT_THAT(withoutData(bob.takeHeard()), ElementsAre("reset 1"));
+    ask();
+    yes(ann);
+    reset();
+    EXPECT_THAT(withoutData(bob.takeHeard()), IsEmpty());
+}
+
+TEST_F(RoomsTest, OnlyTheOthersVotesCloseTheSeatOfAPlayerAndAnAdministratorKeepsIt) {
+    Player& ann = member("Ann");
+    Player& root = account("Root");
+    ASSERT_TRUE(service.accounts.setUserType("Root", UserType::ADMIN));
+    EXPECT_SUCCESS(root.join());
+    Player &bob = member("Bob"), &cy = member("Cy");
+    const auto kick = [&](const QString& name, std::initializer_list<Player*> yes) {
+        ann.room->sendGameData(voteRecord(26, {{"kickPlayerName", name}, {"playerName", "Ann(guest)"}}));
+        for (Player* voter : yes)
+            voter->room->sendGameData(voteRecord(27, {{"kickPlayerName", name}, {"requestedBy", "Ann(guest)"}}));
+        pass(1);
+    };
+
+    // Of the four others, Cy's own vote, a member's second voice and a vote on somebody else do not count, and only
+    // the commander calls a kick vote.
+    bob.room->sendGameData(voteRecord(26, {{"kickPlayerName", "Ann(guest)"}, {"playerName", "Bob(guest)"}}));
+    cy.room->sendGameData(voteRecord(27, {{"kickPlayerName", "Ann(guest)"}, {"requestedBy", "Bob(guest)"}}));
+    kick("Cy(guest)", {&cy, &ann, &ann});
+    root.room->sendGameData(voteRecord(27, {{"kickPlayerName", "Bob(guest)"}, {"requestedBy", "Ann(guest)"}}));
+    pass(1);
+    EXPECT_THAT(withoutData(bob.takeHeard()), IsEmpty());
+    bob.room->sendGameData(voteRecord(27, {{"kickPlayerName", "Cy(guest)"}, {"requestedBy", "Ann(guest)"}}));
+    pass(1);
+    EXPECT_THAT(withoutData(bob.takeHeard()), ElementsAre("left 4"));
+    EXPECT_THAT(withoutData(cy.takeHeard()), ElementsAre("left 4"));
+
+    // Cy hears nothing more of the room, nor the room of Cy, until it takes a seat again.
+    cy.room->sendChatMessage("still here");
+    ann.room->sendChatMessage("gone");
+    pass(1);
+    EXPECT_THAT(withoutData(cy.heard), IsEmpty());
+    EXPECT_EQ(ann.rooms()->front().onlineUsers, 3);
+
+    pass(RoomVotes::kMinRequestSeconds);
+    root.heard.clear();
+    kick("Root", {&ann, &bob});
+    EXPECT_THAT(withoutData(root.heard), IsEmpty());
+    EXPECT_TRUE(root.room->isConnected());
 }
 
 // A lane that falls behind takes no new seats, and those who play on it lose nothing.

@@ -93,7 +93,7 @@ void Connection::receive(const QString& name, const QCborArray& message) {
 void Connection::relay(const QString& name, const QCborArray& message) {
     if (name != message::kLeaveRoom) {
         if (isJoined())
-            seat_->room->handle(userID_, name, message.at(1));
+            seat_->room->handle(userID_, name, message.at(1), realTime_->now());
     } else if (seat_ && message.at(1) == seat_->ticket) {
         const quint64 number = seat_->number;
         leave();
@@ -133,7 +133,14 @@ void Connection::arrive(quint64 number, Mailbox* anchor) {
 // The seat is granted only here, on the room's lane, so that nothing relayed after the answer passes the member by.
 void Connection::join() {
     channel_.send({message::kReply, seat_->ticket, QCborValue(nullptr)});
-    userID_ = seat_->room->join(channel_, seat_->playerName);
+    userID_ = seat_->room->join(channel_, {seat_->playerName, seat_->isAdmin, [this] { closeSeat(); }});
+}
+
+// The room has voted the member out. It gives the seat up as if it had left by itself; the client may take another.
+void Connection::closeSeat() {
+    const quint64 number = seat_->number;
+    leave();
+    emit left(number);
 }
 
 void Connection::leave() {

@@ -27,6 +27,7 @@ public:
         qint64 ticket;  ///< The id of the request that took the seat, which a leaving member names.
         quint64 number; ///< The session's own count of seats, which no client can repeat.
         QString playerName;
+        bool isAdmin = false;
     };
 
     Connection(std::unique_ptr<Link> link, Timeline& realTime);
@@ -61,6 +62,7 @@ private:
     void arrive(quint64 number, Mailbox* anchor);
     void join();
     void leave();
+    void closeSeat();
     bool isJoined() const { return seat_ && !userID_.isEmpty(); }
 
     Timeline* realTime_;

@@ -2,9 +2,11 @@
 
 #include "service/RoomData.h"
 #include "service/server/Identity.h"
+#include "service/server/RoomVotes.h"
 
 #include <QCborArray>
 
+#include <functional>
 #include <vector>
 
 namespace outland {
@@ -23,25 +25,36 @@ public:
     const Identity& opener() const { return opener_; }
     const QString& gameMasterID() const { return gameMasterID_; }
 
+    /// Who takes a seat. `closeSeat` gives the seat up, as `leave` would, when the others vote the member out.
+    struct Entrant {
+        QString playerName;
+        bool isAdmin = false; ///< Stays whatever the vote.
+        std::function<void()> closeSeat;
+    };
+
     /// Seats and announces a member, and returns the member's user id. `channel` must last until `leave`.
-    QString join(Channel& channel, const QString& playerName);
+    QString join(Channel& channel, Entrant entrant);
     void leave(const QString& userID);
 
     /// Lets a member go without a word to the others, as when the server stops.
     void forget(const QString& userID);
 
     /// Acts on a member's message. Every message that a member sends to the room passes here, game data included; one
-    /// that is malformed or oversteps the member's rights is ignored.
-    void handle(const QString& senderID, const QString& name, const QCborValue& argument);
+    /// that is malformed or oversteps the member's rights is ignored. `now` is in seconds of the lane's real time.
+    void handle(const QString& senderID, const QString& name, const QCborValue& argument, double now);
 
     void broadcast(const QCborArray& message);
 
 private:
     struct Member {
         QString userID;
-        QString playerName;
+        Entrant entrant;
         Channel* channel;
     };
+
+    bool isMember(const QString& userID) const;
+    void relayGameData(const QString& senderID, const QByteArray& bytes, double now);
+    void closeSeatsOf(const QStringList& userIDs);
 
     QString id_;
     RoomData data_;
@@ -49,6 +62,7 @@ private:
     std::vector<Member> members_;
     qint64 lastUserID_ = 0;
     QString gameMasterID_;
+    RoomVotes votes_;
 };
 
 } // namespace outland

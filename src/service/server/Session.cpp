@@ -246,8 +246,15 @@ void Session::takeSeat(const Request& request, const ServiceResult<OpenRoom*>& r
         return answer(request.id(), room.error());
     services_.rooms.seat(**room);
     room_ = (*room)->relay;
-    Connection::Seat seat{room_, (*room)->lane, request.id(), ++seatNumber_, identity_->playerName};
+    Connection::Seat seat{room_, (*room)->lane, request.id(), ++seatNumber_, identity_->playerName, isAdmin()};
     connection_->post([connection = connection_, seat = std::move(seat)] { connection->takeSeat(seat); });
+}
+
+bool Session::isAdmin() {
+    if (identity_->isGuest())
+        return false;
+    const auto object = services_.accounts.loadPlayerObject(*identity_);
+    return object && object->userType == UserType::ADMIN;
 }
 
 void Session::leaveRoom() {

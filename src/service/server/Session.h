@@ -78,6 +78,7 @@ private:
     void takeSeat(const Request& request, const ServiceResult<OpenRoom*>& room);
     void leaveRoom();
     void releaseSeat();
+    bool isAdmin();
 
     Services services_;
     Peer peer_;
