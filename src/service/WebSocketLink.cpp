@@ -18,16 +18,6 @@ namespace {
 // Small frames let the receiver see that a long message on a slow line is still coming.
 constexpr quint64 kFrameBytes = 64 << 10;
 
-/// Qt hides the TCP socket under a WebSocket: below the WebSocket in a client, below the listener in a server.
-QTcpSocket* carrierOf(const QWebSocket& socket) {
-    const auto candidates = socket.parent()->findChildren<QTcpSocket*>();
-    const auto found = std::ranges::find_if(candidates, [&](const QTcpSocket* candidate) {
-        return candidate->peerPort() == socket.peerPort() && candidate->localPort() == socket.localPort() &&
-               candidate->peerAddress() == socket.peerAddress();
-    });
-    return found == candidates.end() ? nullptr : *found;
-}
-
 /// Appends `message` as a server sends it: binary, unmasked, in frames of at most `kFrameBytes`.
 void appendServerFrames(QByteArray& framed, const QByteArray& message) {
     constexpr char kFinal = '\x80', kBinary = '\x02';
@@ -54,6 +44,25 @@ void appendServerFrames(QByteArray& framed, const QByteArray& message) {
     } while (offset < message.size());
 }
 
+/// A message and its frames. A room gives the same message to each of its members in turn: framed once, its frames are
+/// shared by every member whose turn holds nothing else. Holding the message keeps its address from being taken by
+/// another. Kept only within a turn, so that a long message is not held after it has gone out.
+struct LastFramed {
+    QByteArray message;
+    QByteArray framed;
+};
+
+thread_local LastFramed lastFramed;
+
+const QByteArray& serverFramesOf(const QByteArray& message) {
+    if (lastFramed.message.constData() != message.constData() || lastFramed.message.size() != message.size()) {
+        lastFramed.framed = QByteArray();
+        appendServerFrames(lastFramed.framed, message);
+        lastFramed.message = message;
+    }
+    return lastFramed.framed;
+}
+
 /// The links of one thread that were given messages in the present turn of its loop. They send them all at the start
 /// of the next turn, one write to each socket: a write of its own for each message, and the write notifier that goes
 /// with it, took more of a relay's time than the system's own writing.
@@ -66,7 +75,12 @@ thread_local Outbox outbox;
 
 } // namespace
 
-WebSocketLink::WebSocketLink(QWebSocket* socket, Side side) : socket_(socket), isServer_(side == Side::Server) {
+WebSocketLink::WebSocketLink(QWebSocket* socket) : WebSocketLink(socket, nullptr, false) {}
+
+WebSocketLink::WebSocketLink(QWebSocket* socket, QTcpSocket* carrier) : WebSocketLink(socket, carrier, true) {}
+
+WebSocketLink::WebSocketLink(QWebSocket* socket, QTcpSocket* carrier, bool isServer)
+    : socket_(socket), carrier_(carrier), isServer_(isServer) {
     socket->setMaxAllowedIncomingFrameSize(kMaxMessageBytes);
     socket->setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
     socket->setOutgoingFrameSize(kFrameBytes);
@@ -116,9 +130,13 @@ void WebSocketLink::send(const QByteArray& bytes) {
     }
     // A relay's server sends each message to dozens of members; framing it here and writing the turn's frames at once
     // costs a fraction of what the WebSocket's own framing and writing costs for each message.
-    if (isServer_ && carrier_)
-        appendServerFrames(framed_, bytes);
-    else
+    if (isServer_ && carrier_) {
+        const QByteArray& frames = serverFramesOf(bytes);
+        if (framed_.isEmpty())
+            framed_ = frames;
+        else
+            framed_.append(frames);
+    } else
         outgoing_.append(bytes);
     outgoingBytes_ += bytes.size();
     if (std::exchange(isInOutbox_, true))
@@ -132,6 +150,7 @@ void WebSocketLink::send(const QByteArray& bytes) {
                 link->isInOutbox_ = false;
                 link->flushOutgoing();
             }
+            lastFramed = {};
         });
     }
 }
@@ -165,9 +184,10 @@ void WebSocketLink::writeFramed() {
     if (!carrier_)
         return;
     qsizetype written = 0;
+    // Only while connected does the socket hold its descriptor: a closed one's number may already be another's.
     if (!tlsSocket_ && carrier_->bytesToWrite() == 0 && carrier_->state() == QAbstractSocket::ConnectedState) {
-        const ssize_t sent = ::send(static_cast<int>(carrier_->socketDescriptor()), framed.constData(),
-                                    static_cast<size_t>(framed.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
+        const ssize_t sent =
+            ::send(descriptor_, framed.constData(), static_cast<size_t>(framed.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
         written = sent > 0 ? sent : 0;
     }
     if (written < framed.size()) {
@@ -202,9 +222,12 @@ void WebSocketLink::settle(QObject& anchor) {
 
 void WebSocketLink::handleConnected() {
     isOpen_ = true;
-    carrier_ = carrierOf(*socket_);
+    // A client's WebSocket makes its TCP socket for itself, as its child.
+    if (!isServer_)
+        carrier_ = socket_->findChild<QTcpSocket*>();
     if (carrier_) {
         carrier_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        descriptor_ = static_cast<int>(carrier_->socketDescriptor());
         tlsSocket_ = qobject_cast<QSslSocket*>(carrier_);
     }
     for (const QByteArray& bytes : std::exchange(waiting_, {}))

@@ -14,11 +14,13 @@ namespace outland {
 /// A link over a WebSocket, on either side. What it is given in one turn of its thread's loop goes out in one write.
 class WebSocketLink : public Link {
 public:
-    enum class Side { Client, Server };
+    /// Takes over a client's `socket`, which is about to be opened. It needs a parent: it is deleted from the event
+    /// loop, and there may be none left.
+    explicit WebSocketLink(QWebSocket* socket);
 
-    /// Takes over `socket`, which is connected or about to be opened. It needs a parent, on a server the listener:
-    /// it is deleted from the event loop, and there may be none left.
-    explicit WebSocketLink(QWebSocket* socket, Side side = Side::Client);
+    /// Takes over a server's connected `socket`, whose parent is the listener, and `carrier`, the TCP socket below it,
+    /// if known.
+    WebSocketLink(QWebSocket* socket, QTcpSocket* carrier);
     ~WebSocketLink() override;
 
     void send(const QByteArray& bytes) override;
@@ -27,6 +29,8 @@ public:
     void settle(QObject& anchor) override;
 
 private:
+    WebSocketLink(QWebSocket* socket, QTcpSocket* carrier, bool isServer);
+
     void handleConnected();
     void flushOutgoing();
     void writeFramed();
@@ -40,6 +44,7 @@ private:
     QByteArray framed_;       ///< Within a turn of the loop, framed here, on a server that found its carrier.
     qint64 outgoingBytes_ = 0;
     qint64 socketBacklog_ = 0; ///< As of the last turn in which something was sent.
+    int descriptor_ = -1;      ///< The carrier's, while it is connected.
     bool isInOutbox_ = false;
     bool isOpen_ = false;
     bool isServer_;

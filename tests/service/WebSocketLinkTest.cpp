@@ -31,7 +31,7 @@ struct Pair {
         QObject::connect(&upgrader, &QWebSocketServer::newConnection, [this] {
             QWebSocket* socket = upgrader.nextPendingConnection();
             socket->setParent(&upgrader);
-            server = std::make_unique<WebSocketLink>(socket, WebSocketLink::Side::Server);
+            server = std::make_unique<WebSocketLink>(socket, upgrader.findChild<QTcpSocket*>());
         });
         QObject::connect(&client, &QWebSocket::binaryMessageReceived,
                          [this](const QByteArray& message) { received.push_back(message); });

@@ -28,9 +28,32 @@ constexpr int kListenBacklog = 4096;
 /// there is a certificate. Qt's own WebSocket server listens with a backlog of 50, which a lobby knocking at once
 /// overflows thousands of times.
 struct Listener {
+    using Peer = std::pair<QString, quint16>;
+
+    struct Handshake {
+        QTcpSocket* socket;
+        QMetaObject::Connection forget;
+    };
+
+    static Peer peerOf(const QAbstractSocket& socket) { return {socket.peerAddress().toString(), socket.peerPort()}; }
+    static Peer peerOf(const QWebSocket& socket) { return {socket.peerAddress().toString(), socket.peerPort()}; }
+
+    /// The TCP socket below a WebSocket that has come through its handshake, which the WebSocket does not tell.
+    QTcpSocket* takeCarrier(const QWebSocket& socket) {
+        const auto found = handshakes.find(peerOf(socket));
+        if (found == handshakes.end())
+            return nullptr;
+        QObject::disconnect(found->second.forget);
+        QTcpSocket* carrier = found->second.socket;
+        handshakes.erase(found);
+        return carrier;
+    }
+
     QWebSocketServer upgrader{QString(), QWebSocketServer::NonSecureMode};
-    QTcpServer* acceptor = nullptr; ///< A child of `upgrader`, so that the sockets it makes are found below it.
+    QTcpServer* acceptor = nullptr; ///< A child of `upgrader`.
     bool isSecure = false;
+    /// By their peers. A lobby knocking at once makes thousands, and looking for each among them all took minutes.
+    std::map<Peer, Handshake> handshakes;
 };
 
 ServiceResult<std::unique_ptr<Listener>> listen(const ServerSettings& settings) {
@@ -52,8 +75,17 @@ ServiceResult<std::unique_ptr<Listener>> listen(const ServerSettings& settings) 
     acceptor.setMaxPendingConnections(kListenBacklog);
     listener->upgrader.setMaxPendingConnections(kListenBacklog);
     QObject::connect(&acceptor, &QTcpServer::pendingConnectionAvailable, &acceptor, [&acceptor, &listener = *listener] {
-        while (QTcpSocket* socket = acceptor.nextPendingConnection())
+        while (QTcpSocket* socket = acceptor.nextPendingConnection()) {
+            // A handshake that fails deletes its socket.
+            const Listener::Peer peer = Listener::peerOf(*socket);
+            auto forget = QObject::connect(socket, &QObject::destroyed, &acceptor, [&listener, peer, socket] {
+                const auto found = listener.handshakes.find(peer);
+                if (found != listener.handshakes.end() && found->second.socket == socket)
+                    listener.handshakes.erase(found);
+            });
+            listener.handshakes[peer] = {socket, forget};
             listener.upgrader.handleConnection(socket);
+        }
     });
     if (acceptor.listen(settings.address, settings.port))
         return listener;
@@ -122,7 +154,7 @@ void NetworkServer::acceptPending() {
         socket->setParent(&upgrader);
         const QHostAddress address = socket->peerAddress();
         const bool isConfidential = parts_->listener->isSecure || address.isLoopback();
-        parts_->server.accept(std::make_unique<WebSocketLink>(socket, WebSocketLink::Side::Server),
+        parts_->server.accept(std::make_unique<WebSocketLink>(socket, parts_->listener->takeCarrier(*socket)),
                               {accountableAddress(address), isConfidential});
     }
 }

@@ -20,9 +20,10 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kTick{20};
 constexpr double kLongestTickSeconds = 5;
 
-// Each turn of a loop polls every socket, which with hundreds of them costs more than relaying the one message that
-// woke it. So a turn takes at least this long, and the messages come in batches.
-constexpr std::chrono::milliseconds kShortestTurn{2};
+// Each socket gets all of a turn's messages in one write, and a write costs the system far more than the bytes in it.
+// So a turn takes at least this long, and the more members of a room speak within it, the fewer writes go to each.
+// It is a sixth of a game frame, within which the members see each other's records no later than before.
+constexpr std::chrono::milliseconds kShortestTurn{5};
 
 /// Tells what share of a core the calling thread took since the last reading. One that takes nearly all of one
 /// cannot keep up with more.
