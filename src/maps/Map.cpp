@@ -11,6 +11,9 @@ namespace {
 
 constexpr double kTickSeconds = 1;
 
+// Due times on a timeline are sums of frames, which are not exact in binary.
+constexpr double kToleranceSeconds = 1e-3;
+
 } // namespace
 
 Map::Map(const GameContext& context, const Assets& assets)
@@ -37,6 +40,9 @@ void Map::mapDataLoaded(StoredGrid stored, std::function<void()> onDrawn) {
     tiles_.newGrid(grid_.columnCount(), grid_.rowCount());
     relief_.drawMapRelief();
     timerUpdateMap_.every(kTickSeconds, [this] { updateMap(); });
+    lastSentRealTime_ = context_.clock.realTime().now();
+    lastSentGameTime_ = context_.clock.tweenClock().now();
+    timerUpdateMap_.every(Clock::kFrameSeconds, [this] { sendCellsIfDue(); });
 
     painter_.drawMap([this, onDrawn = std::move(onDrawn)] {
         tiles_.blitTerrainArea();
@@ -87,9 +93,21 @@ void Map::showVisibleGrid(bool showAll) {
 }
 
 void Map::updateMap() {
-    sync_.sendNewTreesToServer();
     tiles_.blitTerrainArea();
     fire_.countTreesOnFire();
+}
+
+// New fires and cuts leave once a second, and when the game runs faster once a second of game time, so that the other
+// screens are never more than a second or so of game time behind them.
+void Map::sendCellsIfDue() {
+    const double realTime = context_.clock.realTime().now();
+    const double gameTime = context_.clock.tweenClock().now();
+    if (realTime - lastSentRealTime_ < kTickSeconds - kToleranceSeconds &&
+        gameTime - lastSentGameTime_ < kTickSeconds - kToleranceSeconds)
+        return;
+    lastSentRealTime_ = realTime;
+    lastSentGameTime_ = gameTime;
+    sync_.sendNewTreesToServer();
 }
 
 void Map::dropCells() {

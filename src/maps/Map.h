@@ -80,6 +80,7 @@ signals:
 private:
     void showVisibleGrid(bool showAll);
     void updateMap();
+    void sendCellsIfDue();
     void restoreCells();
 
     GameContext context_;
@@ -99,6 +100,8 @@ private:
     Particles particles_;
     LineDots lineDots_;
     Schedule timerUpdateMap_;
+    double lastSentRealTime_ = 0;
+    double lastSentGameTime_ = 0;
 };
 
 } // namespace outland

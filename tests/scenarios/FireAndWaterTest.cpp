@@ -52,5 +52,25 @@ TEST_F(FireAndWaterTest, AFirePutOutBeforeItsBroadcastLeftEndsAlikeOnEveryScreen
     EXPECT_THAT(differences(ann, bob), testing::IsEmpty()) << "once dry";
 }
 
+// At ten times the speed a second of real time is ten of the game: a fire must not wait for it.
+TEST_F(FireAndWaterTest, OthersHearOfANewFireWithinAGameSecondOrSoAtAnySpeed) {
+    ann.session.gameSpeed().gameSpeedSlider().setValue(1000);
+    scenario.run(0.5);
+    for (int fire = 0; fire < 5; ++fire) {
+        SCOPED_TRACE(fire);
+        const int i = 5 + 7 * fire;
+        ann.lightFire({i, 20}, {i + 1, 20});
+        std::vector<QPoint> lit;
+        for (const TerrainCell& cell : ann.map.grid().cells()) {
+            if (cell.state == TerrainState::FIRE && cell.i >= i - 1)
+                lit.push_back(cell.position());
+        }
+        ASSERT_FALSE(lit.empty());
+        scenario.run(0.23);
+        for (const QPoint cell : lit)
+            EXPECT_NE(bob.cell(cell.x(), cell.y()).state, TerrainState::NORMAL);
+    }
+}
+
 } // namespace
 } // namespace outland::test
