@@ -14,7 +14,10 @@ CommandChain::CommandChain(const GameContext& context, RoomLink& room, RoomChat&
                            GameLifecycle& lifecycle)
     : context_(context), room_(room), chat_(chat), map_(map), lifecycle_(lifecycle) {
     room.on<NewIC>(this, [this](const NewIC& successor) { appoint(successor); });
-    connect(&map.sync(), &TerrainSync::mapStateArrived, this, [this] { awaitsMapData_ = false; });
+    connect(&map.sync(), &TerrainSync::mapStateArrived, this, [this] {
+        if (std::exchange(awaitsMapData_, false))
+            emit mapDataSettled();
+    });
 }
 
 void CommandChain::takeSeat(const QString& gameMasterID) {
@@ -82,10 +85,13 @@ void CommandChain::appoint(const NewIC& successor) {
         return;
 
     // The rest of the map's state left with the commander; what has arrived is the game from now on.
-    if (std::exchange(awaitsMapData_, false))
+    const bool wasWaiting = std::exchange(awaitsMapData_, false);
+    if (wasWaiting)
         map_.sync().finishJoining();
     map_.fire().takeOver();
     room_.sendGameMasterID();
+    if (wasWaiting)
+        emit mapDataSettled();
 }
 
 } // namespace outland

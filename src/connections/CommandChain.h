@@ -34,6 +34,10 @@ public:
     /// Whether this player has asked the commander how the game stands, and the answer has not all come.
     bool awaitsMapData() const { return awaitsMapData_; }
 
+signals:
+    /// The newcomer waits no more: the game's state has come, or the command has passed to this player.
+    void mapDataSettled();
+
 private:
     void requestMapData();
     void appoint(const NewIC& successor);

@@ -13,7 +13,7 @@ GameSession::GameSession(const Surroundings& outside)
       lifecycle_(context_, room_, map_), mapCache_(outside.stores),
       connection_(context_, room_, outside.transport, map_, mapCache_, lifecycle_),
       mapFiles_(context_, map_, connection_.mapLoader(), outside.dialogs),
-      resetVote_(context_, room_, connection_.chat(), lifecycle_),
+      resetVote_(context_, room_, connection_.chat(), connection_.commandChain(), lifecycle_),
       kickVote_(context_, room_, connection_.chat(), lifecycle_), gameSpeed_(context_),
       nightSwitch_(context_, map_.painter(), lifecycle_), lineTool_(room_, map_), editor_(context_, map_),
       soundRecorder_(context_, outside.microphone, outside.voiceOutput) {

@@ -1,13 +1,15 @@
 #include "connections/ResetVote.h"
 
+#include "connections/CommandChain.h"
 #include "connections/GameLifecycle.h"
 #include "connections/RoomChat.h"
 #include "connections/RoomLink.h"
 
 namespace outland {
 
-ResetVote::ResetVote(const GameContext& context, RoomLink& room, RoomChat& chat, GameLifecycle& lifecycle)
-    : room_(room), chat_(chat), lifecycle_(lifecycle),
+ResetVote::ResetVote(const GameContext& context, RoomLink& room, RoomChat& chat, const CommandChain& command,
+                     GameLifecycle& lifecycle)
+    : room_(room), chat_(chat), command_(command), lifecycle_(lifecycle),
       lock_(context, "You already requested a vote to reset game recently. Please wait %1 seconds before requesting "
                      "another vote to reset game.") {
     room.on<VoteGameReset>(this, [this](const VoteGameReset& request, const QString& senderID) {
@@ -32,11 +34,19 @@ ResetVote::ResetVote(const GameContext& context, RoomLink& room, RoomChat& chat,
     });
 
     connect(&lifecycle, &GameLifecycle::gameEnding, this, &ResetVote::closed);
-    connect(&lifecycle, &GameLifecycle::gameReset, this, [this] { lock_.release(); });
+    connect(&lifecycle, &GameLifecycle::gameReset, this, [this] {
+        lock_.release();
+        isResetDue_ = false;
+    });
+    connect(&command, &CommandChain::mapDataSettled, this, [this] {
+        if (std::exchange(isResetDue_, false))
+            resetGame();
+    });
     // Ids begin again in every room, so a count means nothing in the next.
     connect(&lifecycle, &GameLifecycle::gameCleared, this, [this] {
         ballot_.reset();
         askedBy_.clear();
+        isResetDue_ = false;
     });
 }
 
@@ -72,7 +82,13 @@ void ResetVote::count(const QString& requestedBy, const QString& voterID, bool i
     }
 }
 
+// The heights that the editor changed outlast a reset, and the commander's copy is the game from then on. So a newcomer
+// that wins before the game's state has reached it takes the command once it has come, and not with the stored map.
 void ResetVote::resetGame() {
+    if (command_.awaitsMapData()) {
+        isResetDue_ = true;
+        return;
+    }
     chat_.sendGlobalMessage(room_.playerName() + " has reset the game and is now Incident Commander(IC).");
     room_.sendResetGame();
 }

@@ -7,6 +7,7 @@
 
 namespace outland {
 
+class CommandChain;
 class GameLifecycle;
 class RoomChat;
 class RoomLink;
@@ -16,7 +17,8 @@ class ResetVote : public QObject {
     Q_OBJECT
 
 public:
-    ResetVote(const GameContext& context, RoomLink& room, RoomChat& chat, GameLifecycle& lifecycle);
+    ResetVote(const GameContext& context, RoomLink& room, RoomChat& chat, const CommandChain& command,
+              GameLifecycle& lifecycle);
 
     /// Asks the room; offline there is nobody to ask.
     void voteGameReset();
@@ -35,10 +37,12 @@ private:
 
     RoomLink& room_;
     RoomChat& chat_;
+    const CommandChain& command_;
     GameLifecycle& lifecycle_;
     VoteLock lock_;
     std::optional<Ballot> ballot_; ///< Of this player's last request, from where the room relayed it.
     QString askedBy_;              ///< The sender of the last request, whose question is open.
+    bool isResetDue_ = false;      ///< Won while the game's state was still on its way here.
 };
 
 } // namespace outland

@@ -92,6 +92,37 @@ TEST(ResetTest, ANewcomerWhosePushAResetCutsOffAsksAgain) {
     EXPECT_EQ(differing, 0);
 }
 
+// The edited heights are the game's still after a reset, so the newcomer who wins one must have them first.
+TEST(ResetTest, ANewcomerWhoWinsAResetCommandsOnTheEditedHeights) {
+    Scenario scenario(flatGrid(60, 60));
+    Member& ann = scenario.join("Ann", Scenario::SignIn::Account);
+    ann.session.editor().settings = {.tool = TerrainEditor::Tool::Elevation, .brushSize = 12};
+    for (int y = 40; y < 480; y += 80)
+        ann.drag({0, double(y)}, {480, double(y)});
+    ann.session.editor().settings.tool = TerrainEditor::Tool::None;
+    require(ann.map.changedCells().allDrawTrees.size() > 3000, "too few edits to take a while");
+    Member& bob = scenario.join("Bob", Scenario::SignIn::Account);
+
+    Member& cat = scenario.arrive("Cat", Scenario::SignIn::Account);
+    scenario.enter(cat);
+    require(scenario.runUntil([&] { return cat.panels.hud()->isShown(); }, 30), "Cat did not get in");
+    cat.panels.hud()->press(Hud::ResetButton);
+    scenario.run(0.3);
+    for (Member* voter : {&ann, &bob})
+        voter->panels.resetVotePanel()->answer(true);
+    ASSERT_TRUE(scenario.runUntil([&] { return cat.room.isGameMaster(); }, 30));
+    scenario.run(2);
+
+    for (Member* player : {&ann, &bob}) {
+        int differing = 0;
+        for (const TerrainCell& cell : player->map.grid().cells())
+            differing += cat.cell(cell.i, cell.j).elevation != cell.elevation;
+        EXPECT_EQ(differing, 0) << player->room.playerName().toStdString();
+    }
+    EXPECT_EQ(cat.notices.status(), "");
+    EXPECT_THAT(bob.chatLines, testing::Contains("[ Cat has reset the game and is now Incident Commander(IC). ]"));
+}
+
 // However often the command changes hands before a newcomer hears from a commander, it is not refused as one who asks
 // without end.
 TEST(ResetTest, ANewcomerIsAnsweredAfterManyQuickChangesOfCommand) {
