@@ -14,6 +14,11 @@ inline bool isOrdinaryFirefighter(const Unit& unit) {
     return kTypes.contains(unit.type());
 }
 
+/// Whether zombies hunt it.
+inline bool isHunted(const Unit& unit) {
+    return isOrdinaryFirefighter(unit) || unit.type() == UnitType::CIVILIAN;
+}
+
 constexpr Paces strolling(double shallowWater, double chaparral) {
     return {.dead = 0.5,
             .burnt = 0.8,

@@ -4,6 +4,7 @@
 #include "maps/Map.h"
 #include "platform/Clock.h"
 #include "units/Admission.h"
+#include "units/Bystanders.h"
 #include "units/Unit.h"
 #include "units/UnitCatalog.h"
 
@@ -155,8 +156,24 @@ void UnitRegistry::onResetUnits(const ResetUnitsByUserID& reset) {
     if (!reset.type && !reset.unitID)
         return removeUnitsByUserID(reset.userID);
     Unit* unit = reset.type && reset.unitID ? find(*reset.type, *reset.unitID) : nullptr;
-    if (unit && unit->userID() == reset.userID && !kOutlastTheirOwner.contains(unit->type()))
+    const bool isOwnersOwn = unit && unit->userID() == reset.userID && !kOutlastTheirOwner.contains(unit->type());
+    if (isOwnersOwn || (unit && isPreyOf(*unit, reset.userID)))
         unit->reset();
+}
+
+void UnitRegistry::surrender(Unit& unit) {
+    Room& room = context_.room;
+    room.sendDataToServer(ResetUnitsByUserID{.userID = room.myUserID(), .type = unit.type(), .unitID = unit.id()});
+    unit.reset();
+}
+
+// Only a zombie's owner judges what it catches, so only one who has a zombie here may take somebody else's unit, and
+// only one that zombies hunt.
+bool UnitRegistry::isPreyOf(const Unit& unit, const QString& userID) const {
+    const auto isTheirZombie = [&](const Unit* zombie) {
+        return zombie->type() == UnitType::ZOMBIE && zombie->userID() == userID;
+    };
+    return isHunted(unit) && std::ranges::any_of(unitList_, isTheirZombie);
 }
 
 // Copies fly a little apart, so a near miss for the owner can be a crash here. The owner's word brings the aircraft

@@ -54,6 +54,10 @@ public:
 
     /// Removes a player's units as they leave. The commander tells newcomers of those that stay.
     void ownerLeft(const QString& userID);
+    bool hasLeft(const QString& userID) const { return leftOwners_.contains(userID); }
+
+    /// Takes a unit that one of this player's zombies caught out of the game on every screen.
+    void surrender(Unit& unit);
     void removeAllUnits();
 
     /// The last step of `Unit::reset`.
@@ -77,6 +81,7 @@ private:
     void addUnit(const AddUnit& request);
     void sendMyUnitsToNewUser();
     bool tellsNewcomersOf(const Unit& unit) const;
+    bool isPreyOf(const Unit& unit, const QString& userID) const;
     void advanceFrame();
     void toggleNight();
     void forgetRemovedUnits();

@@ -1,5 +1,6 @@
 #include "units/Zombie.h"
 
+#include "core/GameData.h"
 #include "core/Kelvane.h"
 #include "maps/Map.h"
 #include "units/Bystanders.h"
@@ -23,6 +24,8 @@ constexpr TerrainTypes kWater{TerrainType::WATER_DEEP, TerrainType::WATER_SHALLO
 
 constexpr double kScentPixels = 300;
 constexpr double kCatchPixels = 15;
+constexpr int kFramesBetweenWords = 15;
+constexpr double kNamedPreyPixels = 20; ///< How far from where the owner saw it a copy still finds the prey.
 constexpr double kBubbleHeightPixels = 20;
 constexpr double kToppledRadians = toRadians(80);
 constexpr double kToppleSeconds = 1;
@@ -51,22 +54,91 @@ void Zombie::onMouseUpUnit() {
         settle();
 }
 
+// The owner's copy chooses whom to hunt and tells the others each time it chooses anew, and they hunt the same unit
+// as they see it. Only the owner's judges a catch, and takes the unit off every screen, since copies a few pixels
+// apart would each catch at other moments, or not at all.
 void Zombie::advanceTime() {
     if (!isPlaced())
         return;
-    Unit* prey = choosePrey();
-    if (std::exchange(oldGroundUnit_, prey) != prey)
+    Unit* prey = hunts() ? choosePrey() : namedPrey();
+    if (std::exchange(oldGroundUnit_, prey) != prey) {
         blare(context().kelvane, Sound::Zombie);
+        prey_ = prey ? std::optional<Key>({prey->type(), prey->id()}) : std::nullopt;
+    }
+    tellOfPrey();
     if (!prey)
         return;
-    if (distance(position(), prey->position()) < kCatchPixels) {
-        callout("Gotchya!");
-        blare(context().kelvane, Sound::Scream, 0.5);
-        prey->reset();
-    }
+    lastSeenPrey_ = prey->position();
+    if (distance(position(), prey->position()) < kCatchPixels && hunts())
+        take(*prey);
     updateUnitOnNewTerrain();
     if (isInsideMap())
         moveAlong(toRadians(point_direction(position(), prey->position())), pace_);
+}
+
+// Where several units move about it, the zombie's choice may flit from one to another and back. Copies hear of it
+// at most twice a second, and a copy that has followed a unit a moment too long is put back where the owner's is.
+void Zombie::tellOfPrey() {
+    if (!isMyUnit())
+        return;
+    ++framesSinceTold_;
+    if (prey_ == toldPrey_ || framesSinceTold_ < kFramesBetweenWords)
+        return;
+    toldPrey_ = prey_;
+    framesSinceTold_ = 0;
+    sendUpdatedUnit(true);
+}
+
+bool Zombie::hunts() const {
+    return isMyUnit() || registry().hasLeft(userID());
+}
+
+void Zombie::take(Unit& prey) {
+    callout("Gotchya!");
+    blare(context().kelvane, Sound::Scream, 0.5);
+    if (isMyUnit())
+        registry().surrender(prey);
+    else
+        prey.reset();
+}
+
+// A prey that has gone from here while this copy was upon it is one that the owner's caught.
+Unit* Zombie::namedPrey() {
+    Unit* prey = prey_ ? registry().find(prey_->first, prey_->second) : nullptr;
+    if (prey && prey->isAfield())
+        return prey;
+    if (prey_ && !prey && distance(position(), lastSeenPrey_) < kCatchPixels * 2)
+        blare(context().kelvane, Sound::Scream, 0.5);
+    prey_.reset();
+    return nullptr;
+}
+
+// Its path is of no use to anybody: a zombie follows none. What the others need is whom it hunts, and where that one
+// stood on the owner's screen tells them.
+void Zombie::writeUpdate(UnitUpdate& update) {
+    GroundUnit::writeUpdate(update);
+    update.points.clear();
+    Unit* prey = prey_ ? registry().find(prey_->first, prey_->second) : nullptr;
+    if (prey)
+        update.points = {position(), prey->position()};
+}
+
+void Zombie::afterUpdate(const UnitUpdate& update) {
+    GroundUnit::afterUpdate(update);
+    route_.clear();
+    targetPoint_.isShown = false;
+    prey_.reset();
+    oldGroundUnit_ = nullptr;
+    if (update.points.size() < 2)
+        return;
+    const QPointF where = update.points.back();
+    double nearest = kNamedPreyPixels;
+    for (const Unit* unit : registry().unitList()) {
+        if (unit->isAfield() && isHunted(*unit) && distance(unit->position(), where) < nearest) {
+            nearest = distance(unit->position(), where);
+            prey_ = Key{unit->type(), unit->id()};
+        }
+    }
 }
 
 // The first within scent, or the first after it that is closer: a zombie does not look further than that.
@@ -74,7 +146,7 @@ Unit* Zombie::choosePrey() const {
     Unit* first = nullptr;
     double reach = kScentPixels;
     for (Unit* unit : registry().unitList()) {
-        if (!unit->isAfield() || !(isOrdinaryFirefighter(*unit) || unit->type() == UnitType::CIVILIAN))
+        if (!unit->isAfield() || !isHunted(*unit))
             continue;
         const double apart = distance(position(), unit->position());
         if (apart >= reach)

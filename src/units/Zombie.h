@@ -17,10 +17,25 @@ public:
 protected:
     void advanceTime() override;
     void enterCell(const TerrainCell& cell) override;
+    void writeUpdate(UnitUpdate& update) override;
+    void afterUpdate(const UnitUpdate& update) override;
 
 private:
-    Unit* choosePrey() const;
+    using Key = std::pair<UnitType, QString>;
 
+    /// Whether this copy chooses its prey and judges its catches: its owner's does, or every copy once the owner has
+    /// left.
+    bool hunts() const;
+    Unit* choosePrey() const;
+    /// The prey that the owner's word named, while it is still to be had here.
+    Unit* namedPrey();
+    void take(Unit& prey);
+    void tellOfPrey();
+
+    std::optional<Key> prey_;
+    std::optional<Key> toldPrey_; ///< The prey that the owner's copy last told the others of.
+    int framesSinceTold_ = 0;
+    QPointF lastSeenPrey_;
     const Unit* oldGroundUnit_ = nullptr; ///< Only ever compared: it may have left the game.
 };
 

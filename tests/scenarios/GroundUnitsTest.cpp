@@ -527,6 +527,40 @@ TEST_F(ZombieTest, OneFromTheRoomCatchesWhomItScentsAndDiesOnItsWayToTheNext) {
     EXPECT_TRUE(elite.isInPlay() && far.isInPlay());
 }
 
+// A newcomer hears of the units owner by owner, so its list holds them in another order, and a zombie that went by
+// that order would hunt another unit there. Each screen hunts the one that the zombie's owner chose, and only the
+// owner's copy catches.
+TEST_F(ZombieTest, EveryScreenSeesTheZombieHuntAndTakeTheSameUnit) {
+    bob.line().delaySeconds = 0.05;
+    ASSERT_TRUE(scenario.runUntil([&] { return !ann.units.unitList().empty() && !bob.units.unitList().empty(); }));
+    const Unit& zombie = *ann.units.unitList().front();
+    const QPointF grave = zombie.position();
+    const QPointF inland{grave.x() < kColumns * kBlitSize / 2 ? 1.0 : -1.0, 0};
+    const QPointF upland{0, grave.y() < kRows * kBlitSize / 2 ? 1.0 : -1.0};
+    // Each waits in the middle of every view, where anybody may pick it up, until its owner's word puts it down.
+    const auto settled = [&](const Unit& unit) -> const Unit& {
+        scenario.run(0.5);
+        return unit;
+    };
+    const Unit& farthest = settled(scenario.place(bob, CIVILIAN, grave + inland * 100));
+    const Unit& middle = settled(scenario.place(ann, CIVILIAN, grave + upland * 90));
+    const Unit& nearest = settled(scenario.place(bob, CIVILIAN, grave + (inland + upland) * 57));
+    Member& cat = scenario.join("Cat");
+
+    ASSERT_TRUE(scenario.runUntil([&] { return !middle.isInPlay(); }, 30))
+        << "the first in the list, or a later one closer";
+    scenario.run(1);
+    for (const Member* member : {&ann, &bob, &cat}) {
+        SCOPED_TRACE(member->room.playerName().toStdString());
+        const Unit* copy = member->copyOf(zombie);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_THAT(copy->position(), IsNear(zombie.position(), 2));
+        EXPECT_EQ(member->copyOf(middle), nullptr);
+        EXPECT_NE(member->copyOf(nearest), nullptr);
+        EXPECT_NE(member->copyOf(farthest), nullptr);
+    }
+}
+
 // Each owner tells a newcomer of its units. A laid explosive answers to nobody, and the zombies outlast the commander
 // whom the room gave them to.
 TEST_F(ZombieTest, ANewcomerSeesTheZombiesAndTheExplosivesAlreadyOnTheMap) {
