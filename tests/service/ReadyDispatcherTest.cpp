@@ -1,5 +1,7 @@
 #include "service/server/ReadyDispatcher.h"
 
+#include "service/HandOff.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSocketNotifier>
@@ -111,7 +113,9 @@ TEST(ReadyDispatcherTest, AnotherThreadsWorkWakesTheLoopAndItsTimersMoveAway) {
     anchor.moveToThread(&thread);
     const auto onThread = [&](std::function<void()> work) {
         std::promise<void> done;
+        markHandOff();
         QMetaObject::invokeMethod(&anchor, [&] {
+            markHandOff();
             work();
             done.set_value();
         });

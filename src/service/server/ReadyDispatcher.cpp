@@ -41,7 +41,9 @@ ReadyDispatcher::ReadyDispatcher()
     epoll_ctl(poller_, EPOLL_CTL_ADD, waker_, &event);
 }
 
+// A thread that quits this loop has woken it last, and Qt orders that before the loop's thread lets go of this.
 ReadyDispatcher::~ReadyDispatcher() {
+    markHandOff();
     close(waker_);
     close(poller_);
 }
@@ -259,6 +261,7 @@ void ReadyDispatcher::wakeUp() {
     markHandOff();
     if (!isWakeUpDue_.exchange(true))
         eventfd_write(waker_, 1);
+    markHandOff();
 }
 
 void ReadyDispatcher::interrupt() {
