@@ -117,10 +117,19 @@ Unit* Zombie::namedPrey() {
 // stood on the owner's screen tells them.
 void Zombie::writeUpdate(UnitUpdate& update) {
     GroundUnit::writeUpdate(update);
+    if (isDoomed_)
+        update.state = UnitState::DEAD;
     update.points.clear();
     Unit* prey = prey_ ? registry().find(prey_->first, prey_->second) : nullptr;
     if (prey)
         update.points = {position(), prey->position()};
+}
+
+// A zombie is alive in every state that its owner's copy has; its death comes in the word that it has died.
+void Zombie::readUpdate(const UnitUpdate& update) {
+    GroundUnit::readUpdate(update);
+    if (std::exchange(state_, UnitState::NORMAL) == UnitState::DEAD)
+        topple();
 }
 
 void Zombie::afterUpdate(const UnitUpdate& update) {
@@ -162,8 +171,15 @@ Unit* Zombie::choosePrey() const {
 void Zombie::enterCell(const TerrainCell& cell) {
     pace_ = kPaces.on(cell, vicinity()).value_or(pace_);
     const bool drowns = kWater.contains(cell.type) && dryStateOf(cell) == TerrainState::NORMAL;
-    if (isDoomed_ || !(drowns || isBurning(cell)))
+    // Copies a few pixels apart reach the water's edge or the fire at other moments, or some not at all.
+    if (isDoomed_ || !hunts() || !(drowns || isBurning(cell)))
         return;
+    topple();
+    if (isMyUnit())
+        sendUpdatedUnit(true);
+}
+
+void Zombie::topple() {
     isDoomed_ = true;
     blare(context().kelvane, Sound::Zombie);
     schedule_.tween({.duration = kToppleSeconds,

@@ -18,6 +18,7 @@ protected:
     void advanceTime() override;
     void enterCell(const TerrainCell& cell) override;
     void writeUpdate(UnitUpdate& update) override;
+    void readUpdate(const UnitUpdate& update) override;
     void afterUpdate(const UnitUpdate& update) override;
 
 private:
@@ -31,6 +32,7 @@ private:
     Unit* namedPrey();
     void take(Unit& prey);
     void tellOfPrey();
+    void topple();
 
     std::optional<Key> prey_;
     std::optional<Key> toldPrey_; ///< The prey that the owner's copy last told the others of.

@@ -561,6 +561,34 @@ TEST_F(ZombieTest, EveryScreenSeesTheZombieHuntAndTakeTheSameUnit) {
     }
 }
 
+// Copies a few pixels apart reach water at other moments, or some not at all. Here water that only Bob's screen has
+// stands for such a copy: his zombie walks on through it, and falls where the owner's does.
+TEST_F(ZombieTest, AZombieDiesWhereItsOwnersDoesAndNowhereElse) {
+    ASSERT_TRUE(scenario.runUntil([&] { return !ann.units.unitList().empty() && !bob.units.unitList().empty(); }));
+    const Unit& zombie = *ann.units.unitList().front();
+    const Unit& copy = *bob.units.unitList().front();
+    const QPointF grave = zombie.position();
+    const QPointF inland{grave.x() < kColumns * kBlitSize / 2 ? 1.0 : -1.0, 0};
+    // A stretch of a column, on one screen alone.
+    const auto flood = [](Member& member, QPointF at) {
+        const QPoint middle = nearestCellPosition(at);
+        for (int j = middle.y() - 3; j <= middle.y() + 3; ++j) {
+            if (TerrainCell* cell = member.map.grid().cell(middle.x(), j))
+                cell->type = TerrainType::WATER_SHALLOW;
+        }
+    };
+    flood(bob, grave + inland * 30);
+    const Unit& civilian = scenario.place(ann, CIVILIAN, grave + inland * 60);
+    ASSERT_TRUE(scenario.runUntil([&] { return !civilian.isInPlay(); }, 20));
+    scenario.run(2);
+    EXPECT_TRUE(copy.isInPlay());
+    EXPECT_THAT(copy.position(), IsNear(zombie.position(), 2));
+
+    flood(ann, zombie.position() + inland * 16);
+    scenario.place(ann, CIVILIAN, zombie.position() + inland * 40);
+    EXPECT_TRUE(scenario.runUntil([&] { return !zombie.isInPlay() && !copy.isInPlay(); }, 15));
+}
+
 // Each owner tells a newcomer of its units. A laid explosive answers to nobody, and the zombies outlast the commander
 // whom the room gave them to.
 TEST_F(ZombieTest, ANewcomerSeesTheZombiesAndTheExplosivesAlreadyOnTheMap) {
