@@ -1,6 +1,6 @@
 #include "Player.h"
 #include "platform/Payload.h"
-#include "service/server/RoomVotes.h"
+#include "service/server/GameRoom.h"
 
 #include <QRegularExpression>
 
@@ -241,6 +241,13 @@ TEST_F(RoomsTest, OnlyTheOthersVotesCloseTheSeatOfAPlayerAndAnAdministratorKeeps
     pass(1);
     EXPECT_THAT(withoutData(cy.heard), IsEmpty());
     EXPECT_EQ(ann.rooms()->front().onlineUsers, 3);
+    EXPECT_FAILURE(cy.join(), NotAllowed);
+    Player& otherCy = guest("Cy");
+    EXPECT_FAILURE(otherCy.join(), NotAllowed);
+    pass(GameRoom::kBarredSeconds);
+    EXPECT_SUCCESS(otherCy.join());
+    otherCy.room.reset();
+    pass(1);
 
     pass(RoomVotes::kMinRequestSeconds);
     root.heard.clear();

@@ -133,7 +133,7 @@ void Connection::arrive(quint64 number, Mailbox* anchor) {
 // The seat is granted only here, on the room's lane, so that nothing relayed after the answer passes the member by.
 void Connection::join() {
     channel_.send({message::kReply, seat_->ticket, QCborValue(nullptr)});
-    userID_ = seat_->room->join(channel_, {seat_->playerName, seat_->isAdmin, [this] { closeSeat(); }});
+    userID_ = seat_->room->join(channel_, {seat_->playerName, seat_->key, seat_->isAdmin, [this] { closeSeat(); }});
 }
 
 // The room has voted the member out. It gives the seat up as if it had left by itself; the client may take another.

@@ -27,6 +27,7 @@ public:
         qint64 ticket;  ///< The id of the request that took the seat, which a leaving member names.
         quint64 number; ///< The session's own count of seats, which no client can repeat.
         QString playerName;
+        QString key; ///< Of the player's identity.
         bool isAdmin = false;
     };
 

@@ -38,6 +38,12 @@ void GameRoom::forget(const QString& userID) {
     votes_.forget(userID);
 }
 
+bool GameRoom::isBarred(const QString& key, double now) const {
+    const std::scoped_lock lock(barredLock_);
+    const auto found = barredAt_.find(key);
+    return found != barredAt_.end() && now - found->second < kBarredSeconds;
+}
+
 bool GameRoom::isMember(const QString& userID) const {
     return std::ranges::any_of(members_, [&](const Member& member) { return member.userID == userID; });
 }
@@ -69,15 +75,19 @@ void GameRoom::relayGameData(const QString& senderID, const QByteArray& bytes, d
     QList<RoomMember> members;
     for (const Member& member : members_)
         members.append({member.userID, member.entrant.playerName});
-    closeSeatsOf(votes_.count(senderID, *vote, members, gameMasterID_, now));
+    closeSeatsOf(votes_.count(senderID, *vote, members, gameMasterID_, now), now);
 }
 
 // The member is told first, by its own departure, since it hears nothing of the room after.
-void GameRoom::closeSeatsOf(const QStringList& userIDs) {
+void GameRoom::closeSeatsOf(const QStringList& userIDs, double now) {
     for (const QString& userID : userIDs) {
         const auto found = std::ranges::find(members_, userID, &Member::userID);
         if (found == members_.end() || found->entrant.isAdmin)
             continue;
+        {
+            const std::scoped_lock lock(barredLock_);
+            barredAt_[found->entrant.key] = now;
+        }
         found->channel->send({message::kChatLeft, userID});
         const auto closeSeat = found->entrant.closeSeat;
         closeSeat();

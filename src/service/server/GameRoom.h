@@ -7,6 +7,8 @@
 #include <QCborArray>
 
 #include <functional>
+#include <map>
+#include <mutex>
 #include <vector>
 
 namespace outland {
@@ -14,7 +16,7 @@ namespace outland {
 class Channel;
 
 /// One open room: its members in the order of joining, its commander, and the relay between them. Its id, data and
-/// opener never change; the rest is for its lane's thread alone.
+/// opener never change, and any thread may ask whom it has voted out; the rest is for its lane's thread alone.
 class GameRoom {
 public:
     GameRoom(QString id, RoomData data, Identity opener)
@@ -25,9 +27,15 @@ public:
     const Identity& opener() const { return opener_; }
     const QString& gameMasterID() const { return gameMasterID_; }
 
+    /// A player whom the others voted out stays out for as long as the game's record of it lasts at most, or until the
+    /// room closes. `now` is in seconds of real time.
+    static constexpr double kBarredSeconds = 12 * 60 * 60;
+    bool isBarred(const QString& key, double now) const;
+
     /// Who takes a seat. `closeSeat` gives the seat up, as `leave` would, when the others vote the member out.
     struct Entrant {
         QString playerName;
+        QString key;          ///< Of the player's `Identity`.
         bool isAdmin = false; ///< Stays whatever the vote.
         std::function<void()> closeSeat;
     };
@@ -54,7 +62,7 @@ private:
 
     bool isMember(const QString& userID) const;
     void relayGameData(const QString& senderID, const QByteArray& bytes, double now);
-    void closeSeatsOf(const QStringList& userIDs);
+    void closeSeatsOf(const QStringList& userIDs, double now);
 
     QString id_;
     RoomData data_;
@@ -63,6 +71,8 @@ private:
     qint64 lastUserID_ = 0;
     QString gameMasterID_;
     RoomVotes votes_;
+    mutable std::mutex barredLock_;
+    std::map<QString, double> barredAt_; ///< By the player's key.
 };
 
 } // namespace outland

@@ -15,6 +15,9 @@ struct Identity {
     QString accountID; ///< Empty for a guest, whatever the name.
 
     bool isGuest() const { return accountID.isEmpty(); }
+
+    /// What tells this player from others: the account, or a guest's name.
+    const QString& key() const { return isGuest() ? playerName : accountID; }
     bool holdsAccountOf(const QString& name) const { return !isGuest() && accountID == accountIDOf(name); }
 };
 

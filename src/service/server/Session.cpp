@@ -244,9 +244,13 @@ void Session::joinRoom(const Request& request) {
 void Session::takeSeat(const Request& request, const ServiceResult<OpenRoom*>& room) {
     if (!room)
         return answer(request.id(), room.error());
+    if ((*room)->relay->isBarred(identity_->key(), services_.realTime.now()))
+        return answer(request.id(),
+                      ServiceError{ErrorCode::NotAllowed, QStringLiteral("The players of that game voted you out.")});
     services_.rooms.seat(**room);
     room_ = (*room)->relay;
-    Connection::Seat seat{room_, (*room)->lane, request.id(), ++seatNumber_, identity_->playerName, isAdmin()};
+    Connection::Seat seat{room_,    (*room)->lane, request.id(), ++seatNumber_, identity_->playerName, identity_->key(),
+                          isAdmin()};
     connection_->post([connection = connection_, seat = std::move(seat)] { connection->takeSeat(seat); });
 }
 
