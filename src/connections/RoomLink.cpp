@@ -7,6 +7,33 @@
 #include "service/VoteRecord.h"
 
 namespace outland {
+namespace {
+
+// What tells of a game, as against the room: chat, names, votes and the walkie-talkie outlast a reset.
+bool tellsOfTheGame(const GameData& record) {
+    using enum GameDataType;
+    switch (actionOf(record)) {
+    case WALKIE_TALKIE:
+    case WALKIE_TALKIE_LOCK:
+    case VOTE_GAME_RESET:
+    case VOTE_YES_GAME_RESET:
+    case VOTE_NO_GAME_RESET:
+    case RESET_GAME:
+    case CANCEL_RESET_GAME:
+    case REQUEST_USERNAME:
+    case USERNAME:
+    case VOTE_KICK_PLAYER:
+    case VOTE_YES_KICK_PLAYER:
+    case VOTE_NO_KICK_PLAYER:
+    case KICK_PLAYER:
+    case NEW_IC:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
 
 RoomLink::RoomLink(Timeline& realTime, const Kelvane& kelvane, OsType osType)
     : kelvane_(kelvane), osType_(osType), compressor_(realTime) {}
@@ -26,8 +53,12 @@ void RoomLink::enter(std::unique_ptr<RoomConnection> connection) {
     connect(room, &RoomConnection::chatLeft, this, [this](const QString& userID) {
         roster_.removeUser(userID);
         requestLimit_.forget(userID);
+        resetting_.erase(userID);
     });
-    connect(room, &RoomConnection::resetGame, this, [this] { requestLimit_.newGame(); });
+    connect(room, &RoomConnection::resetGame, this, [this] {
+        requestLimit_.newGame();
+        resetting_ = {roster_.users().begin(), roster_.users().end()};
+    });
     connect(room, &RoomConnection::gameData, this, &RoomLink::processGameData);
     connect(&compressor_, &DataCompressor::compressed, room, &RoomConnection::sendGameData);
 }
@@ -37,6 +68,7 @@ void RoomLink::leave() {
     connection_.reset();
     roster_ = {};
     requestLimit_.clear();
+    resetting_.clear();
     membership_.myUserID.clear();
     membership_.gameMasterID.clear();
 }
@@ -84,8 +116,17 @@ bool isCountedAlike(const GameData& record, const QByteArray& bytes) {
 void RoomLink::processGameData(const QString& senderID, const QByteArray& bytes) {
     const std::optional<GameData> record = decodeGameData(bytes);
     if (record && isCountedAlike(*record, bytes) && maySend(*record, senderID, gameMasterID(), roster_) &&
-        requestLimit_.admits(*record, senderID, gameMasterID()))
+        !isOfTheGameBefore(*record, senderID) && requestLimit_.admits(*record, senderID, gameMasterID()))
         emit received(*record, senderID);
+}
+
+// Each member sends its word when it has reset. What it sent before that left before the reset reached it, even if
+// the room relays it after the reset: a cut, an order or a request of the game that is gone. Every member hears the
+// room's reset and each member's word at the same place among the records, so every screen drops the same.
+bool RoomLink::isOfTheGameBefore(const GameData& record, const QString& senderID) {
+    if (std::holds_alternative<ResetGame>(record))
+        resetting_.erase(senderID);
+    return tellsOfTheGame(record) && resetting_.contains(senderID);
 }
 
 } // namespace outland

@@ -7,6 +7,7 @@
 #include "core/Room.h"
 
 #include <memory>
+#include <set>
 
 namespace outland {
 
@@ -44,11 +45,14 @@ public:
 
 private:
     void processGameData(const QString& senderID, const QByteArray& bytes);
+    bool isOfTheGameBefore(const GameData& record, const QString& senderID);
 
     const Kelvane& kelvane_;
     OsType osType_;
     Roster roster_;
     RequestLimit requestLimit_;
+    /// Members whose word that they have reset too has not come since the room's last reset.
+    std::set<QString> resetting_;
     std::unique_ptr<RoomConnection> connection_;
     DataCompressor compressor_;
 };

@@ -10,8 +10,8 @@ template <typename Action, typename... Actions>
 concept OneOf = (std::same_as<Action, Actions> || ...);
 
 template <typename Action>
-concept CommanderOnly = OneOf<Action, WindUpdate, MapName, FireJump, DrawTerrain, TerrainNewUser, ResetGame, DrawPoints,
-                              GameSpeed, VoteKickPlayer, KickPlayer>;
+concept CommanderOnly = OneOf<Action, WindUpdate, MapName, FireJump, DrawTerrain, TerrainNewUser, DrawPoints, GameSpeed,
+                              VoteKickPlayer, KickPlayer>;
 
 template <typename Action>
 concept NamesItsSender = OneOf<Action, UnitUpdate, ResetUnitsByUserID, Username, RequestMapData>;

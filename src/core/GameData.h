@@ -143,7 +143,7 @@ struct VoteNoGameReset {
     QString requestedBy;
 };
 
-/// The commander has reset its game. What it sent before belongs to the game that was reset; what follows, to the new.
+/// The sender has reset its game. What it sent before belongs to the game that was reset; what follows, to the new.
 struct ResetGame {
     static constexpr auto action = GameDataType::RESET_GAME;
 };

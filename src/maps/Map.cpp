@@ -26,7 +26,10 @@ Map::Map(const GameContext& context, const Assets& assets)
     connect(&camera_, &Camera::showVisibleGrid, this, &Map::showVisibleGrid);
     connect(&input_, &MapInput::fireStrokeEnded, &particles_, &Particles::refill);
     // Whatever the commander sends after these is of the game that it plays now.
-    context.room.on<ResetGame>(this, [this](const ResetGame&) { resetWindow_.close(); });
+    context.room.on<ResetGame>(this, [this](const ResetGame&, const QString& senderID) {
+        if (senderID == context_.room.gameMasterID())
+            resetWindow_.close();
+    });
     context.room.on<NewIC>(this, [this](const NewIC&) { resetWindow_.close(); });
 }
 
@@ -76,12 +79,12 @@ void Map::reset() {
     tiles_.blitTerrainArea();
     lineDots_ = {};
     camera_.maximizeMap({grid_.terrainWidth(), grid_.terrainHeight()});
-    if (context_.room.isGameMaster()) {
+    // Everybody tells the room so: what one sends after it, such as the new commander's wind, is of the new game.
+    context_.room.sendDataToServer(ResetGame{});
+    if (context_.room.isGameMaster())
         wind_.randomWind();
-        context_.room.sendDataToServer(ResetGame{});
-    } else {
+    else
         wind_.stopRandomWind();
-    }
     emit wasReset();
 }
 

@@ -1,5 +1,7 @@
+#include "core/GameData.h"
 #include "support/Scenario.h"
 #include "support/TestMap.h"
+#include "units/Unit.h"
 
 #include <gmock/gmock.h>
 
@@ -59,6 +61,38 @@ TEST(ResetTest, EverybodyTakesTheNewCommandersFirstFireAndNoneOfTheOldGame) {
                       0)
                 << player->room.playerName().toStdString();
         }
+    }
+}
+
+// A member on a slow line may send news of its game just before the reset reaches it, and the room may relay it after
+// the commander's word that it has reset: a cut, an order to a crew. It is of the game before on every screen too,
+// while the new game's wind, sent as the reset is made, blows on every screen.
+TEST(ResetTest, WhatAMemberSentBeforeItResetStaysInTheOldGame) {
+    ResettingRoom room(3, 0.02);
+    Member& slow = room[1];
+    slow.line().delaySeconds = 0.6;
+    const Unit& crew = room.place(slow, UnitType::CUT_TEAM, {100, 100});
+    room.run(3);
+    require(room[0].copyOf(crew) != nullptr, "the crew did not come");
+
+    room[0].panels.hud()->press(Hud::ResetButton);
+    require(room.runUntil([&] { return room[2].panels.resetVotePanel()->isShown(); }, 5), "no vote panel");
+    TerrainCell& cut = slow.cell(5, 20);
+    slow.map.fire().cutTree(cut);
+    slow.room.sendDataToServer(TerrainNewBlits{.listOfUpdatedTrees = {{.i = cut.i, .j = cut.j, .state = cut.state}}});
+    slow.drag(crew.position(), {200, 150});
+    room.run(0.05);
+    for (const int voter : {0, 2})
+        room[voter].panels.resetVotePanel()->answer(true);
+    room.run(4);
+    require(room[0].chatLines.contains("[ P0 has reset the game and is now Incident Commander(IC). ]"), "no reset");
+
+    for (Member* player : room.players) {
+        const std::string name = player->room.playerName().toStdString();
+        EXPECT_EQ(player->cell(5, 20).state, TerrainState::NORMAL) << name;
+        EXPECT_EQ(player->map.wind().windDirection(), room[0].map.wind().windDirection()) << name;
+        EXPECT_EQ(std::ranges::count_if(player->units.unitList(), [](const Unit* unit) { return unit->isPlaced(); }), 0)
+            << name;
     }
 }
 
