@@ -13,12 +13,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <optional>
-
 #include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <optional>
 
 namespace outland::bench {
 namespace {
@@ -31,7 +30,7 @@ constexpr int kPatienceMs = 60'000;
 constexpr std::size_t kWave = 250;
 
 // What deferred deletions on the server's threads take to pass once the last session has gone.
-constexpr int kSettlingMs = 2000;
+constexpr int kSettlingMs = 12000;
 
 // The rounds after the first two may grow the server by this much in all: the allocator keeps some of what it was
 // given, and spreads it over the threads' arenas, but a growth with every round is a leak.
@@ -105,7 +104,7 @@ struct Plan {
     int connections = 0;
     int rounds = 0;
     QStringList serverOptions;
-    QUrl url;              ///< Of a server that is already running, under a profiler say; empty to start one.
+    QUrl url;             ///< Of a server that is already running, under a profiler say; empty to start one.
     qint64 processID = 0; ///< Of that server.
 };
 
@@ -129,15 +128,20 @@ bool measure(const Plan& plan) {
         sizes.back());
     for (int round = 1; round <= plan.rounds; ++round) {
         std::deque<Visitor> visitors;
+        // A transport finds each new socket's carrier among all of its sockets, so each wave has one of its own.
+        std::deque<WebSocketTransport> waves;
         // In waves, since one process of players could not finish so many handshakes at once in the server's time.
         for (int index = 0; index < connections; ++index) {
-            visitors.emplace_back(transport, realTime, QString("Room %1").arg(index / kMaxRoomPlayers));
+            if (visitors.size() % kWave == 0)
+                waves.emplace_back(url);
+            visitors.emplace_back(waves.back(), realTime, QString("Room %1").arg(index / kMaxRoomPlayers));
             if (visitors.size() % kWave == 0 || index + 1 == connections)
                 runUntil(kPatienceMs, [&] { return std::ranges::all_of(visitors, &Visitor::isAnswered); });
         }
         const auto seated = std::ranges::count_if(visitors, &Visitor::isSeated);
         const double busy = residentMiB(processID);
         visitors.clear();
+        waves.clear();
         runUntil(kPatienceMs, [&] { return isEmpty(transport, realTime); });
         runUntil(kSettlingMs, [] { return false; });
         sizes.push_back(residentMiB(processID));

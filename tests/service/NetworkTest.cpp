@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -309,6 +310,41 @@ TEST_F(NetworkTest, AFloodEndsWithTheFlooderAlone) {
         flooder.room->sendGameData(QByteArray(1 << 20, 'f'));
     EXPECT_TRUE(flooder.hears("disconnected") && ann.hears("left 2"));
     EXPECT_TRUE(ann.room->isConnected());
+}
+
+/// The resident size of a process, in MiB.
+double residentMiB(qint64 processID) {
+    QFile status(QString("/proc/%1/status").arg(processID));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = status.readAll();
+    const qsizetype start = text.indexOf("VmRSS:");
+    return text.mid(start + 6, text.indexOf('\n', start) - start - 6).trimmed().split(' ').value(0).toDouble() / 1024;
+}
+
+// A server runs for months, and crowds come and go. What a crowd held must go back to the system once it has left,
+// or the server keeps the peak of every thread that ever relayed one.
+TEST_F(NetworkTest, TheServerGivesBackTheMemoryOfPlayersWhoLeft) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "A sanitizer's allocator holds on to what was freed, to catch its later use.";
+#endif
+    constexpr int kCrowd = 600;
+    const ServerProcess server(folder.path(), {"--threads", "4"});
+    const qint64 processID = server.process.processId();
+    const double idle = residentMiB(processID);
+    for (int index = 0; index < kCrowd; ++index) {
+        RoomData data = roomOn(kNewMapKey, kMaxRoomPlayers);
+        data.name = QString("Camp %1").arg(index / kMaxRoomPlayers);
+        Player& player = visitor(server.url);
+        ASSERT_EQ(failureOf(player.guest("Crowd")), std::nullopt);
+        ASSERT_EQ(failureOf(player.open(data)), std::nullopt);
+        player.room->sendGameData(QByteArray(1000, 'c'));
+    }
+    const double crowded = residentMiB(processID);
+    players.clear();
+    // Not all of it: the threads keep what they took for themselves when they first relayed.
+    EXPECT_TRUE(waitUntil([&] { return residentMiB(processID) - idle < (crowded - idle) * 2 / 3; }))
+        << "idle " << idle << " MiB, crowded " << crowded << " MiB, after leaving " << residentMiB(processID) << " MiB";
 }
 
 class StallTest : public NetworkTest, public testing::WithParamInterface<bool> {};

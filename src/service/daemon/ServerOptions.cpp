@@ -58,7 +58,8 @@ ServiceResult<ServerSettings> parseServerOptions(const QStringList& arguments) {
                             .originalsPath = parser.value("originals"),
                             .certificatePath = parser.value("cert"),
                             .keyPath = parser.value("key"),
-                            .rules = {.privilegedPlayerName = parser.value("privileged-player")}};
+                            .rules = {.privilegedPlayerName = parser.value("privileged-player")},
+                            .givesBackMemory = true};
     if (!readListenAddress(parser.value("listen"), settings))
         return badRequest("--listen takes an IP address and a port, such as 0.0.0.0:8184 or [::]:8184.");
     if (parser.isSet("cert") != parser.isSet("key"))

@@ -4,6 +4,7 @@
 #include "platform/WallClockTicker.h"
 #include "service/WebSocketLink.h"
 #include "service/server/Database.h"
+#include "service/server/HeapTrimmer.h"
 #include "service/server/RelayThreads.h"
 #include "service/server/Server.h"
 #include "service/server/TlsIdentity.h"
@@ -102,7 +103,10 @@ struct NetworkServer::Parts {
         : database(std::move(opened)), listener(std::move(listening)), hasher(clock.realTime()),
           mailer(settings.mail ? std::make_unique<SmtpMailer>(*settings.mail, clock.realTime()) : nullptr),
           relays(settings.relayThreads, started),
-          server(settings.rules, *database, clock, hasher, mailer.get(), relays.lanes()) {}
+          server(settings.rules, *database, clock, hasher, mailer.get(), relays.lanes()) {
+        if (settings.givesBackMemory)
+            trimmer.emplace(clock.realTime(), [this] { return server.endedConnectionCount(); });
+    }
 
     std::unique_ptr<Database> database;
     std::unique_ptr<Listener> listener;
@@ -112,6 +116,7 @@ struct NetworkServer::Parts {
     const std::chrono::nanoseconds started = WallClockTicker::steadyNow();
     RelayThreads relays;
     Server server;
+    std::optional<HeapTrimmer> trimmer;
     WallClockTicker ticker{[this](double seconds) { clock.advance(seconds); }, kTick, kLongestTickSeconds, started};
 };
 

@@ -21,6 +21,9 @@ struct ServerSettings {
     std::optional<MailSettings> mail;
     ServerRules rules;
     int relayThreads = 1; ///< The event loops that relay the rooms, beside the one for all else.
+    /// Whether the heap's free memory goes back to the system after connections end. It is the whole process's heap,
+    /// so only for a server that is a process of its own.
+    bool givesBackMemory = false;
 };
 
 /// The game service on a WebSocket port, in real time, driven by the event loop of the thread that started it.

@@ -21,6 +21,7 @@ void Server::accept(std::unique_ptr<Link> link, const Peer& peer) {
     Session* key = session.get();
     QObject::connect(key, &Session::ended, key, [this, key, address = peer.address] {
         addresses_.releaseConnection(address);
+        ++endedConnectionCount_;
         sessions_.erase(key);
     });
     sessions_.emplace(key, std::move(session));

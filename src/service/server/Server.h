@@ -24,6 +24,9 @@ public:
 
     void accept(std::unique_ptr<Link> link, const Peer& peer);
 
+    /// How many connections have ended since the server started.
+    std::size_t endedConnectionCount() const { return endedConnectionCount_; }
+
 private:
     Timeline& realTime_;
     AddressGuard addresses_;
@@ -34,6 +37,7 @@ private:
     MapLibrary maps_;
     std::optional<ZombieSpawner> zombies_;
     std::unordered_map<Session*, std::unique_ptr<Session>> sessions_;
+    std::size_t endedConnectionCount_ = 0;
 };
 
 } // namespace outland
