@@ -37,7 +37,11 @@ void RoomChat::sendGlobalMessage(const QString& text) {
         room_.connection()->sendChatGlobalMessage(text);
 }
 
+// A member goes by the name that the room seated it under, or by none: with another's it could speak in the chat as
+// that player, or stand on the kick list in that player's place.
 void RoomChat::meet(const Username& answer) {
+    if (answer.playerName != room_.roster().seatedNameOf(answer.userID))
+        return;
     room_.roster().setName(answer.userID, answer.playerName, answer.userType);
 
     if (answer.requestedUserID.toLongLong() != room_.myUserID().toLongLong())

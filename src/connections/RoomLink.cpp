@@ -47,9 +47,10 @@ void RoomLink::enter(std::unique_ptr<RoomConnection> connection) {
     const RoomConnection* room = connection_.get();
     connect(room, &RoomConnection::chatInit, this, [this](const QString&, const QList<RoomMember>& members) {
         for (const RoomMember& member : members)
-            roster_.addUser(member.userID);
+            roster_.addUser(member.userID, member.name);
     });
-    connect(room, &RoomConnection::chatJoin, this, [this](const ChatJoin& join) { roster_.addUser(join.userID); });
+    connect(room, &RoomConnection::chatJoin, this,
+            [this](const ChatJoin& join) { roster_.addUser(join.userID, join.name); });
     connect(room, &RoomConnection::chatLeft, this, [this](const QString& userID) {
         roster_.removeUser(userID);
         requestLimit_.forget(userID);

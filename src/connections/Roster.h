@@ -12,7 +12,8 @@ namespace outland {
 /// Who is in the room, and what they are called.
 class Roster {
 public:
-    void addUser(const QString& userID);
+    /// `seatedName` is the name under which the room seated the member.
+    void addUser(const QString& userID, const QString& seatedName);
     void removeUser(const QString& userID) { users_.removeOne(userID); }
     bool contains(const QString& userID) const { return users_.contains(userID); }
 
@@ -27,6 +28,8 @@ public:
     void setName(const QString& userID, const QString& name, std::optional<UserType> type) {
         playerNames_.insert(userID, {name, type});
     }
+
+    QString seatedNameOf(const QString& userID) const { return seatedNames_.value(userID); }
 
     /// Empty until the member has introduced itself.
     QString getUserNameByID(const QString& userID) const { return playerNames_.value(userID).name; }
@@ -46,6 +49,7 @@ private:
     };
 
     QStringList users_;
+    QHash<QString, QString> seatedNames_;
     QHash<QString, Player> playerNames_;
 };
 

@@ -191,6 +191,16 @@ TEST(KickVoteTest, TheListLeavesOutOnlyOneselfAndTheCommanderWhateverTheirNames)
     EXPECT_THAT(room[1].session.kickVote().candidates(), ElementsAre("", "P3"));
 }
 
+TEST(KickVoteTest, AMemberIsListedOnlyByTheNameThatItSignedInWith) {
+    Assembly room(3);
+    const QString impostorID = room[2].room.myUserID();
+    room[2].room.sendDataToServer(Username{"P1", impostorID, UserType::ADMIN, room[0].room.myUserID()});
+    room[2].session.connection().chat().sendMessage("Let me command");
+    room.run(1);
+    EXPECT_THAT(room[0].session.kickVote().candidates(), ElementsAre("P1", "P2"));
+    EXPECT_THAT(room[0].chatLines, Contains("P2: Let me command"));
+}
+
 TEST(KickVoteTest, AMajorityOfTheOthersRemovesAPlayerUntilTheNextDay) {
     Assembly room(5);
     room.callKick("P4");
