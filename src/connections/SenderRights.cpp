@@ -46,6 +46,10 @@ struct Judge {
         return action.userID == senderID && (action.type != UnitType::EXPLOSIVE || isFromCommander());
     }
 
+    // The others are asked about, and vote on, the request of the player whom it names: one in another's name would
+    // have them vote on that player's behalf.
+    bool operator()(const VoteGameReset& action) const { return action.playerName == roster.seatedNameOf(senderID); }
+
     bool operator()(const NewIC& action) const {
         return action.userID == senderID && !roster.contains(gameMasterID) && senderID == roster.successor();
     }

@@ -183,6 +183,7 @@ TEST_F(RoomTest, ForgedRecordsAreNotLetIn) {
         UnitUpdate{.userID = annID, .id = "x"},
         ResetUnitsByUserID{annID},
         Username{"Eve", annID, UserType::ADMIN, eveID},
+        VoteGameReset{"Ann(guest)"},
         RequestMapData{annID},
         AddUnit{.userID = annID, .type = UnitType::CUT_TEAM, .unitID = "x"},
         AddUnit{.userID = eveID, .type = UnitType::EXPLOSIVE, .unitID = "x"},
