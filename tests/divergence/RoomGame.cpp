@@ -62,6 +62,8 @@ RoomGame::Seat& RoomGame::seat(const QString& name) {
     Member& member = scenario_.arrive(name);
     member.line().delaySeconds = choices_.between(kFewestDelayMs, kMostDelayMs) / 1000.0;
     Seat& seat = seats_.emplace_back(member, choices_);
+    // The same players play the whole game, so that games compare from one build to the next.
+    seat.player.keepEverybodyIn();
     if (terms_.talliesRecords) {
         QObject::connect(&member.room, &Room::received, &member.game,
                          [this, &member](const GameData& record, const QString& sender) {

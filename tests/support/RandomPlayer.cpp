@@ -59,7 +59,7 @@ void RandomPlayer::moveFinger() {
 void RandomPlayer::answerVotes() {
     for (VotePanel* panel : {member_.panels.resetVotePanel(), member_.panels.kickVotePanel()}) {
         if (panel->isShown())
-            panel->answer(!choices_.oneIn(3));
+            panel->answer(!choices_.oneIn(3) && (votesOthersOut_ || panel != member_.panels.kickVotePanel()));
     }
 }
 

@@ -23,6 +23,9 @@ public:
 
     void answerVotes();
 
+    /// From now on votes no on every kick: a player voted out may not come back for hours, and the room would shrink.
+    void keepEverybodyIn() { votesOthersOut_ = false; }
+
 private:
     // Anybody's deeds.
     void buyUnit();
@@ -51,6 +54,7 @@ private:
     Member& member_;
     Choices& choices_;
     std::deque<QPointF> stroke_; ///< The points that the finger has yet to reach; it lifts at the last.
+    bool votesOthersOut_ = true;
 };
 
 } // namespace outland::test
