@@ -13,6 +13,8 @@ constexpr int kFramesPerSecond = 30;
 constexpr int kRoundSeconds = 30;
 constexpr double kMaxSettleSeconds = 30;
 constexpr double kMaxBurnOutSeconds = 600;
+// With the game paused, a member's cuts still wait for their turn, which comes every third second.
+constexpr double kPausedSeconds = 4;
 
 // Of the most players, in quarters, round after round.
 constexpr int kAttendance[] = {2, 4, 4, 3, 1, 0, 1, 1, 2, 2};
@@ -179,7 +181,7 @@ void Soak::checkCopies() {
     SliderParam& speed = *chief.panels.panelMainMenu()->gameSpeedSlider();
     const int wasSpeed = speed.value();
     speed.setValue(0);
-    scenario_.run(1);
+    scenario_.run(kPausedSeconds);
     Divergence apart;
     for (const Seat& seat : seats_) {
         if (&seat.member != &chief && isInStep(seat.member))
