@@ -26,6 +26,9 @@ inline const QString kAllUsers = QStringLiteral("allUsers");
 /// The most cells that one record's `listOfUpdatedTrees` carries.
 inline constexpr std::size_t kMaxCellsPerRecord = 1000;
 
+/// The most water hits of one cell whose drying a newcomer is told of.
+inline constexpr std::size_t kMaxDryingHitsPerCell = 1000;
+
 /// How fire, water and retardant stand on one cell.
 struct CellStatus {
     int i = 0;
@@ -36,6 +39,10 @@ struct CellStatus {
     int layerID = 0;
     double burnTime1 = 0;
     double burnTime2 = 0;
+    // Only for a newcomer, so that its fires and water go on from where the commander's are.
+    std::optional<double> spreadsIn;                 ///< Game seconds until a burning cell spreads.
+    std::optional<double> burnsOutIn;                ///< Game seconds until a burning cell burns out.
+    std::optional<std::vector<double>> waterDriesIn; ///< Game seconds until each of some hits dries, soonest first.
 };
 
 /// One cell as the map editor left it.

@@ -88,6 +88,12 @@ private:
         }
     }
 
+    void write(const std::vector<double>& numbers) {
+        out_.beginList(numbers.size());
+        for (const double number : numbers)
+            out_.write(number);
+    }
+
     template <Cell T>
     void write(const std::vector<T>& cells) {
         out_.beginRecord();
@@ -180,6 +186,12 @@ private:
                    QPointF& point = points.emplace_back();
                    return read(entry["x"], range, point.rx()) && read(entry["y"], range, point.ry());
                });
+    }
+
+    static bool read(const Value& value, Range range, std::vector<double>& numbers) {
+        return value.list() && value.list()->size() <= kMaxDryingHitsPerCell &&
+               std::ranges::all_of(*value.list(),
+                                   [&](const Value& entry) { return read(entry, range, numbers.emplace_back()); });
     }
 
     template <Cell T>

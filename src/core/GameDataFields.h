@@ -26,6 +26,7 @@ inline constexpr Range kFactor{-100, 100};
 inline constexpr Range kMapPixels{-1e7, 1e7};
 inline constexpr Range kPercent{0, 100};
 inline constexpr Range kSeconds{-1e6, 1e6};
+inline constexpr Range kWait{0, 1e6};
 
 enum class Presence {
     /// Must be there, unless the member is a std::optional: that is left out when it is empty.
@@ -69,7 +70,8 @@ FIELDS(CellBlit, FIELD(i).within(kCellIndex), FIELD(j).within(kCellIndex), FIELD
 // A cell that never burnt has no burn times.
 FIELDS(CellStatus, FIELD(i).within(kCellIndex), FIELD(j).within(kCellIndex), FIELD(state),
        FIELD(waterCount).within(kCount), FIELD(hasRetardant), FIELD(layerID),
-       FIELD(burnTime1).within(kSeconds).mayBeUnset(), FIELD(burnTime2).within(kSeconds).mayBeUnset());
+       FIELD(burnTime1).within(kSeconds).mayBeUnset(), FIELD(burnTime2).within(kSeconds).mayBeUnset(),
+       FIELD(spreadsIn).within(kWait), FIELD(burnsOutIn).within(kWait), FIELD(waterDriesIn).within(kWait));
 
 FIELDS(CellEdit, FIELD(i).within(kCellIndex), FIELD(j).within(kCellIndex), FIELD(state),
        FIELD(elevation).within(kElevation), FIELD(type), FIELD(layerID));

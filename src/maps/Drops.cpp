@@ -9,8 +9,10 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <bit>
 #include <climits>
+#include <ranges>
 
 namespace outland {
 namespace {
@@ -83,7 +85,7 @@ void Drops::dropWater(QPointF point, double width, double intensity) {
     forEachInDisc(grid_, point, width, "dropWater():", [&](TerrainCell& cell) {
         addWater(cell, intensity);
         douse(cell, intensity);
-        evaporation_.after(kWaterEvaporationSeconds, [this, &cell] { reblitIt(cell); });
+        dryLater(cell, kWaterEvaporationSeconds);
     });
 }
 
@@ -98,12 +100,47 @@ void Drops::dropRetardant(QPointF point, double width, double intensity) {
 
 void Drops::spray(TerrainCell& cell, double intensity) {
     addWater(cell, intensity);
+    ++wetting_[&cell].held;
     painter_.blitIt(cell);
 }
 
 void Drops::release(TerrainCell& cell) {
     removeWater(cell);
+    if (const auto wetting = wetting_.find(&cell); wetting != wetting_.end())
+        wetting->second.held = std::max(0, wetting->second.held - 1);
     painter_.blitIt(cell);
+}
+
+Drops::Soaking Drops::soakingOf(const TerrainCell& cell) const {
+    const auto wetting = wetting_.find(&cell);
+    if (wetting == wetting_.end())
+        return {cell.waterCount, {}};
+    Soaking soaking{std::max(0, cell.waterCount - wetting->second.held), {}};
+    const double now = evaporation_.timeline().now();
+    for (const double dryAt : wetting->second.dryAt) {
+        if (std::ssize(soaking.driesIn) == soaking.waterCount)
+            break;
+        soaking.driesIn.push_back(std::max(0.0, dryAt - now));
+    }
+    return soaking;
+}
+
+std::vector<const TerrainCell*> Drops::dryingCells() const {
+    std::vector<const TerrainCell*> cells;
+    for (const auto& [cell, wetting] : wetting_) {
+        if (!wetting.dryAt.empty())
+            cells.push_back(cell);
+    }
+    return cells;
+}
+
+void Drops::soak(TerrainCell& cell, const Soaking& soaking) {
+    Wetting& wetting = wetting_[&cell];
+    ++wetting.soakings;
+    wetting.dryAt.clear();
+    cell.waterCount = receivedWaterCount(soaking.waterCount);
+    for (const double seconds : soaking.driesIn | std::views::take(cell.waterCount))
+        dryLater(cell, seconds);
 }
 
 void Drops::douse(TerrainCell& cell, double intensity) {
@@ -130,7 +167,20 @@ double Drops::nextDrawOn(const TerrainCell& cell) {
     return Random(seed).uniform();
 }
 
-void Drops::reblitIt(TerrainCell& cell) {
+void Drops::dryLater(TerrainCell& cell, double seconds) {
+    Wetting& wetting = wetting_[&cell];
+    const double when = evaporation_.timeline().now() + seconds;
+    wetting.dryAt.insert(std::ranges::upper_bound(wetting.dryAt, when), when);
+    evaporation_.after(seconds, [this, &cell, soakings = wetting.soakings] { reblitIt(cell, soakings); });
+}
+
+void Drops::reblitIt(TerrainCell& cell, int soakings) {
+    Wetting& wetting = wetting_[&cell];
+    // The commander's word on the cell took the place of this hit.
+    if (soakings != wetting.soakings)
+        return;
+    if (!wetting.dryAt.empty())
+        wetting.dryAt.erase(wetting.dryAt.begin());
     removeWater(cell);
     if (cell.waterCount == 0) {
         cell.wetMultiplier = 1;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace outland {
 
@@ -33,13 +34,35 @@ public:
     /// Takes a hose's hit back and redraws the cell, which keeps its `wetMultiplier`: hosed ground stays damp.
     void release(TerrainCell& cell);
 
+    /// The water on a cell as a newcomer is to hear of it. A hose's hits are left out, since the newcomer's own copy
+    /// of the hose wets the cell again; each hit that dries comes with the game seconds left until it does.
+    struct Soaking {
+        int waterCount = 0;
+        std::vector<double> driesIn; ///< Soonest first; the count may hold more hits, which stay.
+    };
+    Soaking soakingOf(const TerrainCell& cell) const;
+
+    /// Every cell that has water on it that is to dry.
+    std::vector<const TerrainCell*> dryingCells() const;
+
+    /// Sets a newcomer's cell to the water that the commander told of, each hit drying when it said.
+    void soak(TerrainCell& cell, const Soaking& soaking);
+
     /// Cancels all evaporation. The cells are about to be dropped or restored.
     void clear() {
         evaporation_.cancel();
         hitsOnFire_.clear();
+        wetting_.clear();
     }
 
 private:
+    /// What lies on one cell, beyond the count that the cell keeps.
+    struct Wetting {
+        int held = 0;              ///< A hose's hits, which stay until it releases them.
+        std::vector<double> dryAt; ///< When each other hit dries on the tween clock, soonest first.
+        int soakings = 0;          ///< Of the cell by a commander's word, each of which replaces the hits before.
+    };
+
     /// The hits that one fire has had. The burn times, which the commander chose for it, tell it from a later fire.
     struct FireHits {
         std::uint64_t burnTime1 = 0;
@@ -49,7 +72,8 @@ private:
 
     void douse(TerrainCell& cell, double intensity);
     double nextDrawOn(const TerrainCell& cell);
-    void reblitIt(TerrainCell& cell);
+    void dryLater(TerrainCell& cell, double seconds);
+    void reblitIt(TerrainCell& cell, int soakings);
 
     TerrainGrid& grid_;
     CellPainter& painter_;
@@ -57,6 +81,7 @@ private:
     ChangedCells& changed_;
     Schedule evaporation_;
     std::unordered_map<const TerrainCell*, FireHits> hitsOnFire_;
+    std::unordered_map<const TerrainCell*, Wetting> wetting_;
 };
 
 } // namespace outland

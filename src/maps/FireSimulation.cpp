@@ -123,6 +123,26 @@ void FireSimulation::initTreeOnFire(TerrainCell& cell) {
     treeBurnt(cell);
 }
 
+FireSimulation::Waits FireSimulation::waitsOf(const TerrainCell& cell) const {
+    if (!isOnFire(cell))
+        return {};
+    const Timeline& tweenClock = context_.clock.tweenClock();
+    return {tweenClock.secondsLeft(cell.burnTween1), tweenClock.secondsLeft(cell.burnTween2)};
+}
+
+void FireSimulation::resumeTreeOnFire(TerrainCell& cell, const Waits& waits) {
+    if (!waits.spreadsIn && !waits.burnsOutIn) {
+        initTreeOnFire(cell);
+        return;
+    }
+    setState(cell, TerrainState::FIRE);
+    if (waits.spreadsIn)
+        cell.burnTween1 = timers_.after(*waits.spreadsIn, [this, &cell] { treeCatchOnFireNearby(cell); });
+    if (waits.burnsOutIn)
+        cell.burnTween2 = timers_.after(*waits.burnsOutIn, [this, &cell] { treeDead(cell); });
+    treeBurnt(cell);
+}
+
 void FireSimulation::treeBurnt(const TerrainCell& cell) {
     for (const QPoint way : kNeighbours) {
         TerrainCell* neighbour = grid_.cell(cell.position() + way);

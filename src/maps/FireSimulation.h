@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 namespace outland {
 
 class CellPainter;
@@ -39,6 +41,18 @@ public:
 
     /// Sets a cell burning on its `burnTime1` and `burnTime2`, and scorches its neighbours.
     void initTreeOnFire(TerrainCell& cell);
+
+    /// What is left of a burning cell's waits, in game seconds at the pace of a dry cell: until it spreads, and
+    /// until it burns out. Each is none while it is not under way.
+    struct Waits {
+        std::optional<double> spreadsIn;
+        std::optional<double> burnsOutIn;
+    };
+    Waits waitsOf(const TerrainCell& cell) const;
+
+    /// Sets a cell burning where another screen's has burnt for a while, so that it spreads and burns out when that
+    /// one's does. With neither wait it starts afresh, as `initTreeOnFire` does.
+    void resumeTreeOnFire(TerrainCell& cell, const Waits& waits);
 
     /// Puts a cell's fire out at once: its timers stop and it burns out.
     void killTree(TerrainCell& cell);

@@ -20,7 +20,7 @@ Map::Map(const GameContext& context, const Assets& assets)
     : context_(context), tiles_(context.osType), relief_(grid_), painter_(context, assets, grid_, tiles_, relief_),
       changedCells_(grid_), wind_(context), fire_(context, grid_, tiles_, painter_, changedCells_, wind_, resetWindow_),
       drops_(context, grid_, painter_, fire_, changedCells_),
-      sync_(context, grid_, relief_, painter_, fire_, changedCells_, resetWindow_), camera_(context.clock),
+      sync_(context, grid_, relief_, painter_, fire_, drops_, changedCells_, resetWindow_), camera_(context.clock),
       input_(camera_, fire_), magnifier_(context, camera_),
       particles_(context.clock, fire_.treesOnFire(), wind_, camera_), timerUpdateMap_(context.clock.realTime()) {
     connect(&camera_, &Camera::showVisibleGrid, this, &Map::showVisibleGrid);

@@ -4,10 +4,14 @@
 #include "core/Room.h"
 #include "maps/CellPainter.h"
 #include "maps/ChangedCells.h"
+#include "maps/Drops.h"
 #include "maps/FireSimulation.h"
 #include "maps/Relief.h"
 #include "maps/ResetWindow.h"
 #include "platform/Clock.h"
+
+#include <ranges>
+#include <set>
 
 namespace outland {
 namespace {
@@ -65,8 +69,8 @@ bool fits(const Record& record, const TerrainGrid& grid) {
 } // namespace
 
 TerrainSync::TerrainSync(const GameContext& context, TerrainGrid& grid, Relief& relief, CellPainter& painter,
-                         FireSimulation& fire, ChangedCells& changed, const ResetWindow& resetWindow)
-    : context_(context), grid_(grid), relief_(relief), painter_(painter), fire_(fire), changed_(changed),
+                         FireSimulation& fire, Drops& drops, ChangedCells& changed, const ResetWindow& resetWindow)
+    : context_(context), grid_(grid), relief_(relief), painter_(painter), fire_(fire), drops_(drops), changed_(changed),
       resetWindow_(resetWindow), chunks_(context.clock.realTime()), joining_(context.clock.tweenClock()) {
     const auto receiveIfTarget = [this](const auto& record) {
         if (context_.room.isTarget(record.targetUser))
@@ -140,9 +144,64 @@ void TerrainSync::sendTerrainTo(const QString& userID) {
         edits.back().isLastChunk = true;
         step = sendChunks(std::move(edits), step, schedule);
     }
-    auto changes = chunksOf(changed_.treesThatAreUpdated, TerrainNewUser{.targetUser = userID}, statusOf);
-    changes.back().lastChunk = true;
-    sendChunks(std::move(changes), step, schedule);
+    // A chunk that is on its way for a while would tell of fires and water as they were when it was scheduled.
+    std::vector<QPoint> cells;
+    for (const TerrainCell* cell : changed_.treesThatAreUpdated)
+        cells.push_back(cell->position());
+    for (std::size_t first = 0; first == 0 || first < cells.size(); first += kMaxCellsPerRecord) {
+        const auto end = cells.begin() + std::ptrdiff_t(std::min(cells.size(), first + kMaxCellsPerRecord));
+        std::vector<QPoint> chunk(cells.begin() + std::ptrdiff_t(first), end);
+        const bool isLast = end == cells.end();
+        const bool isFull = chunk.size() == kMaxCellsPerRecord;
+        schedule.after(step * kSecondsPerStep, [this, userID, chunk = std::move(chunk), isLast,
+                                                pushed = isLast ? cells : std::vector<QPoint>()] {
+            sendChangesTo(userID, chunk, isLast, pushed);
+        });
+        step += isFull ? 1 : 0;
+    }
+}
+
+// With the last chunk goes the water on cells that nothing else changed, since it is all that a newcomer's copies of
+// the units, which come after the map, cannot give it: water from drops, which dries.
+void TerrainSync::sendChangesTo(const QString& userID, const std::vector<QPoint>& cells, bool isLast,
+                                const std::vector<QPoint>& pushed) {
+    std::vector<const TerrainCell*> listed;
+    for (const QPoint position : cells) {
+        if (const TerrainCell* cell = grid_.cell(position))
+            listed.push_back(cell);
+    }
+    if (isLast) {
+        std::set<QPoint, bool (*)(QPoint, QPoint)> isPushed(
+            [](QPoint one, QPoint other) { return std::pair(one.x(), one.y()) < std::pair(other.x(), other.y()); });
+        isPushed.insert(pushed.begin(), pushed.end());
+        for (const TerrainCell* cell : drops_.dryingCells()) {
+            if (!isPushed.contains(cell->position()))
+                listed.push_back(cell);
+        }
+    }
+    std::vector<TerrainNewUser> chunks{TerrainNewUser{.targetUser = userID}};
+    for (const TerrainCell* cell : listed) {
+        if (chunks.back().listOfUpdatedTrees.size() == kMaxCellsPerRecord)
+            chunks.push_back(TerrainNewUser{.targetUser = userID});
+        chunks.back().listOfUpdatedTrees.push_back(pushedStatusOf(*cell));
+    }
+    chunks.back().lastChunk = isLast;
+    for (TerrainNewUser& chunk : chunks)
+        context_.room.sendDataToServer(std::move(chunk));
+}
+
+CellStatus TerrainSync::pushedStatusOf(const TerrainCell& cell) const {
+    CellStatus status = statusOf(cell);
+    const FireSimulation::Waits waits = fire_.waitsOf(cell);
+    status.spreadsIn = waits.spreadsIn;
+    status.burnsOutIn = waits.burnsOutIn;
+    Drops::Soaking soaking = drops_.soakingOf(cell);
+    status.waterCount = soaking.waterCount;
+    if (!soaking.driesIn.empty()) {
+        soaking.driesIn.resize(std::min(soaking.driesIn.size(), kMaxDryingHitsPerCell));
+        status.waterDriesIn = std::move(soaking.driesIn);
+    }
+    return status;
 }
 
 void TerrainSync::clear() {
@@ -206,7 +265,7 @@ void TerrainSync::receive(const TerrainNewUser& record) {
         for (const CellStatus& status : record.listOfUpdatedTrees) {
             TerrainCell& cell = *grid_.cell(status.i, status.j);
             changed_.addToTreesThatAreUpdated(cell);
-            apply(status, cell);
+            applyPushed(status, cell);
         }
     }
     if (record.lastChunk) {
@@ -234,8 +293,9 @@ void TerrainSync::applyIgnition(const CellStatus& status, TerrainCell& cell) {
         fire_.setState(cell, status.state);
 }
 
-void TerrainSync::apply(const CellStatus& status, TerrainCell& cell) {
-    cell.waterCount = receivedWaterCount(status.waterCount);
+// A newcomer's fires and water go on from where the commander's had come, not from the start.
+void TerrainSync::applyPushed(const CellStatus& status, TerrainCell& cell) {
+    drops_.soak(cell, {status.waterCount, status.waterDriesIn.value_or(std::vector<double>())});
     cell.hasRetardant = status.hasRetardant;
     cell.layerID = status.layerID;
     cell.burnTime1 = status.burnTime1;
@@ -243,7 +303,7 @@ void TerrainSync::apply(const CellStatus& status, TerrainCell& cell) {
     if (status.state == cell.state)
         return;
     if (status.state == TerrainState::FIRE)
-        fire_.initTreeOnFire(cell);
+        fire_.resumeTreeOnFire(cell, {status.spreadsIn, status.burnsOutIn});
     else if (status.state == TerrainState::DEAD)
         fire_.killTree(cell);
     else

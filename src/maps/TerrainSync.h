@@ -11,6 +11,7 @@
 namespace outland {
 
 class CellPainter;
+class Drops;
 class FireSimulation;
 class Relief;
 class ResetWindow;
@@ -24,7 +25,7 @@ class TerrainSync : public QObject {
 
 public:
     TerrainSync(const GameContext& context, TerrainGrid& grid, Relief& relief, CellPainter& painter,
-                FireSimulation& fire, ChangedCells& changed, const ResetWindow& resetWindow);
+                FireSimulation& fire, Drops& drops, ChangedCells& changed, const ResetWindow& resetWindow);
 
     /// Broadcasts the ignitions and one's own cuts since the last call, if there were any; a member's cuts only every
     /// third call. A member's cells that burnt in the meantime are the commander's to tell of.
@@ -33,8 +34,9 @@ public:
     /// Broadcasts the editor's stroke, even an empty one.
     void sendNewDrawTreesToServer();
 
-    /// Sends a newcomer the edited cells and then the changed ones; the first chunk leaves after 0.2 s. Once it has
-    /// painted the last, the newcomer asks for the units.
+    /// Sends a newcomer the edited cells and then the changed ones, and last the cells with water that is yet to dry;
+    /// the first chunk leaves after 0.2 s. Each cell goes as it is when its chunk leaves. Once it has painted the
+    /// last, the newcomer asks for the units.
     void sendTerrainTo(const QString& userID);
 
     /// Paints what a newcomer has been sent so far, and asks for the units.
@@ -58,8 +60,11 @@ private:
     void receive(const TerrainNewBlits& record, const QString& senderID);
     void receive(const DrawTerrain& record);
     void receive(const TerrainNewUser& record);
+    void sendChangesTo(const QString& userID, const std::vector<QPoint>& cells, bool isLast,
+                       const std::vector<QPoint>& pushed);
+    CellStatus pushedStatusOf(const TerrainCell& cell) const;
     void applyIgnition(const CellStatus& status, TerrainCell& cell);
-    void apply(const CellStatus& status, TerrainCell& cell);
+    void applyPushed(const CellStatus& status, TerrainCell& cell);
     void showEdits();
 
     GameContext context_;
@@ -67,6 +72,7 @@ private:
     Relief& relief_;
     CellPainter& painter_;
     FireSimulation& fire_;
+    Drops& drops_;
     ChangedCells& changed_;
     const ResetWindow& resetWindow_;
     Schedule chunks_;

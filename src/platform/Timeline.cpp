@@ -73,6 +73,13 @@ bool Timeline::isPending(Handle handle) const {
     return handle.slot < slots_.size() && slots_[handle.slot].generation == handle.generation;
 }
 
+std::optional<double> Timeline::secondsLeft(Handle handle) const {
+    if (!isPending(handle))
+        return std::nullopt;
+    const Slot& slot = slots_[handle.slot];
+    return std::max(0.0, slot.due - now_) * slot.timeScale;
+}
+
 void Timeline::cancel(Handle handle) {
     if (isPending(handle))
         release(handle.slot);

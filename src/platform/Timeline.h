@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -52,6 +53,10 @@ public:
     Handle tween(Tween tween, Owner owner = nullptr);
 
     bool isPending(Handle handle) const;
+
+    /// What is left of a pending call's wait, in seconds as they pass at its own time scale of 1; none if it is not
+    /// pending.
+    std::optional<double> secondsLeft(Handle handle) const;
     std::size_t pendingCount() const { return slots_.size() - freeSlots_.size(); }
 
     void cancel(Handle handle);
@@ -142,6 +147,8 @@ public:
     }
 
     void cancel() { timeline_.cancelOwnedBy(this); }
+
+    const Timeline& timeline() const { return timeline_; }
 
 private:
     Timeline& timeline_;

@@ -91,6 +91,13 @@ TEST(GameDataCodecTest, CellListsAreKeyedByPositionAndFlaggedOnlyAtTheEnd) {
     chunk.lastChunk = true;
     EXPECT_EQ(encodeGameData(chunk), encodePayload(with(written, "lastChunk", true)));
 
+    CellStatus& burning = chunk.listOfUpdatedTrees[0];
+    burning.burnsOutIn = 2.5;
+    burning.waterDriesIn = std::vector<double>{0.5, 6};
+    EXPECT_EQ(decodeAs<TerrainNewUser>(encodeGameData(chunk)).listOfUpdatedTrees[0].waterDriesIn, burning.waterDriesIn);
+    EXPECT_EQ(decodeAs<TerrainNewUser>(encodeGameData(chunk)).listOfUpdatedTrees[0].burnsOutIn, 2.5);
+    EXPECT_FALSE(decodeAs<TerrainNewUser>(encodeGameData(chunk)).listOfUpdatedTrees[0].spreadsIn);
+
     chunk.listOfUpdatedTrees.resize(kMaxCellsPerRecord);
     EXPECT_TRUE(decodeGameData(encodeGameData(chunk)));
     chunk.listOfUpdatedTrees.emplace_back();
@@ -130,6 +137,9 @@ TEST(GameDataCodecTest, DropsARecordWithAnyUnfitField) {
         {"half a cell", cellList(0, with(kCell, "i", 3.5))},
         {"negative water", cellList(0, with(kCell, "waterCount", -1))},
         {"a state that wraps round", cellList(0, with(kCell, "state", 257))},
+        {"a wait in the past", cellList(21, with(kCell, "spreadsIn", -1))},
+        {"a drying time that is no number", cellList(21, with(kCell, "waterDriesIn", List{1, "2"}))},
+        {"more drying hits than a cell is told of", cellList(21, with(kCell, "waterDriesIn", List(1001, 1)))},
         {"a negative game speed", Record{{"action", 25}, {"gameSpeed", -10}, {"userID", "1"}}},
     };
     for (const auto& [what, record] : cases)

@@ -1,5 +1,6 @@
 #include "support/Scenario.h"
 #include "support/TestMap.h"
+#include "units/Unit.h"
 
 #include <gmock/gmock.h>
 
@@ -7,6 +8,14 @@ namespace outland::test {
 namespace {
 
 constexpr int kSide = 40;
+constexpr int kRoadRow = 30;
+
+/// Grass, with a road along one row.
+StoredGrid field() {
+    StoredGrid grid = flatGrid(kSide, kSide, TerrainType::GRASS);
+    paint(grid, {0, kRoadRow, kSide, 1}, TerrainType::ROAD);
+    return grid;
+}
 
 /// The cells where two members' grids differ in state or water, as "i,j".
 QStringList differences(const Member& one, const Member& other) {
@@ -28,7 +37,7 @@ struct FireAndWaterTest : testing::Test {
         bob.line().delaySeconds = 0.05;
     }
 
-    Scenario scenario{flatGrid(kSide, kSide, TerrainType::GRASS)};
+    Scenario scenario{field()};
     Member& ann = scenario.join("Ann");
     Member& bob = scenario.join("Bob");
 };
@@ -70,6 +79,37 @@ TEST_F(FireAndWaterTest, OthersHearOfANewFireWithinAGameSecondOrSoAtAnySpeed) {
         for (const QPoint cell : lit)
             EXPECT_NE(bob.cell(cell.x(), cell.y()).state, TerrainState::NORMAL);
     }
+}
+
+// Cat comes while fires burn, a tanker's water dries and a hose holds its disc on ground that retardant has marked.
+TEST_F(FireAndWaterTest, ANewcomersFiresAndWaterGoOnFromWhereTheCommandersHadCome) {
+    ann.lightFire({8, 10}, {12, 10});
+    scenario.run(4);
+    const QPointF tankerDrop(30 * kBlitSize, 12 * kBlitSize);
+    const QPointF hose(20 * kBlitSize + 4, (kRoadRow - 1) * kBlitSize + 4);
+    for (Member* member : {&ann, &bob}) {
+        member->map.drops().dropWater(tankerDrop, 60);
+        member->map.drops().dropRetardant(hose, 60);
+    }
+    scenario.place(bob, UnitType::HOSE_TEAM, hose);
+    scenario.run(1);
+    ASSERT_GT(ann.cell(20, kRoadRow - 1).waterCount, 0);
+
+    Member& cat = scenario.join("Cat");
+    ASSERT_GT(ann.count(TerrainState::FIRE), 0);
+    ASSERT_GT(ann.cell(30, 12).waterCount, 0) << "the tanker's water has dried too soon for the test";
+    std::map<std::pair<int, int>, int> checksApart;
+    int longest = 0;
+    for (int check = 0; check < 300; ++check) {
+        scenario.run(0.1);
+        for (const TerrainCell& cell : ann.map.grid().cells()) {
+            const TerrainCell& copy = cat.cell(cell.i, cell.j);
+            int& apart = checksApart[{cell.i, cell.j}];
+            apart = copy.state != cell.state || copy.waterCount != cell.waterCount ? apart + 1 : 0;
+            longest = std::max(longest, apart);
+        }
+    }
+    EXPECT_LE(longest, 15) << "tenths of a second that a cell differed";
 }
 
 } // namespace
