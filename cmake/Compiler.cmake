@@ -20,7 +20,12 @@ if(OUTLAND_SANITIZE)
 endif()
 
 if(OUTLAND_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    # Named by its content, so that a change to the list changes the flags and everything is built again.
+    set(uncovered ${PROJECT_SOURCE_DIR}/tests/fuzz/uncovered.txt)
+    file(SHA1 ${uncovered} uncoveredHash)
+    configure_file(${uncovered} ${PROJECT_BINARY_DIR}/uncovered-${uncoveredHash}.txt COPYONLY)
+    add_compile_options(-fsanitize=fuzzer-no-link
+                        -fsanitize-coverage-ignorelist=${PROJECT_BINARY_DIR}/uncovered-${uncoveredHash}.txt)
     add_link_options(-fsanitize=fuzzer-no-link)
 endif()
 

@@ -60,8 +60,12 @@ CellBrush::Layer::Layer(const QImage& picture) {
 }
 
 void CellBrush::Layer::blendOver(Pixels& __restrict pixels) const {
+    // Through plain pointers: a build with checked containers would otherwise check each of the bytes of every cell.
+    std::uint8_t* below = pixels.data();
+    const std::uint8_t* above = colour.data();
+    const std::uint8_t* through = transparency.data();
     for (std::size_t byte = 0; byte < pixels.size(); ++byte)
-        pixels[byte] = blend(colour[byte], transparency[byte], pixels[byte]);
+        below[byte] = blend(above[byte], through[byte], below[byte]);
 }
 
 CellBrush::CellBrush(const Assets& assets)

@@ -88,8 +88,7 @@ std::vector<TerrainCell*> Relief::drawMapRelief(std::span<TerrainCell* const> ch
         }
     }
     std::ranges::sort(affected);
-    const auto [last, end] = std::ranges::unique(affected);
-    affected.erase(last, end);
+    affected.erase(std::unique(affected.begin(), affected.end()), affected.end());
     for (TerrainCell* cell : affected)
         drawMapRelief(*cell);
     return affected;

@@ -4,14 +4,18 @@
 #include <QCoreApplication>
 #include <QDir>
 
-/// Puts the target's corpus into the folder that the first argument names.
+#include <algorithm>
+
+/// Puts the target's corpus into the folder that the first argument other than a flag names.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // Never destroyed: at exit it would reach into Qt's database globals, which are made later and so go first.
     new QCoreApplication(*argc, *argv);
-    const QString folder = QCoreApplication::arguments().value(1);
-    if (QFileInfo(folder).isDir()) {
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const auto folder =
+        std::ranges::find_if(arguments, [](const QString& argument) { return !argument.startsWith('-'); });
+    if (folder != arguments.end() && QFileInfo(*folder).isDir()) {
         for (int index = 0; const QByteArray& input : outland::fuzz::corpus())
-            outland::fuzz::check(!outland::writeFileAtomically(folder + "/seed-" + QString::number(index++), input));
+            outland::fuzz::check(!outland::writeFileAtomically(*folder + "/seed-" + QString::number(index++), input));
     }
     return 0;
 }

@@ -56,6 +56,11 @@ void RandomPlayer::moveFinger() {
     }
 }
 
+void RandomPlayer::finishStroke() {
+    while (!stroke_.empty())
+        moveFinger();
+}
+
 void RandomPlayer::answerVotes() {
     for (VotePanel* panel : {member_.panels.resetVotePanel(), member_.panels.kickVotePanel()}) {
         if (panel->isShown())

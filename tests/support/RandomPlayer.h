@@ -21,6 +21,9 @@ public:
     /// Takes the stroke under way one point further.
     void moveFinger();
 
+    /// Takes the stroke under way to its end at once.
+    void finishStroke();
+
     void answerVotes();
 
     /// From now on votes no on every kick: a player voted out may not come back for hours, and the room would shrink.

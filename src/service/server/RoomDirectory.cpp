@@ -40,7 +40,7 @@ ServiceResult<OpenRoom*> RoomDirectory::findOrOpen(const QString& roomID, const 
     RelayLane* lane = laneForNewRoom();
     if (!lane)
         return serverFullError();
-    return &rooms_.emplace_back(std::make_shared<GameRoom>(roomID, data, opener), lane);
+    return &rooms_.emplace_back(OpenRoom{std::make_shared<GameRoom>(roomID, data, opener), lane});
 }
 
 void RoomDirectory::leave(const GameRoom& relay) {
