@@ -10,6 +10,7 @@
 #include "service/server/RoomTerms.h"
 #include "service/server/ServerLog.h"
 
+#include <QMetaMethod>
 #include <QPointer>
 
 namespace outland {
@@ -66,11 +67,18 @@ Session::Session(std::unique_ptr<Link> link, Peer peer, const Services& services
         if (number == seatNumber_)
             releaseSeat();
     });
-    connect(connection_, &Connection::ended, this, [this] {
-        qCDebug(serverLog) << peer_.address << "is gone";
-        releaseSeat();
-        emit ended();
-    });
+    // By the slot's index, and not through a function object: Qt keeps that in an object of its own, which the
+    // connection's thread lets go of only at the end of its signal, maybe after this thread has taken the ending and
+    // destroyed the session. Qt counts the object's references safely, but in code that the thread sanitizer does not
+    // see, so that it would take the last one for a race.
+    connect(connection_, QMetaMethod::fromSignal(&Connection::ended), this,
+            staticMetaObject.method(staticMetaObject.indexOfSlot("handleEnded()")));
+}
+
+void Session::handleEnded() {
+    qCDebug(serverLog) << peer_.address << "is gone";
+    releaseSeat();
+    emit ended();
 }
 
 Session::~Session() {

@@ -49,6 +49,10 @@ signals:
     /// The client is gone and has left its room. The handler may destroy the session.
     void ended();
 
+private slots:
+    /// The connection is gone.
+    void handleEnded();
+
 private:
     struct Request;
     struct Route;
