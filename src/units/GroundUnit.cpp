@@ -28,6 +28,10 @@ void GroundUnit::advanceTime() {
         return;
     collectPath();
     updateUnitOnNewTerrain();
+    const bool isStopping = pace_ == 0 && ownersPace_ > 0;
+    const bool isGoingOn = pace_ > 0 && ownersPace_ == 0;
+    if ((isStopping || isGoingOn) && speaksForUnit() && !isCollect())
+        sendUpdatedUnit(true);
     followPath(pace_);
 }
 
@@ -44,13 +48,19 @@ void GroundUnit::updateUnitOnNewTerrain() {
             pace_ = kOffMapPace;
         return;
     }
-    // A unit that fire held back judges its cell again once the fire is out.
-    if (pace_ == 0 && !isBurning(*cell))
+    // A unit that fire held back judges its cell again once the fire is out. A copy waits for its owner's word.
+    const bool isHeldByOwner = !speaksForUnit() && ownersPace_ == 0;
+    if (pace_ == 0 && !isBurning(*cell) && !isHeldByOwner)
         terrainUnderUnitPrevious_ = nullptr;
     if (cell == terrainUnderUnitPrevious_ || (isTooSteep() && stopAtSlope()))
         return;
 
+    const double paceBefore = pace_;
     enterCell(*cell);
+    // Fire reaches each screen at its own moment, so a copy that stopped at it by itself would stop where its owner's
+    // walks on, or stay where its owner's has gone on. Copies stop and go on at the owner's word alone.
+    if (!speaksForUnit())
+        pace_ = isHeldByOwner ? 0 : (pace_ == 0 ? paceBefore : pace_);
     if (cell->impassableTerrainType == 1)
         pace_ *= rules_.slopeFactor;
     if (isGoodFooting())
@@ -126,12 +136,12 @@ void GroundUnit::onMouseUpUnit() {
 
 void GroundUnit::writeUpdate(UnitUpdate& update) {
     update.state = state_;
-    update.speedVariantBasedOnTerrain = pace_;
+    update.speedVariantBasedOnTerrain = ownersPace_ = pace_;
 }
 
 void GroundUnit::readUpdate(const UnitUpdate& update) {
     state_ = update.state.value_or(state_);
-    pace_ = std::max(0.0, update.speedVariantBasedOnTerrain.value_or(pace_));
+    ownersPace_ = pace_ = std::max(0.0, update.speedVariantBasedOnTerrain.value_or(pace_));
 }
 
 // Only a path of its own is an order to go somewhere. A change of mode, or a newcomer's copy, leaves the unit waiting

@@ -78,6 +78,7 @@ private:
     const GroundRules& rules_;
     Spray spray_;
     std::optional<QPointF> lastGoodTerrain_;
+    double ownersPace_ = 1; ///< The pace that the owner's copy last told of.
 };
 
 } // namespace outland

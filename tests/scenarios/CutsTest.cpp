@@ -2,7 +2,7 @@
 #include "support/IsNear.h"
 #include "support/Scenario.h"
 #include "support/TestMap.h"
-#include "units/Unit.h"
+#include "units/GroundUnit.h"
 
 #include <gmock/gmock.h>
 
@@ -84,7 +84,8 @@ TEST_F(CutsTest, CrewsThatCutIntoAFireLeaveTheSameLinesOnEveryScreen) {
         const Unit* copy = (crew.first == &ann ? bob : ann).copyOf(*crew.second);
         return crew.second->route().path().length() == 0 && copy && copy->route().path().length() == 0;
     };
-    ASSERT_TRUE(scenario.runUntil([&] { return std::ranges::all_of(crews, hasStopped); }));
+    // The wood may burn for a long while yet, and hold a crew at its edge.
+    ASSERT_TRUE(scenario.runUntil([&] { return std::ranges::all_of(crews, hasStopped); }, 900));
     scenario.run(1);
     compare();
 
@@ -96,6 +97,22 @@ TEST_F(CutsTest, CrewsThatCutIntoAFireLeaveTheSameLinesOnEveryScreen) {
         ASSERT_NE(copy, nullptr);
         EXPECT_THAT(copy->position(), IsNear(crew->position(), 1e-6)) << crew->id().toStdString();
     }
+}
+
+// The commander sees a fire a moment before the others do, and its copy of another's crew would stop at the fire's
+// edge while the owner's walks on into it.
+TEST_F(CutsTest, ACrewIsHeldByFireWhereItsOwnersIsOnEveryScreen) {
+    const Unit& crew = scenario.place(bob, CUT_TEAM, {300, kRoadY});
+    bob.choose("Run");
+    scenario.run(0.2);
+    bob.drag(crew.position(), {300, 380});
+    ASSERT_TRUE(scenario.runUntil([&] { return crew.position().y() > 90; }));
+    ann.lightFire({30, 14}, {45, 14});
+    const auto* ground = dynamic_cast<const GroundUnit*>(&crew);
+    ASSERT_TRUE(scenario.runUntil([&] { return ground->speedVariantBasedOnTerrain() == 0; }, 20));
+    scenario.run(1.5);
+    EXPECT_EQ(ground->speedVariantBasedOnTerrain(), 0);
+    EXPECT_THAT(ann.copyOf(crew)->position(), IsNear(crew.position(), 1));
 }
 
 // Cuts are news that anybody may bring of their own units; fire is not.
