@@ -34,7 +34,13 @@ function(outland_add_tests folder)
     add_executable(${folder}-tests ${sources})
     set_target_properties(${folder}-tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     target_link_libraries(${folder}-tests PRIVATE ${arg_LIBRARIES} GTest::gmock)
-    set(properties LABELS ${arg_LABEL} TIMEOUT 300)
+    # The thread sanitizer makes the game many times slower: a whole room filling a large map takes 10 s in the
+    # release build and 8 minutes under it on a busy machine.
+    set(timeout 300)
+    if(OUTLAND_SANITIZE MATCHES "thread")
+        set(timeout 1500)
+    endif()
+    set(properties LABELS ${arg_LABEL} TIMEOUT ${timeout})
     if(arg_LABEL STREQUAL window)
         # Software rendering starts a thread a core for each window. Counting a window test as a few cores, and
         # giving its renderer as many, keeps parallel windows from starving each other's animations.
