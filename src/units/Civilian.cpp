@@ -47,8 +47,12 @@ Civilian::Civilian(UnitRegistry& registry, UnitOrigin origin)
 void Civilian::advanceTime() {
     if (state_ == UnitState::DEAD)
         return;
-    if (terrainUnderUnit_ && isBurning(*terrainUnderUnit_)) {
+    // Copies a few pixels apart step into the fire at other moments, or some not at all: the owner's copy alone
+    // judges, and the others burn at its word.
+    const bool judgesItsFate = speaksForUnit() || registry().hasLeft(userID());
+    if (terrainUnderUnit_ && isBurning(*terrainUnderUnit_) && judgesItsFate) {
         burn();
+        sendUpdatedUnit(true);
         return;
     }
     checkIfGroundUnitNearby();
@@ -117,6 +121,12 @@ void Civilian::onMouseDownTargetPoint() {
 void Civilian::readUpdate(const UnitUpdate& update) {
     GroundUnit::readUpdate(update);
     wasOrderedHere_ = false;
+}
+
+void Civilian::afterUpdate(const UnitUpdate& update) {
+    GroundUnit::afterUpdate(update);
+    if (state_ == UnitState::DEAD)
+        burn();
 }
 
 } // namespace outland

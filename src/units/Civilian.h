@@ -19,6 +19,7 @@ protected:
     void arrivedAtDestination() override;
     bool speaksForUnit() const override { return isMyUnit() || wasOrderedHere_; }
     void readUpdate(const UnitUpdate& update) override;
+    void afterUpdate(const UnitUpdate& update) override;
 
 private:
     void checkIfGroundUnitNearby();

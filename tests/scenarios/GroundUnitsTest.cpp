@@ -343,6 +343,24 @@ TEST_F(GroundUnitsTest, TwoOrdersToACivilianAtOnceEndWithTheSameOneEverywhere) {
     EXPECT_THAT(copy.targetPoint().position, IsNear(civilian.targetPoint().position, 0.5));
 }
 
+// Copies a few pixels apart step into fire at other moments, or some not at all. Here fire that only Bob's screen
+// shows stands for such a copy: his civilian walks on through it, and burns where the owner's does.
+TEST_F(GroundUnitsTest, ACivilianBurnsWhereItsOwnersDoesAndNowhereElse) {
+    const Unit& civilian = scenario.place(ann, CIVILIAN, {200, kRoadY});
+    scenario.place(ann, ENGINE, {230, kRoadY + 8});
+    scenario.run(0.5);
+    for (int j = 9; j <= 11; ++j)
+        bob.cell(27, j).state = TerrainState::FIRE;
+    ann.drag(civilian.position(), {240, kRoadY});
+    scenario.run(12);
+    ASSERT_NE(bob.copyOf(civilian), nullptr);
+    EXPECT_THAT(bob.copyOf(civilian)->position(), IsNear(civilian.position(), 1));
+
+    ann.lightFire({28, 14}, {32, 14});
+    ann.drag(civilian.position(), {240, 160});
+    EXPECT_TRUE(scenario.runUntil([&] { return !civilian.isInPlay() && !bob.copyOf(civilian); }, 30));
+}
+
 TEST_F(GroundUnitsTest, ForgedUnitRecordsChangeNothing) {
     Member& eve = scenario.join("Eve");
     const Unit& engine = scenario.place(bob, ENGINE, {100, kRoadY});
