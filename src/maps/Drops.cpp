@@ -139,8 +139,9 @@ void Drops::soak(TerrainCell& cell, const Soaking& soaking) {
     ++wetting.soakings;
     wetting.dryAt.clear();
     cell.waterCount = receivedWaterCount(soaking.waterCount);
-    for (const double seconds : soaking.driesIn | std::views::take(cell.waterCount))
-        dryLater(cell, seconds);
+    const auto count = std::min(soaking.driesIn.size(), static_cast<std::size_t>(std::max(0, cell.waterCount)));
+    for (std::size_t index = 0; index < count; ++index)
+        dryLater(cell, soaking.driesIn[index]);
 }
 
 void Drops::douse(TerrainCell& cell, double intensity) {
