@@ -1,6 +1,7 @@
 #include "units/Civilian.h"
 
 #include "core/Notices.h"
+#include "core/Room.h"
 #include "maps/Map.h"
 #include "platform/Clock.h"
 #include "units/Bystanders.h"
@@ -119,7 +120,13 @@ void Civilian::onMouseDownTargetPoint() {
 }
 
 void Civilian::readUpdate(const UnitUpdate& update) {
+    const UnitState before = state_;
     GroundUnit::readUpdate(update);
+    // Anybody may lead a civilian, but only its owner's copy judges whether it burns, and the commander speaks for
+    // those whose owner has left: another's word that it has died is no order.
+    const bool judgesItsFate = update.userID == userID() || update.userID == context().room.gameMasterID();
+    if (state_ == UnitState::DEAD && !judgesItsFate)
+        state_ = before;
     wasOrderedHere_ = false;
 }
 

@@ -361,6 +361,27 @@ TEST_F(GroundUnitsTest, ACivilianBurnsWhereItsOwnersDoesAndNowhereElse) {
     EXPECT_TRUE(scenario.runUntil([&] { return !civilian.isInPlay() && !bob.copyOf(civilian); }, 30));
 }
 
+// Anybody may lead a civilian, so anybody's record for one is read; but a word that it has died counts only from its
+// owner, or from the commander, who speaks for the civilians of those who have left.
+TEST_F(GroundUnitsTest, OnlyItsOwnerOrTheCommanderTellsThatACivilianHasBurnt) {
+    Member& eve = scenario.join("Eve");
+    const Unit& civilian = scenario.place(bob, CIVILIAN, {200, kRoadY});
+    scenario.run(0.5);
+    eve.room.sendDataToServer(UnitUpdate{.userID = eve.room.myUserID(),
+                                         .playerName = "Eve",
+                                         .id = civilian.id(),
+                                         .type = CIVILIAN,
+                                         .x = civilian.position().x(),
+                                         .y = civilian.position().y(),
+                                         .state = UnitState::DEAD});
+    scenario.run(10);
+    for (Member* member : {&ann, &bob, &eve}) {
+        const Unit* copy = member->copyOf(civilian);
+        ASSERT_NE(copy, nullptr) << member->room.playerName().toStdString();
+        EXPECT_FALSE(copy->isDoomed()) << member->room.playerName().toStdString();
+    }
+}
+
 TEST_F(GroundUnitsTest, ForgedUnitRecordsChangeNothing) {
     Member& eve = scenario.join("Eve");
     const Unit& engine = scenario.place(bob, ENGINE, {100, kRoadY});
