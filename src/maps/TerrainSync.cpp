@@ -66,6 +66,14 @@ bool fits(const Record& record, const TerrainGrid& grid) {
                                [&](const auto& entry) { return grid.cell(entry.i, entry.j); });
 }
 
+// What the commander says of a cell's fuel and retardant holds on every screen as it is.
+void takeFuelAndRetardant(const CellStatus& status, TerrainCell& cell) {
+    cell.hasRetardant = status.hasRetardant;
+    cell.layerID = status.layerID;
+    cell.burnTime1 = status.burnTime1;
+    cell.burnTime2 = status.burnTime2;
+}
+
 } // namespace
 
 TerrainSync::TerrainSync(const GameContext& context, TerrainGrid& grid, Relief& relief, CellPainter& painter,
@@ -277,10 +285,7 @@ void TerrainSync::receive(const TerrainNewUser& record) {
 // Each screen wets its own cells from its own copies of the units. The commander's count was taken up to a second ago,
 // so a hit that lands here after that would be counted twice, and stay when its own water dries.
 void TerrainSync::applyIgnition(const CellStatus& status, TerrainCell& cell) {
-    cell.hasRetardant = status.hasRetardant;
-    cell.layerID = status.layerID;
-    cell.burnTime1 = status.burnTime1;
-    cell.burnTime2 = status.burnTime2;
+    takeFuelAndRetardant(status, cell);
     if (status.state == cell.state)
         return;
     // A fire that a drop put out before the broadcast left had scorched its neighbours all the same.
@@ -296,10 +301,7 @@ void TerrainSync::applyIgnition(const CellStatus& status, TerrainCell& cell) {
 // A newcomer's fires and water go on from where the commander's had come, not from the start.
 void TerrainSync::applyPushed(const CellStatus& status, TerrainCell& cell) {
     drops_.soak(cell, {status.waterCount, status.waterDriesIn.value_or(std::vector<double>())});
-    cell.hasRetardant = status.hasRetardant;
-    cell.layerID = status.layerID;
-    cell.burnTime1 = status.burnTime1;
-    cell.burnTime2 = status.burnTime2;
+    takeFuelAndRetardant(status, cell);
     if (status.state == cell.state)
         return;
     if (status.state == TerrainState::FIRE)
