@@ -96,15 +96,20 @@ TEST(ResetTest, WhatAMemberSentBeforeItResetStaysInTheOldGame) {
     }
 }
 
-// Heights that the editor raised outlast a reset, so a newcomer whose push the reset cut off still needs them.
-TEST(ResetTest, ANewcomerWhosePushAResetCutsOffAsksAgain) {
-    Scenario scenario(flatGrid(60, 60));
-    Member& ann = scenario.join("Ann", Scenario::SignIn::Account);
+// Enough edited heights across the map that a newcomer's push of them takes a while.
+void raiseRidges(Member& ann) {
     ann.session.editor().settings = {.tool = TerrainEditor::Tool::Elevation, .brushSize = 12};
     for (int y = 40; y < 480; y += 80)
         ann.drag({0, double(y)}, {480, double(y)});
     ann.session.editor().settings.tool = TerrainEditor::Tool::None;
     require(ann.map.changedCells().allDrawTrees.size() > 3000, "too few edits to take a while");
+}
+
+// Heights that the editor raised outlast a reset, so a newcomer whose push the reset cut off still needs them.
+TEST(ResetTest, ANewcomerWhosePushAResetCutsOffAsksAgain) {
+    Scenario scenario(flatGrid(60, 60));
+    Member& ann = scenario.join("Ann", Scenario::SignIn::Account);
+    raiseRidges(ann);
     Member& bob = scenario.join("Bob", Scenario::SignIn::Account);
     ann.panels.hud()->press(Hud::ResetButton);
     scenario.run(0.3);
@@ -130,11 +135,7 @@ TEST(ResetTest, ANewcomerWhosePushAResetCutsOffAsksAgain) {
 TEST(ResetTest, ANewcomerWhoWinsAResetCommandsOnTheEditedHeights) {
     Scenario scenario(flatGrid(60, 60));
     Member& ann = scenario.join("Ann", Scenario::SignIn::Account);
-    ann.session.editor().settings = {.tool = TerrainEditor::Tool::Elevation, .brushSize = 12};
-    for (int y = 40; y < 480; y += 80)
-        ann.drag({0, double(y)}, {480, double(y)});
-    ann.session.editor().settings.tool = TerrainEditor::Tool::None;
-    require(ann.map.changedCells().allDrawTrees.size() > 3000, "too few edits to take a while");
+    raiseRidges(ann);
     Member& bob = scenario.join("Bob", Scenario::SignIn::Account);
 
     Member& cat = scenario.arrive("Cat", Scenario::SignIn::Account);
