@@ -16,6 +16,7 @@ constexpr double kMaxBurnOutSeconds = 600;
 constexpr int kVoteLockSeconds = 60;
 constexpr int kQuietSeconds = 2;
 constexpr double kFireAfterResetSeconds = 0.2;
+constexpr int kPausedSeconds = 4;
 constexpr double kBudget = 150; // Enough for every unit in a room of two.
 
 // One way; each line keeps its delay for the whole game.
@@ -235,7 +236,10 @@ void RoomGame::burnOut() {
     }
     if (std::ranges::any_of(seats_, burns))
         notes_ << "a fire still burnt after ten minutes at top speed";
-    for (int after = 0; after < kFramesPerSecond; ++after)
+    // As in the soak, the game pauses before the copies are compared, so that nothing is on its way: neither the
+    // updates of the last frames at top speed nor the members' cuts, which wait for their turn every third second.
+    speed.setValue(0);
+    for (int after = 0; after < kPausedSeconds * kFramesPerSecond; ++after)
         this->frame(false);
     notes_ << QString("burnt out in %1 s at top speed").arg(frame / kFramesPerSecond);
 }
