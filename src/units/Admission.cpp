@@ -32,9 +32,17 @@ bool Admission::fits(const AddUnit& request) const {
            isWithinLimits(request);
 }
 
+// Anybody may lead a civilian, and the commander speaks for the room's zombies, whoever commanded when they rose.
 bool Admission::allowsUpdating(const UnitUpdate& update) const {
+    const auto maySpeak = [&] {
+        if (update.type == UnitType::CIVILIAN)
+            return true;
+        if (update.type == UnitType::ZOMBIE)
+            return isFromCommander();
+        return !belongsToAnother(update.type, update.id, update.userID);
+    };
     return areShort({update.playerName, update.pointName}) && std::ssize(update.points) <= Unit::kAirDots + 1 &&
-           (update.type == UnitType::CIVILIAN || !belongsToAnother(update.type, update.id, update.userID));
+           maySpeak();
 }
 
 bool Admission::mayIntroduce(UnitType type) const {

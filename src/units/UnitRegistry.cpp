@@ -167,13 +167,11 @@ void UnitRegistry::surrender(Unit& unit) {
     unit.reset();
 }
 
-// Only a zombie's owner judges what it catches, so only one who has a zombie here may take somebody else's unit, and
-// only one that zombies hunt.
+// Only the commander judges what the zombies catch, so only the commander, while a zombie is here, may take somebody
+// else's unit, and only one that zombies hunt.
 bool UnitRegistry::isPreyOf(const Unit& unit, const QString& userID) const {
-    const auto isTheirZombie = [&](const Unit* zombie) {
-        return zombie->type() == UnitType::ZOMBIE && zombie->userID() == userID;
-    };
-    return isHunted(unit) && std::ranges::any_of(unitList_, isTheirZombie);
+    const auto isZombie = [](const Unit* candidate) { return candidate->type() == UnitType::ZOMBIE; };
+    return isHunted(unit) && userID == context_.room.gameMasterID() && std::ranges::any_of(unitList_, isZombie);
 }
 
 // Copies fly a little apart, so a near miss for the owner can be a crash here. The owner's word brings the aircraft
@@ -222,10 +220,12 @@ void UnitRegistry::sendMyUnitsToNewUser() {
     }
 }
 
-// Whoever placed a unit tells of it, even of an explosive, which once laid answers to nobody. The civilians and
-// zombies of a player who has left would go untold, so the commander tells of them.
+// Whoever placed a unit tells of it, even of an explosive, which once laid answers to nobody. The civilians of a
+// player who has left would go untold, so the commander tells of them, and of the zombies, for which it speaks.
 bool UnitRegistry::tellsNewcomersOf(const Unit& unit) const {
     const Room& room = context_.room;
+    if (unit.type() == UnitType::ZOMBIE)
+        return room.isGameMaster();
     return unit.userID() == room.myUserID() || (room.isGameMaster() && leftOwners_.contains(unit.userID()));
 }
 

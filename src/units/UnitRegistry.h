@@ -56,7 +56,7 @@ public:
     void ownerLeft(const QString& userID);
     bool hasLeft(const QString& userID) const { return leftOwners_.contains(userID); }
 
-    /// Takes a unit that one of this player's zombies caught out of the game on every screen.
+    /// Takes a unit that a zombie caught, as this player, the commander, judges, out of the game on every screen.
     void surrender(Unit& unit);
     void removeAllUnits();
 

@@ -2,6 +2,7 @@
 
 #include "core/GameData.h"
 #include "core/Kelvane.h"
+#include "core/Room.h"
 #include "maps/Map.h"
 #include "units/Bystanders.h"
 #include "units/UnitRegistry.h"
@@ -54,9 +55,9 @@ void Zombie::onMouseUpUnit() {
         settle();
 }
 
-// The owner's copy chooses whom to hunt and tells the others each time it chooses anew, and they hunt the same unit
-// as they see it. Only the owner's judges a catch, and takes the unit off every screen, since copies a few pixels
-// apart would each catch at other moments, or not at all.
+// The commander's copy chooses whom to hunt and tells the others each time it chooses anew, and they hunt the same
+// unit as they see it. Only the commander's judges a catch, and takes the unit off every screen, since copies a few
+// pixels apart would each catch at other moments, or not at all.
 void Zombie::advanceTime() {
     if (!isPlaced())
         return;
@@ -79,7 +80,7 @@ void Zombie::advanceTime() {
 // Where several units move about it, the zombie's choice may flit from one to another and back. Copies hear of it
 // at most twice a second, and a copy that has followed a unit a moment too long is put back where the owner's is.
 void Zombie::tellOfPrey() {
-    if (!isMyUnit())
+    if (!hunts())
         return;
     ++framesSinceTold_;
     if (prey_ == toldPrey_ || framesSinceTold_ < kFramesBetweenWords)
@@ -89,17 +90,16 @@ void Zombie::tellOfPrey() {
     sendUpdatedUnit(true);
 }
 
-bool Zombie::hunts() const {
-    return isMyUnit() || registry().hasLeft(userID());
+// The room gives each zombie to whoever commands as it rises, and it stays the room's: when the commander leaves or a
+// reset passes the role on, the new commander hunts for it, so that one screen alone judges it at any time.
+bool Zombie::speaksForUnit() const {
+    return context().room.isGameMaster();
 }
 
 void Zombie::take(Unit& prey) {
     callout("Gotchya!");
     blare(context().kelvane, Sound::Scream, 0.5);
-    if (isMyUnit())
-        registry().surrender(prey);
-    else
-        prey.reset();
+    registry().surrender(prey);
 }
 
 // A prey that has gone from here while this copy was upon it is one that the owner's caught.
@@ -175,8 +175,7 @@ void Zombie::enterCell(const TerrainCell& cell) {
     if (isDoomed_ || !hunts() || !(drowns || isBurning(cell)))
         return;
     topple();
-    if (isMyUnit())
-        sendUpdatedUnit(true);
+    sendUpdatedUnit(true);
 }
 
 void Zombie::topple() {

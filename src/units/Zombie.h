@@ -16,6 +16,7 @@ public:
 
 protected:
     void advanceTime() override;
+    bool speaksForUnit() const override;
     void enterCell(const TerrainCell& cell) override;
     void writeUpdate(UnitUpdate& update) override;
     void readUpdate(const UnitUpdate& update) override;
@@ -24,9 +25,8 @@ protected:
 private:
     using Key = std::pair<UnitType, QString>;
 
-    /// Whether this copy chooses its prey and judges its catches: its owner's does, or every copy once the owner has
-    /// left.
-    bool hunts() const;
+    /// Whether this copy chooses its prey and judges its catches.
+    bool hunts() const { return speaksForUnit(); }
     Unit* choosePrey() const;
     /// The prey that the owner's word named, while it is still to be had here.
     Unit* namedPrey();

@@ -536,6 +536,16 @@ StoredGrid allotments() {
 
 struct ZombieTest : GroundUnitsTest {
     ZombieTest() : GroundUnitsTest(allotments(), {.zombieSeed = 1}) {}
+
+    /// Turns a stretch of a column to water on one screen alone, which stands for a copy a few pixels apart that
+    /// reaches the water where another does not.
+    static void flood(Member& member, QPointF at) {
+        const QPoint middle = nearestCellPosition(at);
+        for (int j = middle.y() - 3; j <= middle.y() + 3; ++j) {
+            if (TerrainCell* cell = member.map.grid().cell(middle.x(), j))
+                cell->type = TerrainType::WATER_SHALLOW;
+        }
+    }
 };
 
 TEST_F(ZombieTest, OneFromTheRoomCatchesWhomItScentsAndDiesOnItsWayToTheNext) {
@@ -608,14 +618,6 @@ TEST_F(ZombieTest, AZombieDiesWhereItsOwnersDoesAndNowhereElse) {
     const Unit& copy = *bob.units.unitList().front();
     const QPointF grave = zombie.position();
     const QPointF inland{grave.x() < kColumns * kBlitSize / 2 ? 1.0 : -1.0, 0};
-    // A stretch of a column, on one screen alone.
-    const auto flood = [](Member& member, QPointF at) {
-        const QPoint middle = nearestCellPosition(at);
-        for (int j = middle.y() - 3; j <= middle.y() + 3; ++j) {
-            if (TerrainCell* cell = member.map.grid().cell(middle.x(), j))
-                cell->type = TerrainType::WATER_SHALLOW;
-        }
-    };
     flood(bob, grave + inland * 30);
     const Unit& civilian = scenario.place(ann, CIVILIAN, grave + inland * 60);
     ASSERT_TRUE(scenario.runUntil([&] { return !civilian.isInPlay(); }, 20));
@@ -626,6 +628,33 @@ TEST_F(ZombieTest, AZombieDiesWhereItsOwnersDoesAndNowhereElse) {
     flood(ann, zombie.position() + inland * 16);
     scenario.place(ann, CIVILIAN, zombie.position() + inland * 40);
     EXPECT_TRUE(scenario.runUntil([&] { return !zombie.isInPlay() && !copy.isInPlay(); }, 15));
+}
+
+// The commander whom the room gave the zombie leaves, and the one who takes over judges it for everybody: the other
+// member's copy walks on through water that only its own screen has, and sees the same catch.
+TEST_F(ZombieTest, TheNextCommanderJudgesTheZombieOnceTheOneWhomTheRoomGaveItHasLeft) {
+    Member& cat = scenario.join("Cat");
+    const auto allSeeIt = [&] {
+        return std::ranges::all_of(std::initializer_list<Member*>{&ann, &bob, &cat},
+                                   [](const Member* member) { return !member->units.unitList().empty(); });
+    };
+    ASSERT_TRUE(scenario.runUntil(allSeeIt));
+    scenario.quit(ann);
+    ASSERT_TRUE(scenario.runUntil([&] { return bob.room.isGameMaster() || cat.room.isGameMaster(); }, 10));
+    Member& chief = bob.room.isGameMaster() ? bob : cat;
+    Member& other = &chief == &bob ? cat : bob;
+    const Unit& zombie = *chief.units.unitList().front();
+    const Unit& copy = *other.copyOf(zombie);
+    const QPointF grave = zombie.position();
+    const QPointF inland{grave.x() < kColumns * kBlitSize / 2 ? 1.0 : -1.0, 0};
+
+    flood(other, grave + inland * 30);
+    const Unit& civilian = scenario.place(chief, CIVILIAN, grave + inland * 60);
+    ASSERT_TRUE(scenario.runUntil([&] { return !civilian.isInPlay(); }, 20));
+    scenario.run(2);
+    EXPECT_TRUE(copy.isInPlay());
+    EXPECT_THAT(copy.position(), IsNear(zombie.position(), 2));
+    EXPECT_EQ(other.copyOf(civilian), nullptr);
 }
 
 // Each owner tells a newcomer of its units. A laid explosive answers to nobody, and the zombies outlast the commander
