@@ -4,6 +4,7 @@
 #include "platform/Amf3Writer.h"
 #include "platform/Payload.h"
 #include "platform/Zlib.h"
+#include "service/GameDataDictionary.h"
 
 #include <algorithm>
 
@@ -214,12 +215,13 @@ constexpr auto readersOf(std::type_identity<std::variant<Actions...>>) {
 } // namespace
 
 QByteArray encodeGameData(const GameData& record) {
-    return zlibCompress(std::visit([](const auto& action) { return Writer().writeAction(action); }, record));
+    return zlibCompress(std::visit([](const auto& action) { return Writer().writeAction(action); }, record),
+                        gameDataDictionary());
 }
 
 std::optional<GameData> decodeGameData(const QByteArray& bytes) {
     static constexpr auto kReaders = readersOf(std::type_identity<GameData>());
-    const Value record = decodePayload(bytes, kMaxValuesPerRecord).value_or(Value());
+    const Value record = decodePayload(bytes, kMaxValuesPerRecord, gameDataDictionary()).value_or(Value());
     const auto code = static_cast<std::size_t>(record["action"].integer().value_or(-1));
     return code < kReaders.size() ? kReaders[code](record) : std::nullopt;
 }

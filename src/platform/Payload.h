@@ -6,9 +6,11 @@
 
 namespace outland {
 
-QByteArray encodePayload(const Value& value);
+/// With a preset `dictionary` for the stream, as `zlibCompress` takes one.
+QByteArray encodePayload(const Value& value, QByteArrayView dictionary = {});
 
 /// None if the bytes are no payload or break a limit of `zlibUncompress` or `readAmf3`.
-std::optional<Value> decodePayload(QByteArrayView payload, std::size_t maxValues = kMaxDecodedValues);
+std::optional<Value> decodePayload(QByteArrayView payload, std::size_t maxValues = kMaxDecodedValues,
+                                   QByteArrayView dictionary = {});
 
 } // namespace outland

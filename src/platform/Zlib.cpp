@@ -7,20 +7,45 @@
 
 namespace outland {
 
-QByteArray zlibCompress(QByteArrayView bytes) {
-    uLongf length = compressBound(bytes.size());
-    QByteArray stream(static_cast<qsizetype>(length), Qt::Uninitialized);
-    const int status = compress(reinterpret_cast<Bytef*>(stream.data()), &length,
-                                reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
-    return status == Z_OK ? stream.first(static_cast<qsizetype>(length)) : QByteArray();
-}
-
 namespace {
+
+/// One stream being deflated at once, ended however it goes.
+class Deflation {
+public:
+    Deflation() : isOpen_(deflateInit(&state_, Z_DEFAULT_COMPRESSION) == Z_OK) {}
+    ~Deflation() {
+        if (isOpen_)
+            deflateEnd(&state_);
+    }
+    Deflation(const Deflation&) = delete;
+    Deflation& operator=(const Deflation&) = delete;
+
+    QByteArray deflateAll(QByteArrayView bytes, QByteArrayView dictionary) {
+        if (!isOpen_ || (!dictionary.isEmpty() && deflateSetDictionary(&state_, bytesOf(dictionary),
+                                                                       static_cast<uInt>(dictionary.size())) != Z_OK))
+            return {};
+        QByteArray stream(static_cast<qsizetype>(deflateBound(&state_, bytes.size())), Qt::Uninitialized);
+        state_.next_in = bytesOf(bytes);
+        state_.avail_in = static_cast<uInt>(bytes.size());
+        state_.next_out = reinterpret_cast<Bytef*>(stream.data());
+        state_.avail_out = static_cast<uInt>(stream.size());
+        if (deflate(&state_, Z_FINISH) != Z_STREAM_END)
+            return {};
+        return stream.first(static_cast<qsizetype>(state_.total_out));
+    }
+
+private:
+    static const Bytef* bytesOf(QByteArrayView bytes) { return reinterpret_cast<const Bytef*>(bytes.data()); }
+
+    z_stream state_{};
+    bool isOpen_;
+};
 
 /// One stream being inflated, ended however its reader leaves it.
 class Inflation {
 public:
-    explicit Inflation(QByteArrayView stream) : isOpen_(inflateInit(&state_) == Z_OK) {
+    Inflation(QByteArrayView stream, QByteArrayView dictionary)
+        : dictionary_(dictionary), isOpen_(inflateInit(&state_) == Z_OK) {
         state_.next_in = reinterpret_cast<const Bytef*>(stream.data());
         state_.avail_in = static_cast<uInt>(stream.size());
     }
@@ -35,22 +60,36 @@ public:
     /// How much of the last output given is still unfilled, at its end.
     qsizetype unfilled() const { return state_.avail_out; }
 
-    /// Inflates into `bytes` from `filled` up to its end.
+    /// Inflates into `bytes` from `filled` up to its end. zlib checks that a dictionary is the one that the stream
+    /// names.
     int inflateInto(QByteArray& bytes, qsizetype filled, int flush) {
         state_.next_out = reinterpret_cast<Bytef*>(bytes.data() + filled);
         state_.avail_out = static_cast<uInt>(bytes.size() - filled);
-        return inflate(&state_, flush);
+        int status = inflate(&state_, flush);
+        if (status == Z_NEED_DICT) {
+            if (dictionary_.isEmpty() ||
+                inflateSetDictionary(&state_, reinterpret_cast<const Bytef*>(dictionary_.data()),
+                                     static_cast<uInt>(dictionary_.size())) != Z_OK)
+                return Z_DATA_ERROR;
+            status = inflate(&state_, flush);
+        }
+        return status;
     }
 
 private:
     z_stream state_{};
+    QByteArrayView dictionary_;
     bool isOpen_;
 };
 
 } // namespace
 
-std::optional<QByteArray> zlibPeek(QByteArrayView stream, qsizetype count) {
-    Inflation inflation(stream);
+QByteArray zlibCompress(QByteArrayView bytes, QByteArrayView dictionary) {
+    return Deflation().deflateAll(bytes, dictionary);
+}
+
+std::optional<QByteArray> zlibPeek(QByteArrayView stream, qsizetype count, QByteArrayView dictionary) {
+    Inflation inflation(stream, dictionary);
     if (!inflation.isOpen())
         return std::nullopt;
     QByteArray bytes(count, Qt::Uninitialized);
@@ -61,8 +100,8 @@ std::optional<QByteArray> zlibPeek(QByteArrayView stream, qsizetype count) {
     return bytes;
 }
 
-std::optional<QByteArray> zlibUncompress(QByteArrayView stream, qsizetype maxBytes) {
-    Inflation inflation(stream);
+std::optional<QByteArray> zlibUncompress(QByteArrayView stream, qsizetype maxBytes, QByteArrayView dictionary) {
+    Inflation inflation(stream, dictionary);
     if (!inflation.isOpen())
         return std::nullopt;
 

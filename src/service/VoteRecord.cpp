@@ -2,6 +2,7 @@
 
 #include "platform/Amf3Reader.h"
 #include "platform/Zlib.h"
+#include "service/GameDataDictionary.h"
 
 namespace outland {
 namespace {
@@ -19,7 +20,7 @@ constexpr char kVoteStart[] = "\x0A\x0B\x01\x0D"
 constexpr qsizetype kVoteStartLength = sizeof kVoteStart - 1;
 
 bool mayBeVote(QByteArrayView payload) {
-    const auto start = zlibPeek(payload, kVoteStartLength + 1);
+    const auto start = zlibPeek(payload, kVoteStartLength + 1, gameDataDictionary());
     if (!start || start->size() != kVoteStartLength + 1 || !start->startsWith(kVoteStart))
         return false;
     switch (static_cast<VoteAction>(start->back())) {
@@ -47,7 +48,7 @@ bool readText(const Value& record, std::string_view key, QString& text) {
 std::optional<VoteRecord> readVoteRecord(QByteArrayView payload) {
     if (payload.size() > kMaxVoteRecordBytes || !mayBeVote(payload))
         return std::nullopt;
-    const auto bytes = zlibUncompress(payload, kMaxVoteInflatedBytes);
+    const auto bytes = zlibUncompress(payload, kMaxVoteInflatedBytes, gameDataDictionary());
     const auto value = bytes ? readAmf3(*bytes, kMaxVoteValues) : std::nullopt;
     if (!value || !value->record())
         return std::nullopt;

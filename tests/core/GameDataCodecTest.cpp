@@ -2,6 +2,7 @@
 
 #include "platform/Payload.h"
 #include "platform/Zlib.h"
+#include "service/GameDataDictionary.h"
 #include "support/Printers.h"
 
 #include <gmock/gmock.h>
@@ -10,6 +11,11 @@
 
 namespace outland {
 namespace {
+
+/// The bytes of a record as the game sends it.
+QByteArray sent(const Record& record) {
+    return encodePayload(record, gameDataDictionary());
+}
 
 template <typename Action>
 Action decodeAs(const QByteArray& bytes) {
@@ -56,19 +62,25 @@ std::vector<GameData> oneOfEachAction(std::index_sequence<Code...>) {
 TEST(GameDataCodecTest, EveryActionTravelsUnderItsCode) {
     for (const GameData& record : oneOfEachAction(std::make_index_sequence<std::variant_size_v<GameData>>())) {
         const QByteArray bytes = encodeGameData(record);
-        EXPECT_EQ(decodePayload(bytes).value()["action"].integer(), record.index());
+        EXPECT_EQ(decodePayload(bytes, kMaxDecodedValues, gameDataDictionary()).value()["action"].integer(),
+                  record.index());
         EXPECT_EQ(decodeGameData(bytes).value().index(), record.index());
     }
 }
 
 TEST(GameDataCodecTest, ARecordIsOneAnonymousObjectInOneZlibStreamAndNothingElse) {
     const QByteArray bytes = encodeGameData(VoteGameReset{"Ann"});
-    // RFC 1950: deflate with a 32 KiB window, and a header that is a multiple of 31.
-    ASSERT_GE(bytes.size(), 6);
+    // RFC 1950: deflate with a 32 KiB window, a header that is a multiple of 31, and then the preset dictionary's
+    // Adler-32, which every other client and the server must have byte for byte.
+    ASSERT_GE(bytes.size(), 10);
     EXPECT_EQ(bytes[0], 0x78);
     EXPECT_EQ((quint8(bytes[0]) * 256 + quint8(bytes[1])) % 31, 0);
+    EXPECT_TRUE(bytes[1] & 0x20) << "FDICT";
+    EXPECT_EQ(bytes.mid(2, 4).toHex(), "5fe8e0cf");
+    EXPECT_EQ(gameDataDictionary().size(), 1551);
+    EXPECT_FALSE(zlibUncompress(bytes)) << "without the dictionary";
     // A dynamic object without a class name: "action" 10, "playerName" "Ann", and the empty name that ends it.
-    EXPECT_EQ(zlibUncompress(bytes).value().toHex(' '),
+    EXPECT_EQ(zlibUncompress(bytes, kMaxInflatedBytes, gameDataDictionary()).value().toHex(' '),
               "0a 0b 01 0d 61 63 74 69 6f 6e 04 0a 15 70 6c 61 79 65 72 4e 61 6d 65 06 07 41 6e 6e 01");
 }
 
@@ -78,7 +90,7 @@ TEST(GameDataCodecTest, AUnitUpdateCarriesOnlyTheFieldsOfItsClass) {
     EXPECT_EQ(update.type, UnitType::HELICOPTER);
     EXPECT_EQ(update.isNewLinepath, false);
     EXPECT_FALSE(update.state);
-    EXPECT_EQ(encodeGameData(update), encodePayload(kHelicopter));
+    EXPECT_EQ(encodeGameData(update), sent(kHelicopter));
 }
 
 TEST(GameDataCodecTest, CellListsAreKeyedByPositionAndFlaggedOnlyAtTheEnd) {
@@ -87,9 +99,9 @@ TEST(GameDataCodecTest, CellListsAreKeyedByPositionAndFlaggedOnlyAtTheEnd) {
     EXPECT_EQ(chunk.listOfUpdatedTrees[0].state, TerrainState::FIRE);
 
     const Record written = cellList(21, with(kCell, "burnTime2", 0));
-    EXPECT_EQ(encodeGameData(chunk), encodePayload(written));
+    EXPECT_EQ(encodeGameData(chunk), sent(written));
     chunk.lastChunk = true;
-    EXPECT_EQ(encodeGameData(chunk), encodePayload(with(written, "lastChunk", true)));
+    EXPECT_EQ(encodeGameData(chunk), sent(with(written, "lastChunk", true)));
 
     CellStatus& burning = chunk.listOfUpdatedTrees[0];
     burning.burnsOutIn = 2.5;
@@ -107,7 +119,7 @@ TEST(GameDataCodecTest, CellListsAreKeyedByPositionAndFlaggedOnlyAtTheEnd) {
 TEST(GameDataCodecTest, UnsetFieldsStayUnset) {
     const Record guest{
         {"action", 18}, {"playerName", "A"}, {"userID", "2"}, {"userType", {}}, {"requestedUserID", "3"}};
-    EXPECT_EQ(encodeGameData(Username{"A", "2", std::nullopt, "3"}), encodePayload(guest));
+    EXPECT_EQ(encodeGameData(Username{"A", "2", std::nullopt, "3"}), sent(guest));
     EXPECT_FALSE(decodeAs<Username>(encodePayload(guest)).userType);
     EXPECT_EQ(decodeAs<Username>(encodeGameData(Username{.userType = UserType::ADMIN})).userType, UserType::ADMIN);
 

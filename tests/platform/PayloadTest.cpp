@@ -120,6 +120,22 @@ TEST(ZlibTest, IsAPlainStreamThatMustBeWhole) {
     EXPECT_FALSE(zlibUncompress({}));
 }
 
+// A receiver reads a stream made with the dictionary that it has, and a plain one as ever, but never one that needs
+// another: inflated with other bytes in front, it would read as something that nobody sent.
+TEST(ZlibTest, APresetDictionaryIsNeededExactly) {
+    const QByteArray dictionary = "targetUser listOfUpdatedTrees";
+    const QByteArray text = "targetUser 7 listOfUpdatedTrees";
+    const QByteArray stream = zlibCompress(text, dictionary);
+    EXPECT_LT(stream.size(), zlibCompress(text).size());
+    EXPECT_EQ(zlibUncompress(stream, kMaxInflatedBytes, dictionary), text);
+    EXPECT_EQ(zlibPeek(stream, 6, dictionary), "target");
+    EXPECT_EQ(zlibUncompress(zlibCompress(text), kMaxInflatedBytes, dictionary), text);
+    for (const QByteArray& other : {QByteArray(), QByteArray("targetUser listOfUpdatedTreez")}) {
+        EXPECT_FALSE(zlibUncompress(stream, kMaxInflatedBytes, other)) << other.toStdString();
+        EXPECT_FALSE(zlibPeek(stream, 6, other)) << other.toStdString();
+    }
+}
+
 TEST(ZlibTest, StopsAtTheInflatedLimit) {
     EXPECT_EQ(zlibUncompress(zlibCompress(QByteArray(kMaxInflatedBytes, 0))).value().size(), kMaxInflatedBytes);
     EXPECT_FALSE(zlibUncompress(zlibCompress(QByteArray(kMaxInflatedBytes + 1, 0))));

@@ -1,6 +1,7 @@
 #include "core/GameDataCodec.h"
 #include "fuzz/FuzzTarget.h"
 #include "platform/Zlib.h"
+#include "service/GameDataDictionary.h"
 
 namespace outland::fuzz {
 
@@ -16,7 +17,7 @@ std::vector<QByteArray> corpus() {
     };
     std::vector inputs{amf3Of(Record{{"0_0", Record{{"i", 0}, {"j", 0}, {"state", 1}}}})};
     for (const GameData& record : records)
-        inputs.push_back(*zlibUncompress(encodeGameData(record)));
+        inputs.push_back(*zlibUncompress(encodeGameData(record), kMaxInflatedBytes, gameDataDictionary()));
     return inputs;
 }
 

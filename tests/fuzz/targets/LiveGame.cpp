@@ -3,6 +3,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/RecordMaker.h"
 #include "platform/Payload.h"
+#include "service/GameDataDictionary.h"
 #include "service/RoomConnection.h"
 #include "support/Auditor.h"
 #include "support/RandomPlayer.h"
@@ -123,7 +124,7 @@ private:
             return emit room.allBlits(bytes, choices_.oneIn(2) ? kAllUsers : member_.room.myUserID());
         }
         const GameData record = RecordMaker(choices_, member_, senderID).make();
-        const auto genuine = decodePayload(encodeGameData(record));
+        const auto genuine = decodePayload(encodeGameData(record), kMaxDecodedValues, gameDataDictionary());
         check(genuine.has_value());
         emit room.gameData(senderID, ForgedBytes(choices_).make(*genuine));
     }
