@@ -141,6 +141,9 @@ protected:
     virtual void readUpdate(const UnitUpdate&) {}
     virtual void afterUpdate(const UnitUpdate&) {}
 
+    /// Whether the unit still had a way ahead of it when the update that is being read came.
+    bool wasOnItsWay() const { return wasOnItsWay_; }
+
     /// Whether an update for a unit aboard says that it has left its carrier.
     virtual bool showsUnitOnGround(const UnitUpdate& update) const;
 
@@ -244,6 +247,7 @@ private:
     bool isNewLinepath_ = false;
     bool isAboard_ = false;
     bool awaitsCarrier_ = false; ///< Its owner says it rides, but no carrier has come to this client yet.
+    bool wasOnItsWay_ = false;
 };
 
 inline const QString kTargetNormal = QStringLiteral("targetNormal");

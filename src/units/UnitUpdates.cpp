@@ -67,6 +67,7 @@ void Unit::processUnit(const UnitUpdate& update) {
     awaitsCarrier_ = update.isOnHelicopter.value_or(false) && canBeCarried(type());
     enable();
     stopDrawing();
+    wasOnItsWay_ = route_.path().length() > 0;
     route_.readFrom(update);
     readUpdate(update);
     if (update.isNewLinepath.value_or(false))

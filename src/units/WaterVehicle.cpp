@@ -20,26 +20,38 @@ std::optional<double> WaterVehicle::paceHere() const {
     return std::nullopt;
 }
 
+// Whether fire or the ground ahead stops it depends on where within a cell it stands, and copies stand a little apart:
+// the owner's copy alone judges it, turns back to where it last stood well, and tells the others.
 void WaterVehicle::enterCell(const TerrainCell& cell) {
     if (state_ == UnitState::DEAD)
         return;
+    const auto pace = paceHere();
+    if (!speaksForUnit()) {
+        if (pace)
+            pace_ = *pace;
+        return;
+    }
     if (isStoppedByFire(cell)) {
         // Its path takes it straight back to the fire, where it waits with the water behind it.
         pace_ = 0;
         returnToLastGoodTerrain();
         sprayWater(rules_.waterDiameter, rules_.waterIntensity);
         complainOfFire(Holding::Hose);
-    } else if (const auto pace = paceHere()) {
+    } else if (pace) {
         pace_ = *pace;
         if (route_.path().size() > 1)
             stopWater();
     } else {
-        // A vehicle left at a standstill would arrive here anew in every frame.
+        // A vehicle left at a standstill would arrive here anew in every frame. One that stood here already, as its
+        // copies do, has nothing to tell.
         if (pace_ == 0)
             pace_ = 1;
+        const bool hadWayAhead = route_.path().length() > 0;
         arrivedAtDestination();
         returnToLastGoodTerrain();
         callout(rules_.blocked, blockedClosing());
+        if (hadWayAhead)
+            sendUpdatedUnit(true);
     }
 }
 
@@ -65,10 +77,13 @@ void WaterVehicle::writeUpdate(UnitUpdate& update) {
     }
 }
 
-// A copy holds the owner's disc: the owner's is off once a touch starts a new path, and a newcomer's copy of a vehicle
-// that stood still before it came has seen no stop of its own.
+// A copy that was on its way when the owner's word came that the vehicle stands with no way left arrives there, as
+// the owner's did where the ground stopped it. Then the copy holds the owner's disc: the owner's is off once a touch
+// starts a new path, and a newcomer's copy of a vehicle that stood still before it came has seen no stop of its own.
 void WaterVehicle::afterUpdate(const UnitUpdate& update) {
     GroundUnit::afterUpdate(update);
+    if (wasOnItsWay() && update.points.empty() && state_ != UnitState::DEAD)
+        arrivedAtDestination();
     if (!update.sprayX || !update.sprayY) {
         stopWater();
         return;

@@ -186,6 +186,24 @@ TEST_F(GroundUnitsTest, EveryCopyOfAWaterVehicleHoldsItsDiscAsTheOwnersDoes) {
     }
 }
 
+// Where the ground stops a vehicle depends on where within a cell it stands, and copies stand a little apart. Here a
+// stretch of road that only Bob's screen has stands for such a copy: his engine stops where the owner's does, and holds
+// the same disc.
+TEST_F(GroundUnitsTest, AWaterVehicleStopsWhereTheGroundStopsItsOwnersAndNowhereElse) {
+    bob.line().delaySeconds = 0.05;
+    for (int i = 20; i <= 30; ++i) {
+        for (int j = 12; j <= 14; ++j)
+            bob.cell(i, j).type = TerrainType::ROAD;
+    }
+    const Unit& engine = scenario.place(ann, ENGINE, {200, kRoadY});
+    send(ann, engine, {200, 300});
+    ASSERT_LT(engine.position().y(), 120) << "the grass stopped it";
+    scenario.run(1);
+    EXPECT_THAT(bob.copyOf(engine)->position(), IsNear(engine.position(), 1));
+    EXPECT_EQ(bob.copyOf(engine)->route().path().length(), 0);
+    EXPECT_EQ(wetDifferences(ann, bob), 0);
+}
+
 TEST_F(GroundUnitsTest, ADismissedUnitLeavesEveryScreenAndStopsItsWorkThere) {
     Member& cat = scenario.join("Cat");
     const Unit& tanker = scenario.place(bob, BOMBER, {300, 200});
