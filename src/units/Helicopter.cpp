@@ -35,7 +35,14 @@ Helicopter::Helicopter(UnitRegistry& registry, UnitOrigin origin)
 std::vector<UnitCommand> Helicopter::ownCommands() {
     return {{.label = QStringLiteral("Drop Water"),
              .isEnabled = !bucket_.isEmpty() && state_ != UnitState::WATER_DROP,
-             .run = [this] { state_ = UnitState::WATER_DROP; }}};
+             .run = [this] { startDrop(); }}};
+}
+
+// Fire reaches each screen at its own moment, so only the owner's copy decides on a drop, and tells the others.
+void Helicopter::startDrop() {
+    state_ = UnitState::WATER_DROP;
+    context().kelvane.playEffect(Sound::HelicopterDropWater);
+    sendUpdatedUnit(true);
 }
 
 void Helicopter::toggleNight() {
@@ -71,8 +78,8 @@ void Helicopter::arrivedAtDestination() {
     if (targetUnit()) {
         land();
     } else if (!bucket_.isEmpty() && map().grid().checkToSeeIfThereIsFire(position(), bucket_.width())) {
-        state_ = UnitState::WATER_DROP;
-        context().kelvane.playEffect(Sound::HelicopterDropWater);
+        if (speaksForUnit())
+            startDrop();
     } else if (isOverDeepWater()) {
         state_ = UnitState::WATER_PUMP;
         context().kelvane.playEffect(Sound::HelicopterPumpWater);
@@ -141,10 +148,15 @@ void Helicopter::playOrderSound() {
 void Helicopter::writeUpdate(UnitUpdate& update) {
     Carrier::writeUpdate(update);
     update.bucketScaleX = bucket_.load();
+    update.state = state_;
 }
 
 void Helicopter::readUpdate(const UnitUpdate& update) {
     bucket_.setLoad(update.bucketScaleX.value_or(bucket_.load()));
+    const UnitState state = update.state.value_or(state_);
+    if (state == UnitState::WATER_DROP && state_ != UnitState::WATER_DROP)
+        context().kelvane.playEffect(Sound::HelicopterDropWater);
+    state_ = state;
 }
 
 void Helicopter::afterUpdate(const UnitUpdate& update) {

@@ -8,7 +8,7 @@ namespace outland {
 
 /// Hovers where its path ends, and there dips its bucket, empties it, or picks up or sets down a passenger.
 ///
-/// Its updates carry the load but not the state: each client works that out from its own copy's arrivals.
+/// Only its owner's copy decides to drop; every copy fills by itself, from the same terrain.
 class Helicopter : public Carrier<Aircraft> {
 public:
     Helicopter(UnitRegistry& registry, UnitOrigin origin);
@@ -34,6 +34,7 @@ private:
     /// Has the marked unit stand and wait, and aims at it.
     void holdTarget();
     void land();
+    void startDrop();
 
     Bucket bucket_;
     bool isTargetWaiting_ = false;

@@ -61,8 +61,10 @@ std::size_t Tanker::pointsForLoad(int points) const {
     return static_cast<std::size_t>(std::ceil(points * bucket_.load()));
 }
 
-// Nothing of a drop is sent: every client starts it by this rule, from its own copy and its own fires. Off the map no
-// tanker starts one, since the frame would end it again at once, and with each frame it would sound anew.
+// Fire reaches each screen at its own moment, and a copy cannot tell a path that is still being drawn from one that
+// is done. So only the owner's copy starts a drop, by this rule, and tells the others, whose copies drop from where
+// it did. Off the map no tanker starts one, since the frame would end it again at once, and with each frame it would
+// sound anew.
 void Tanker::drawLine() {
     look_.dropPreviews.clear();
     if (route_.path().isEmpty() || bucket_.isEmpty())
@@ -70,13 +72,15 @@ void Tanker::drawLine() {
     if (foreseesDrop())
         showPreviews();
     const bool isOnLastStretch = route_.pointsAhead().size() < pointsForLoad(rules_.dropPoints);
-    if (isOnLastStretch && terrainUnderUnit_ && !isCollect() && state_ != UnitState::WATER_DROP && wantsToDrop())
+    if (isOnLastStretch && terrainUnderUnit_ && !isCollect() && state_ != UnitState::WATER_DROP && speaksForUnit() &&
+        wantsToDrop())
         startDrop();
 }
 
 void Tanker::startDrop() {
     state_ = UnitState::WATER_DROP;
     playOrderSound();
+    sendUpdatedUnit(true);
 }
 
 void Tanker::showPreviews() {
@@ -120,7 +124,10 @@ void Tanker::writeUpdate(UnitUpdate& update) {
 
 void Tanker::readUpdate(const UnitUpdate& update) {
     bucket_.setLoad(update.bucketScaleX.value_or(bucket_.load()));
-    state_ = update.state.value_or(state_);
+    const UnitState state = update.state.value_or(state_);
+    if (state == UnitState::WATER_DROP && state_ != UnitState::WATER_DROP)
+        playOrderSound();
+    state_ = state;
 }
 
 } // namespace outland

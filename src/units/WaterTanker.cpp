@@ -77,11 +77,13 @@ bool WaterTanker::foreseesDrop() const {
     return std::ranges::any_of(lastStretch, [this](QPointF point) { return isFireAt(point); });
 }
 
+// A copy that sees fire where it arrives waits for its owner's word on a drop.
 void WaterTanker::arrivedAtDestination() {
     Tanker::arrivedAtDestination();
-    if (rules_.dropsOnArrival && !bucket_.isEmpty() && isFireAt(position()))
-        startDrop();
-    else if (!bucket_.isFull() && isOverDeepWater())
+    if (rules_.dropsOnArrival && !bucket_.isEmpty() && isFireAt(position())) {
+        if (speaksForUnit())
+            startDrop();
+    } else if (!bucket_.isFull() && isOverDeepWater())
         startPumping();
     else if (bucket_.isEmpty())
         returnToPumpZone();

@@ -212,6 +212,61 @@ TEST_F(AircraftTest, ATankerSwitchedOffInMidDropHoversInItOnEveryClient) {
         EXPECT_EQ(copy->state(), UnitState::WATER_DROP);
 }
 
+/// The cells that hold retardant on a member's screen.
+std::vector<QPoint> retardantCells(const Member& member) {
+    std::vector<QPoint> cells;
+    for (const TerrainCell& cell : member.map.grid().cells()) {
+        if (cell.hasRetardant)
+            cells.push_back(cell.position());
+    }
+    return cells;
+}
+
+// A copy cannot tell a path that is still being drawn from one that is done, so it waits for the owner's word.
+TEST_F(AircraftTest, ATankerDropsOnlyWhenItsOwnersPathIsDrawnAndAtOneSpotOnEveryScreen) {
+    const Unit& tanker = scenario.place(bob, RETARDANT_BOMBER, {-60, 96});
+    bob.choose("DEACTIVATED");
+    await([&] { return tanker.look().load == 1; });
+    fly(tanker, {100, 96});
+    bob.choose("ACTIVATED");
+    scenario.run(0.2);
+
+    bob.press(tanker.position());
+    for (int step = 1; step <= 20; ++step) {
+        bob.move(tanker.position() + QPointF(20 * step, 0));
+        scenario.run(Clock::kFrameSeconds);
+    }
+    scenario.run(0.5);
+    for (const Unit* copy : copiesOf(tanker))
+        EXPECT_NE(copy->state(), UnitState::WATER_DROP);
+    EXPECT_TRUE(retardantCells(ann).empty());
+
+    bob.lift(tanker.position() + QPointF(300, 0));
+    await([&] { return tanker.look().load == 0 && ann.copyOf(tanker)->look().load == 0; });
+    EXPECT_FALSE(retardantCells(bob).empty());
+    EXPECT_EQ(retardantCells(ann), retardantCells(bob));
+}
+
+// The owner's command to drop reaches every copy, which empties its bucket where the owner's did.
+TEST_F(AircraftTest, AHelicopterDropsAtItsOwnersCommandOnEveryScreen) {
+    const Unit& helicopter = scenario.place(bob, HELICOPTER, {400, 300});
+    fly(helicopter, {400, 520});
+    await([&] { return helicopter.look().load == 1; });
+    fly(helicopter, {400, 200});
+    bob.choose("Drop Water");
+    await([&] { return helicopter.look().load == 0; });
+    for (const Unit* copy : copiesOf(helicopter))
+        EXPECT_EQ(copy->look().load, 0);
+    int wetOnBob = 0;
+    int otherOnAnn = 0;
+    for (const TerrainCell& cell : bob.map.grid().cells()) {
+        wetOnBob += cell.waterCount > 0;
+        otherOnAnn += ann.cell(cell.i, cell.j).waterCount != cell.waterCount;
+    }
+    EXPECT_GT(wetOnBob, 0);
+    EXPECT_EQ(otherOnAnn, 0);
+}
+
 TEST_F(AircraftTest, TheHelicopterRescuesAnothersCrewButNeedsAClearing) {
     const Unit& crew = scenario.place(ann, CUT_TEAM, {300, 82});
     ann.drag(crew.position(), {600, 82});
