@@ -100,15 +100,20 @@ void Smokejumper::hasLanded() {
     // A look at the cell before it counts as landed, so that the landing itself cuts nothing.
     updateUnitOnNewTerrain();
     endPlight();
+    enable();
+    // Down beside the map, it boards its plane at once, and the others hear of that and not of a landing: a copy that
+    // came down and boarded first would step off its plane again.
+    if (!terrainUnderUnit_) {
+        onLeavingMap();
+        sendUpdatedUnit(true);
+        return;
+    }
     if (selectedMode() != UnitState::CUT)
         changeUnitState(UnitState::CUT);
     else
         sendUpdatedUnit(true);
-    enable();
 
-    if (!terrainUnderUnit_)
-        onLeavingMap();
-    else if (terrainUnderUnit_->type == TerrainType::TREE)
+    if (terrainUnderUnit_->type == TerrainType::TREE)
         sufferInjury();
     else if (terrainUnderUnit_->type == TerrainType::WATER_DEEP)
         callout("Really? What am I suppose\nto do now? Swim with\na chainsaw on my back?", Closing::Stays);
@@ -191,11 +196,18 @@ void Smokejumper::writeUpdate(UnitUpdate& update) {
     update.isSmokejumperBacker = origin_.isSmokejumperBacker;
 }
 
-// This copy may have jumped, or hit a tree, where its owner's did not.
+// This copy may have jumped, or hit a tree, where its owner's did not. If it is still falling where its owner's came
+// down beside the map, its plane fetches it there, as the owner's did.
 void Smokejumper::readUpdate(const UnitUpdate& update) {
+    const bool isFetchedFromTheFall = plight_ == Plight::Falling && update.state == UnitState::ONBOARD;
     if (update.state == UnitState::ONBOARD || route_.path().length() > 0)
         endPlight();
     Crew::readUpdate(update);
+    SmokejumperPlane* ride = plane();
+    if (isFetchedFromTheFall && ride) {
+        jumpTo({update.x, update.y});
+        ride->pickupUnit(*this);
+    }
 }
 
 // A newcomer may hear of the jumper before its plane, which then takes it aboard when it comes.

@@ -426,6 +426,31 @@ TEST_F(AircraftTest, AJumperLeavesItsPlaneOnEveryScreenWhereItsOwnerDropsIt) {
     }
 }
 
+// A jumper whom the wind takes beside the map boards its plane there. Word of the owner's landing reaches Ann's copy
+// after it has come down and boarded, or while it still falls.
+TEST_F(AircraftTest, AJumperThatComesDownBesideTheMapBoardsItsPlaneOnEveryScreen) {
+    blow(99, 180);
+    double y = 40;
+    for (const auto& [jumpDelaySeconds, landingDelaySeconds] : {std::pair(0.05, 0.5), std::pair(0.5, 0.01)}) {
+        SCOPED_TRACE(testing::Message() << "word of the landing after " << landingDelaySeconds << " s");
+        const Unit& plane = placePlane({300, y += 120});
+        const Unit& jumper = *plane.passenger();
+        fly(plane, {40, y});
+        bob.line().delaySeconds = jumpDelaySeconds;
+        await([&] { return ann.copyOf(jumper)->state() == UnitState::PARACHUTING; });
+        bob.line().delaySeconds = landingDelaySeconds;
+        await([&] { return jumper.isAboard(); });
+        scenario.run(1);
+        ASSERT_LT(jumper.position().x(), 0);
+        for (const Unit* copy : copiesOf(jumper)) {
+            EXPECT_TRUE(copy->isAboard());
+            EXPECT_EQ(copy->state(), UnitState::ONBOARD);
+        }
+        EXPECT_EQ(ann.copyOf(plane)->passenger(), ann.copyOf(jumper));
+        EXPECT_THAT(ann.copyOf(plane)->position(), IsNear(plane.position(), 1));
+    }
+}
+
 TEST_F(AircraftTest, EachCollisionLightsAFireAndGroundsThePilotsLongerEvenAfterARestart) {
     const auto collide = [&] {
         scenario.place(ann, HELICOPTER, {336, 176});
