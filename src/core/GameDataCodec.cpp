@@ -95,11 +95,14 @@ private:
             out_.write(number);
     }
 
+    // Nobody reads the keys, which only must differ: a cell's place is in its `i` and `j` already, and a count is
+    // shorter than the place, once more.
     template <Cell T>
     void write(const std::vector<T>& cells) {
         out_.beginRecord();
-        for (const T& cell : cells) {
-            out_.key(std::to_string(cell.i) + '_' + std::to_string(cell.j));
+        for (std::size_t index = 0; index < cells.size(); ++index) {
+            const T& cell = cells[index];
+            out_.key(std::to_string(index));
             out_.beginRecord();
             writeMembers(cell);
             out_.endRecord();

@@ -28,8 +28,8 @@ Record with(Record record, const char* key, const Value& value) {
     return record;
 }
 
-Record cellList(int action, const Record& cell) {
-    return {{"action", action}, {"targetUser", "7"}, {"listOfUpdatedTrees", Record{{"3_4", cell}}}};
+Record cellList(int action, const Record& cell, const char* key = "0") {
+    return {{"action", action}, {"targetUser", "7"}, {"listOfUpdatedTrees", Record{{key, cell}}}};
 }
 
 const Record kCell{{"i", 3},        {"j", 4},           {"state", 1},     {"waterCount", 2}, {"hasRetardant", true},
@@ -93,8 +93,8 @@ TEST(GameDataCodecTest, AUnitUpdateCarriesOnlyTheFieldsOfItsClass) {
     EXPECT_EQ(encodeGameData(update), sent(kHelicopter));
 }
 
-TEST(GameDataCodecTest, CellListsAreKeyedByPositionAndFlaggedOnlyAtTheEnd) {
-    auto chunk = decodeAs<TerrainNewUser>(encodePayload(cellList(21, kCell)));
+TEST(GameDataCodecTest, CellListsAreKeyedByCountAndFlaggedOnlyAtTheEnd) {
+    auto chunk = decodeAs<TerrainNewUser>(encodePayload(cellList(21, kCell, "3_4")));
     ASSERT_EQ(chunk.listOfUpdatedTrees.size(), 1);
     EXPECT_EQ(chunk.listOfUpdatedTrees[0].state, TerrainState::FIRE);
 
