@@ -72,7 +72,7 @@ struct UnitUpdate {
     UnitType type = UnitType::BOMBER;
     std::vector<QPointF> points;
     double speed = 0;
-    double speedOnPath = 0; ///< Possibly not finite; receivers compute it anew.
+    std::optional<double> speedOnPath; ///< Only checked: receivers compute it anew, so the game sends none.
     double progress = 0;
     double oldLength = 0;
     double oldProgress = 0;

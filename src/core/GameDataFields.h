@@ -79,7 +79,7 @@ FIELDS(CellEdit, FIELD(i).within(kCellIndex), FIELD(j).within(kCellIndex), FIELD
 FIELDS(TerrainNewBlits, FIELD(targetUser), FIELD(listOfUpdatedTrees));
 
 FIELDS(UnitUpdate, FIELD(userID), FIELD(points).within(kMapPixels), FIELD(speed).within(kFactor),
-       FIELD(speedOnPath).within(kAnything).mayBeUnset(), FIELD(progress), FIELD(state),
+       FIELD(speedOnPath).within(kAnything), FIELD(progress), FIELD(state),
        FIELD(speedVariantBasedOnTerrain).within(kFactor), FIELD(id), FIELD(isSmokejumperBacker), FIELD(type),
        FIELD(oldLength).mayBeUnset(), FIELD(oldProgress).mayBeUnset(), FIELD(x).within(kMapPixels),
        FIELD(y).within(kMapPixels), FIELD(rotation), FIELD(targetPointRotation), FIELD(pointName).mayBeUnset(),

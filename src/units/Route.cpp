@@ -71,7 +71,6 @@ void Route::advance(double frames) {
 void Route::writeTo(UnitUpdate& update) const {
     update.points = path_.points();
     update.speed = speed_;
-    update.speedOnPath = speedOnPath_;
     update.progress = progress_;
     update.oldLength = oldLength_;
     update.oldProgress = oldProgress_;
