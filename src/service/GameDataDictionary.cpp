@@ -18,6 +18,18 @@ Value cell(int i, int j, int state, double burnTime1, double burnTime2) {
                   {"burnTime2", burnTime2}};
 }
 
+Value fire(int i, int j, double burnTime1, double burnTime2) {
+    return cell(i, j, 1, burnTime1, burnTime2);
+}
+
+Value cut(int i, int j) {
+    return cell(i, j, 4, 0, 0);
+}
+
+Value edit(int i, int j) {
+    return Record{{"i", i}, {"j", j}, {"state", 0}, {"elevation", 0}, {"type", 8}, {"layerID", 0}};
+}
+
 Value point(double x, double y) {
     return Record{{"x", x}, {"y", y}};
 }
@@ -25,6 +37,11 @@ Value point(double x, double y) {
 // Rarer kinds first: zlib refers to the nearer bytes more cheaply, and fires and paths go most often.
 QByteArray written() {
     const List samples{
+        Record{{"action", 13}},
+        Record{{"action", 11}, {"requestedBy", "Player(guest)"}},
+        Record{{"action", 28}, {"kickPlayerName", "Player(guest)"}, {"requestedBy", "Player(guest)"}},
+        Record{{"action", 25}, {"gameSpeed", 100}, {"userID", "12"}},
+        Record{{"action", 15}, {"userID", "12"}, {"type", 9}, {"unitID", "12-Player(guest)-0"}},
         Record{{"action", 18},
                {"playerName", "Player(guest)"},
                {"userID", "12"},
@@ -32,6 +49,14 @@ QByteArray written() {
                {"requestedUserID", "13"}},
         Record{{"action", 2}, {"windSpeed", 20}, {"windDirection", -90}, {"minFireChance", 15}, {"baseFireChance", 30}},
         Record{{"action", 8}, {"fromTerrain_i", 40}, {"fromTerrain_j", 41}, {"toTerrain_i", 44}, {"toTerrain_j", 39}},
+        Record{{"action", 16},
+               {"userID", "12"},
+               {"targetUser", "allUsers"},
+               {"listOfUpdatedTrees", Record{{"0", edit(24, 4)}, {"1", edit(24, 3)}}}},
+        Record{{"action", 21},
+               {"targetUser", "13"},
+               {"listOfUpdatedTrees", Record{{"0", fire(84, 91, 2.4000000000000004, 2.5000000000000004)}}},
+               {"lastChunk", true}},
         Record{{"action", 24},
                {"userID", "12"},
                {"playerName", "Player(guest)"},
@@ -47,7 +72,6 @@ QByteArray written() {
                {"userID", "12"},
                {"points", List{point(148.0395913584133, 763.5130162602836), point(130, 755)}},
                {"speed", 1.5},
-               {"speedOnPath", 0.009259259259259259},
                {"progress", 0.6547381498745454},
                {"state", 0},
                {"id", "12-Player(guest)-0"},
@@ -68,7 +92,6 @@ QByteArray written() {
                {"userID", "12"},
                {"points", List{point(408, 616), point(390, 607), point(372, 598)}},
                {"speed", 0.5},
-               {"speedOnPath", 0.0013698630136986301},
                {"progress", 0.0486287962976126},
                {"state", 1},
                {"speedVariantBasedOnTerrain", 0.5},
@@ -87,11 +110,13 @@ QByteArray written() {
                {"sprayY", 616}},
         Record{{"action", 0},
                {"targetUser", "allUsers"},
-               {"listOfUpdatedTrees", Record{{"61_82", cell(61, 82, 4, 0, 0)}, {"61_83", cell(61, 83, 4, 0, 0)}}}},
+               {"listOfUpdatedTrees", Record{{"0", cut(61, 82)}, {"1", cut(61, 83)}}}},
         Record{{"action", 0},
                {"targetUser", "allUsers"},
-               {"listOfUpdatedTrees", Record{{"39_49", cell(39, 49, 1, 3.791269351174698, 6.824284832114456)},
-                                             {"38_50", cell(38, 50, 1, 2.7080495365533555, 4.8744891657960405)}}}},
+               {"listOfUpdatedTrees", Record{{"0", fire(39, 49, 3.791269351174698, 6.824284832114456)},
+                                             {"1", fire(38, 50, 2.7080495365533555, 4.8744891657960405)},
+                                             {"2", fire(72, 16, 4.628672944343283, 8.331611299817908)},
+                                             {"3", fire(73, 16, 6.171563925791044, 11.10881506642388)}}}},
     };
     QByteArray bytes;
     for (const Value& sample : samples) {

@@ -76,8 +76,8 @@ TEST(GameDataCodecTest, ARecordIsOneAnonymousObjectInOneZlibStreamAndNothingElse
     EXPECT_EQ(bytes[0], 0x78);
     EXPECT_EQ((quint8(bytes[0]) * 256 + quint8(bytes[1])) % 31, 0);
     EXPECT_TRUE(bytes[1] & 0x20) << "FDICT";
-    EXPECT_EQ(bytes.mid(2, 4).toHex(), "5fe8e0cf");
-    EXPECT_EQ(gameDataDictionary().size(), 1551);
+    EXPECT_EQ(bytes.mid(2, 4).toHex(), "86ce65c7");
+    EXPECT_EQ(gameDataDictionary().size(), 2078);
     EXPECT_FALSE(zlibUncompress(bytes)) << "without the dictionary";
     // A dynamic object without a class name: "action" 10, "playerName" "Ann", and the empty name that ends it.
     EXPECT_EQ(zlibUncompress(bytes, kMaxInflatedBytes, gameDataDictionary()).value().toHex(' '),
