@@ -2,6 +2,7 @@
 #include "platform/Random.h"
 #include "platform/Zlib.h"
 #include "service/Channel.h"
+#include "service/GameDataDictionary.h"
 #include "service/VoteRecord.h"
 
 #include <benchmark/benchmark.h>
@@ -26,9 +27,10 @@ GameData fullChunk() {
 }
 
 void compressOnly(benchmark::State& state) {
-    const QByteArray bytes = zlibUncompress(encodeGameData(fullChunk())).value();
+    const QByteArray bytes =
+        zlibUncompress(encodeGameData(fullChunk()), kMaxInflatedBytes, gameDataDictionary()).value();
     for (auto _ : state)
-        benchmark::DoNotOptimize(zlibCompress(bytes));
+        benchmark::DoNotOptimize(zlibCompress(bytes, gameDataDictionary()));
 }
 
 void encodeChunk(benchmark::State& state) {
