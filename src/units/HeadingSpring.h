@@ -11,6 +11,12 @@ public:
     double currentRotation() const { return current_; }
     void aimAt(double target) { target_ = target; }
 
+    /// Holds still at a heading, from which it swings on toward its target.
+    void settleAt(double rotation) {
+        current_ = rotation;
+        velocity_ = 0;
+    }
+
     void step() {
         const double error = std::remainder(target_ - current_, 2 * std::numbers::pi);
         velocity_ = (velocity_ + error * kSpring) * kDamping;

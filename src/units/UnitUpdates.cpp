@@ -23,6 +23,10 @@ void Unit::sendUpdatedUnit(bool forceSend) {
 void Unit::send() {
     if (isInPlay_) {
         sendCounter_ = 0;
+        // An aircraft flies on along its heading once its path ends. Every copy takes up the swing of its heading from
+        // here, at rest, so that all of them turn alike and hold off the map at one spot.
+        if (traits_.isAirUnit)
+            heading_.settleAt(look_.rotation);
         Room& room = context().room;
         UnitUpdate update{.userID = room.myUserID(),
                           .playerName = room.playerName(),
@@ -76,6 +80,8 @@ void Unit::processUnit(const UnitUpdate& update) {
         look_.nameTag = origin_.playerName = update.playerName;
 
     look_.rotation = std::remainder(update.rotation, 2 * std::numbers::pi);
+    if (traits_.isAirUnit)
+        heading_.settleAt(look_.rotation);
     targetPoint_.rotation = update.targetPointRotation;
     targetPoint_.isShown = !update.points.empty();
     if (targetPoint_.isShown)

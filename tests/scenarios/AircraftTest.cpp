@@ -522,6 +522,30 @@ TEST_F(AircraftTest, APlaneHoldsOffTheMapAtOneSpotOnEveryScreenWhateverTheGameSp
     EXPECT_THAT(tanker.position(), IsNear(QPointF(850, 100), 0.5)) << "50 px past the edge";
 }
 
+// The owner sends a new path at most once each ten frames, so a path drawn at once after another reaches the others
+// only after the owner's copy has begun to turn along it. The others' copies must then swing on from the owner's
+// heading, or they fly out elsewhere.
+TEST_F(AircraftTest, AnAircraftThatTurnsBeforeTheOthersHearOfItFliesOutWhereItsOwnersDoes) {
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    const Unit& tanker = scenario.place(bob, RETARDANT_BOMBER, {100, 100});
+    scenario.run(0.5);
+    bob.drag(tanker.position(), tanker.position() + QPointF(60, 0));
+    scenario.run(Clock::kFrameSeconds);
+    bob.press(tanker.position());
+    for (int frame = 0; frame < 8; ++frame) {
+        bob.move(tanker.position() + QPointF(40, 60));
+        scenario.run(Clock::kFrameSeconds);
+    }
+    bob.lift(tanker.position() + QPointF(40, 60));
+    const QRectF nearTheMap = QRectF(0, 0, 800, 560).adjusted(-45, -45, 45, 45);
+    await([&] {
+        return std::ranges::none_of(copiesOf(tanker),
+                                    [&](const Unit* copy) { return nearTheMap.contains(copy->position()); });
+    });
+    EXPECT_THAT(ann.copyOf(tanker)->position(), IsNear(tanker.position(), 1));
+}
+
 TEST_F(AircraftTest, AMemberAndANewcomerSeeEveryAircraftAndItsLoadAsTheOwnerDoes) {
     double y = -20;
     for (const UnitType type : {BOMBER, MARTIN_MARS, HELICOPTER, RETARDANT_BOMBER, P3RETARDANT_BOMBER})
