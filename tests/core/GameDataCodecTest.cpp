@@ -84,6 +84,50 @@ TEST(GameDataCodecTest, ARecordIsOneAnonymousObjectInOneZlibStreamAndNothingElse
               "0a 0b 01 0d 61 63 74 69 6f 6e 04 0a 15 70 6c 61 79 65 72 4e 61 6d 65 06 07 41 6e 6e 01");
 }
 
+// The commander sends its fires every second and each owner a unit's path whenever it changes, to every member: what
+// each record repeats is paid for many times over. A record that outgrows its share has lost the dictionary, or gained
+// what it need not say.
+TEST(GameDataCodecTest, TheRoomsCommonestRecordsStaySmall) {
+    const auto fires = [](int count, TerrainState state) {
+        TerrainNewBlits record{.targetUser = kAllUsers};
+        for (int index = 0; index < count; ++index) {
+            const bool isBurning = state == TerrainState::FIRE;
+            record.listOfUpdatedTrees.push_back({.i = 40 + index % 7,
+                                                 .j = 30 + index / 7,
+                                                 .state = state,
+                                                 .burnTime1 = isBurning ? 4.628672944343283 + index * 0.377 : 0,
+                                                 .burnTime2 = isBurning ? 8.331611299817908 + index * 0.119 : 0});
+        }
+        return record;
+    };
+    UnitUpdate crew{.userID = "3",
+                    .playerName = "P2(guest)",
+                    .id = "3-P2(guest)-0",
+                    .type = UnitType::HOTSHOTS,
+                    .speed = 0.5,
+                    .progress = 0.0486287962976126,
+                    .oldLength = 365.007563534342,
+                    .x = 408,
+                    .y = 616,
+                    .pointName = "targetNormal",
+                    .state = UnitState::NORMAL,
+                    .speedVariantBasedOnTerrain = 0.5};
+    for (int index = 0; index < 12; ++index)
+        crew.points.emplace_back(408 - 18 * index, 616 - 9 * index);
+
+    const struct {
+        const char* what;
+        GameData record;
+        qsizetype mostBytes;
+    } kCases[] = {
+        {"a fire", fires(1, TerrainState::FIRE), 40},      {"ten fires", fires(10, TerrainState::FIRE), 270},
+        {"a cut", fires(1, TerrainState::CUT), 30},        {"ten cuts", fires(10, TerrainState::CUT), 90},
+        {"a crew on a path of a dozen points", crew, 110},
+    };
+    for (const auto& [what, record, mostBytes] : kCases)
+        EXPECT_LE(encodeGameData(record).size(), mostBytes) << what;
+}
+
 TEST(GameDataCodecTest, AUnitUpdateCarriesOnlyTheFieldsOfItsClass) {
     const auto update = decodeAs<UnitUpdate>(encodePayload(kHelicopter));
     EXPECT_THAT(update.points, testing::ElementsAre(QPointF(1.5, 2)));
