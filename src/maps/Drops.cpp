@@ -1,5 +1,6 @@
 #include "maps/Drops.h"
 
+#include "core/Room.h"
 #include "maps/CellPainter.h"
 #include "maps/ChangedCells.h"
 #include "maps/FireSimulation.h"
@@ -79,7 +80,8 @@ void forEachInDisc(TerrainGrid& grid, QPointF point, double width, const char* d
 
 Drops::Drops(const GameContext& context, TerrainGrid& grid, CellPainter& painter, FireSimulation& fire,
              ChangedCells& changed)
-    : grid_(grid), painter_(painter), fire_(fire), changed_(changed), evaporation_(context.clock.tweenClock()) {}
+    : room_(context.room), grid_(grid), painter_(painter), fire_(fire), changed_(changed),
+      evaporation_(context.clock.tweenClock()) {}
 
 void Drops::dropWater(QPointF point, double width, double intensity) {
     forEachInDisc(grid_, point, width, "dropWater():", [&](TerrainCell& cell) {
@@ -91,9 +93,12 @@ void Drops::dropWater(QPointF point, double width, double intensity) {
 
 void Drops::dropRetardant(QPointF point, double width, double intensity) {
     forEachInDisc(grid_, point, width, "dropRetardant():", [&](TerrainCell& cell) {
-        cell.hasRetardant = true;
         cell.wetMultiplier = 1 - effectOf(intensity, cell);
         changed_.addToTreesThatAreUpdated(cell);
+        if (room_.isGameMaster()) {
+            cell.hasRetardant = true;
+            changed_.newTreesThatAreUpdated.add(cell);
+        }
         douse(cell, intensity);
     });
 }
@@ -144,18 +149,21 @@ void Drops::soak(TerrainCell& cell, const Soaking& soaking) {
         dryLater(cell, soaking.driesIn[index]);
 }
 
+// The others put the fire out when the commander's broadcast tells them, as they light it.
 void Drops::douse(TerrainCell& cell, double intensity) {
-    if (isOnFire(cell) && nextDrawOn(cell) < effectOf(intensity, cell)) {
+    const bool putsOut = isOnFire(cell) && nextDrawOn(cell) < effectOf(intensity, cell);
+    if (putsOut && room_.isGameMaster()) {
         hitsOnFire_.erase(&cell);
         fire_.killTree(cell);
+        changed_.newTreesThatAreUpdated.add(cell);
     } else {
         painter_.blitIt(cell);
     }
 }
 
-// Each copy of a tanker drops on its own client, so the number that decides whether a hit puts a fire out must be one
-// that every client draws alike: it follows from the cell, from its fire's burn times, which every client has from the
-// commander, and from the number of hits that this fire has had. Every hit still has a chance of its own.
+// Every client draws for each hit, so that one who comes to command draws on where the last commander left off. The
+// number follows from the cell, from its fire's burn times, which every client has from the commander, and from the
+// number of hits that this fire has had. Every hit still has a chance of its own.
 double Drops::nextDrawOn(const TerrainCell& cell) {
     const auto burnTime1 = std::bit_cast<std::uint64_t>(cell.burnTime1);
     const auto burnTime2 = std::bit_cast<std::uint64_t>(cell.burnTime2);

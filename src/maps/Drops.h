@@ -12,13 +12,15 @@
 namespace outland {
 
 class CellPainter;
+class Room;
 class FireSimulation;
 class TerrainGrid;
 struct ChangedCells;
 struct TerrainCell;
 
-/// Water and retardant on the cells. None of it is sent: every client wets its own grid from its own units, and puts
-/// out the fires that every other client puts out, since whether a hit does so is decided by what all of them share.
+/// Water and retardant on the cells. Every client wets its own grid from its own units. Which fires a hit puts out and
+/// where retardant lies are the commander's to say, as where fire burns: each screen's copy of a tanker drops a few
+/// pixels from the others, so the commander's broadcast of cells tells of both.
 class Drops {
 public:
     Drops(const GameContext& context, TerrainGrid& grid, CellPainter& painter, FireSimulation& fire,
@@ -75,6 +77,7 @@ private:
     void dryLater(TerrainCell& cell, double seconds);
     void reblitIt(TerrainCell& cell, int soakings);
 
+    const Room& room_;
     TerrainGrid& grid_;
     CellPainter& painter_;
     FireSimulation& fire_;

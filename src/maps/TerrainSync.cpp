@@ -224,13 +224,19 @@ void TerrainSync::receive(const TerrainNewBlits& record, const QString& senderID
         return;
     // One's own cells are ahead of the echo, which only tells the commander when to draw its ignitions.
     const bool isEcho = senderID == context_.room.myUserID();
+    const bool isCommanders = senderID == context_.room.gameMasterID();
     for (const CellStatus& status : record.listOfUpdatedTrees) {
         TerrainCell* cell = grid_.cell(status.i, status.j);
         if (!cell)
             continue;
         if (status.state == TerrainState::CUT) {
-            if (!isEcho)
-                fire_.cutTree(*cell);
+            // The commander tells of the rest of a cut cell too, such as the retardant that its drops laid there.
+            if (isEcho)
+                continue;
+            if (isCommanders)
+                takeFuelAndRetardant(status, *cell);
+            if (!fire_.cutTree(*cell))
+                painter_.blitIt(*cell);
             continue;
         }
         if (!isEcho)

@@ -147,7 +147,8 @@ TEST_F(AircraftTest, RetardantFallsAlongThePathsEndOnlyWhileActivated) {
     }
 }
 
-// Every screen's copy of a tanker drops by itself, so whether a hit puts a fire out must not be each screen's own roll.
+// Every screen's copy of a tanker drops by itself, so whether a hit puts a fire out must not be each screen's own roll:
+// it is the commander's, which the others hear with its next broadcast of cells.
 TEST_F(AircraftTest, TheSameDropsPutOutTheSameFiresOnEveryScreen) {
     for (const int row : {37, 41, 45})
         ann.lightFire({72, row}, {98, row});
@@ -166,11 +167,18 @@ TEST_F(AircraftTest, TheSameDropsPutOutTheSameFiresOnEveryScreen) {
             drops.dropRetardant({x, 360}, 45, 1.5);
         }
     }
+    std::vector<QPoint> putOutByAnn;
+    std::ranges::copy_if(burning, std::back_inserter(putOutByAnn),
+                         [&](QPoint cell) { return !isOnFire(ann.cell(cell.x(), cell.y())); });
+    scenario.run(1.1);
     int putOut = 0;
     for (const QPoint cell : burning) {
-        EXPECT_EQ(isOnFire(ann.cell(cell.x(), cell.y())), isOnFire(bob.cell(cell.x(), cell.y())))
-            << cell.x() << ", " << cell.y();
-        putOut += !isOnFire(ann.cell(cell.x(), cell.y()));
+        const bool isPutOut = std::ranges::find(putOutByAnn, cell) != putOutByAnn.end();
+        // A cell lit by hand soon burns out by itself, on Bob's screen a moment after Ann's.
+        if (!isPutOut && !isOnFire(ann.cell(cell.x(), cell.y())))
+            continue;
+        EXPECT_EQ(isOnFire(bob.cell(cell.x(), cell.y())), !isPutOut) << cell.x() << ", " << cell.y();
+        putOut += isPutOut;
     }
     EXPECT_GT(putOut, 40);
     EXPECT_LT(putOut, int(burning.size()) - 20) << "some trees burn on";

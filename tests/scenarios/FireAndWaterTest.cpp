@@ -61,6 +61,43 @@ TEST_F(FireAndWaterTest, AFirePutOutBeforeItsBroadcastLeftEndsAlikeOnEveryScreen
     EXPECT_THAT(differences(ann, bob), testing::IsEmpty()) << "once dry";
 }
 
+// Each screen's copy of a tanker drops a few pixels from the others'. The game is paused, so that no fire burns out by
+// itself while the commander's word is on its way.
+TEST_F(FireAndWaterTest, WhatADropPutsOutAndWhereItLaysRetardantIsTheCommandersWord) {
+    for (const int row : {10, 12, 14})
+        ann.lightFire({5, row}, {35, row});
+    scenario.run(1.5);
+    ann.session.gameSpeed().gameSpeedSlider().setValue(0);
+    scenario.run(0.5);
+    ASSERT_GT(bob.count(TerrainState::FIRE), 50);
+    // Each screen's copy of a crew has cut a line where the retardant is to fall.
+    for (Member* member : {&ann, &bob}) {
+        for (int i = 0; i < kSide; ++i)
+            member->map.fire().cutTree(member->cell(i, 22));
+    }
+    const auto dropOn = [](Member& member, QPointF offset) {
+        for (int x = 8; x < 35; x += 6) {
+            member.map.drops().dropWater(QPointF(x, 12) * kBlitSize + offset, 40, 2);
+            member.map.drops().dropRetardant(QPointF(x, 22) * kBlitSize + offset, 40, 1.5);
+        }
+    };
+    dropOn(ann, {});
+    dropOn(bob, {9, 4});
+    const int burning = ann.count(TerrainState::FIRE);
+    ASSERT_GT(ann.count(TerrainState::DEAD), 10);
+    ASSERT_GT(burning, 10);
+
+    scenario.run(1.5);
+    EXPECT_EQ(ann.count(TerrainState::FIRE), burning);
+    QStringList apart;
+    for (const TerrainCell& cell : ann.map.grid().cells()) {
+        const TerrainCell& copy = bob.cell(cell.i, cell.j);
+        if (copy.state != cell.state || copy.hasRetardant != cell.hasRetardant)
+            apart << QString("%1,%2").arg(cell.i).arg(cell.j);
+    }
+    EXPECT_THAT(apart, testing::IsEmpty());
+}
+
 // At ten times the speed a second of real time is ten of the game: a fire must not wait for it.
 TEST_F(FireAndWaterTest, OthersHearOfANewFireWithinAGameSecondOrSoAtAnySpeed) {
     ann.session.gameSpeed().gameSpeedSlider().setValue(1000);

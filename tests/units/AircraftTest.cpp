@@ -179,6 +179,8 @@ TEST_F(InTheAir, TheHelicopterDipsOverDeepWaterAndEmptiesOverFire) {
     EXPECT_EQ(helicopter.targetPoint().pointName, "HelicopterDropZone");
     table.seconds(0.5);
     EXPECT_EQ(helicopter.look().load, 0);
+    // The guest hears from the commander what the water put out.
+    table.seconds(1);
     EXPECT_EQ(owner.count(TerrainState::FIRE) + guest.count(TerrainState::FIRE), 0);
 }
 
