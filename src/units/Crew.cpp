@@ -97,10 +97,11 @@ bool Crew::stopAtSlope() {
     if (!rules_.isOnFoot)
         return GroundUnit::stopAtSlope();
     arrivedAtDestination();
-    if (!returnToLastGoodTerrain())
-        return false;
-    callout("That's a cliff!\nMust find another way!");
-    return true;
+    const bool turnsBack = returnToLastGoodTerrain();
+    if (turnsBack)
+        callout("That's a cliff!\nMust find another way!");
+    sendUpdatedUnit(true);
+    return turnsBack;
 }
 
 // Off the map there is no ground to set the nozzle by, so it stays as it was.

@@ -21,7 +21,7 @@ constexpr PaceRule kPaces[] = {
 };
 
 constexpr VehicleRules kRules{
-    .ground = {.highestSlopeClass = 0, .roadBeatsSlope = true, .copiesEndPathAtSlope = false},
+    .ground = {.highestSlopeClass = 0, .roadBeatsSlope = true},
     .paces = kPaces,
     .waterIntensity = 1.1,
     .waterDiameter = 95,

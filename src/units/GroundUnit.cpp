@@ -28,11 +28,14 @@ void GroundUnit::advanceTime() {
         return;
     collectPath();
     updateUnitOnNewTerrain();
-    const bool isStopping = pace_ == 0 && ownersPace_ > 0;
-    const bool isGoingOn = pace_ > 0 && ownersPace_ == 0;
-    if ((isStopping || isGoingOn) && speaksForUnit() && !isCollect())
-        sendUpdatedUnit(true);
+    if (route_.path().length() > 0)
+        tellOfNewPace();
     followPath(pace_);
+}
+
+void GroundUnit::tellOfNewPace() {
+    if (pace_ != ownersPace_ && speaksForUnit() && !isCollect())
+        sendUpdatedUnit(true);
 }
 
 void GroundUnit::onLeavingMap() {
@@ -52,17 +55,20 @@ void GroundUnit::updateUnitOnNewTerrain() {
     const bool isHeldByOwner = !speaksForUnit() && ownersPace_ == 0;
     if (pace_ == 0 && !isBurning(*cell) && !isHeldByOwner)
         terrainUnderUnitPrevious_ = nullptr;
-    if (cell == terrainUnderUnitPrevious_ || (isTooSteep() && stopAtSlope()))
+    // Copies stand a little apart, so a copy that judged the slope by itself would turn back a cell early or late, or
+    // from a place of its own.
+    if (cell == terrainUnderUnitPrevious_ || (speaksForUnit() && isTooSteep() && stopAtSlope()))
         return;
 
-    const double paceBefore = pace_;
     enterCell(*cell);
-    // Fire reaches each screen at its own moment, so a copy that stopped at it by itself would stop where its owner's
-    // walks on, or stay where its owner's has gone on. Copies stop and go on at the owner's word alone.
-    if (!speaksForUnit())
-        pace_ = isHeldByOwner ? 0 : (pace_ == 0 ? paceBefore : pace_);
     if (cell->impassableTerrainType == 1)
         pace_ *= rules_.slopeFactor;
+    // Fire reaches each screen at its own moment, and so do the cuts and the scorched ground that slow a unit down or
+    // hurry it on: a copy that judged its pace by itself would stop where its owner's walks on, or fall behind it on
+    // ground that its own screen shows burnt. Copies go at the pace that the owner's told of, which tells of each
+    // change.
+    if (!speaksForUnit())
+        pace_ = ownersPace_;
     if (isGoodFooting())
         lastGoodTerrain_ = position();
 }
@@ -79,8 +85,7 @@ bool GroundUnit::stopAtSlope() {
     // Ending the path judges the ground once more, which a unit at a standstill would do without end.
     if (pace_ == 0)
         pace_ = 1;
-    if (rules_.copiesEndPathAtSlope || isMyUnit())
-        finishPath();
+    finishPath();
     showCommands();
     callout("That terrain is too steep!\nMust find another way!", rules_.steepClosing);
     return true;

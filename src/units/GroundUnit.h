@@ -16,9 +16,6 @@ struct GroundRules {
     bool roadBeatsSlope = false;          ///< Near a road or gravel no slope does.
     double slopeFactor = 1;               ///< On its pace where the slope class is 1.
     Closing steepClosing = Closing::Fades;
-    /// Where a slope stops it, each copy ends its path as a lifted finger would. Else only the owner's copy does, and
-    /// its update brings the others the ended path.
-    bool copiesEndPathAtSlope = true;
     bool hurriesOffMap = true;
     bool boastsOffMap = true;
     bool orderResetsPace = true; ///< So that a new order gets it out of a fire.
@@ -53,7 +50,8 @@ protected:
     /// Does the work of a cell into which an update has put this copy, at the pace that the update brought.
     virtual void takeUpWorkIn(const TerrainCell&) {}
 
-    /// Returns false if the unit has nowhere to turn back to, and so takes the cell after all.
+    /// Returns false if the unit has nowhere to turn back to, and so takes the cell after all. Only the copy that
+    /// speaks for the unit judges a slope, and tells the others where it has turned back.
     virtual bool stopAtSlope();
     virtual void onLeavingMap();
 
@@ -61,6 +59,9 @@ protected:
     virtual bool isGoodFooting() const { return pace_ > 0; }
 
     Vicinity vicinity() const;
+
+    /// Sends an update if the pace has changed since the last one told of it.
+    void tellOfNewPace();
 
     /// Returns false if there was no good place yet.
     bool returnToLastGoodTerrain();

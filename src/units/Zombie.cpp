@@ -73,6 +73,7 @@ void Zombie::advanceTime() {
     if (distance(position(), prey->position()) < kCatchPixels && hunts())
         take(*prey);
     updateUnitOnNewTerrain();
+    tellOfNewPace();
     if (isInsideMap())
         moveAlong(toRadians(point_direction(position(), prey->position())), pace_);
 }

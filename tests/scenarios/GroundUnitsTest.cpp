@@ -204,6 +204,43 @@ TEST_F(GroundUnitsTest, AWaterVehicleStopsWhereTheGroundStopsItsOwnersAndNowhere
     EXPECT_EQ(wetDifferences(ann, bob), 0);
 }
 
+// Fire scorches the ground on each screen at its own moment, and a crew runs slower over it. Here a stretch that only
+// Bob's screen shows burnt out stands for that moment: his copy keeps pace with the owner's all the same.
+TEST_F(GroundUnitsTest, ACopyKeepsItsOwnersPaceOverGroundThatBurntOnItsScreenAlone) {
+    for (int j = 14; j <= 23; ++j) {
+        for (int i = 23; i <= 26; ++i)
+            bob.cell(i, j).state = TerrainState::DEAD;
+    }
+    const Unit& crew = scenario.place(ann, CUT_TEAM, {200, kRoadY});
+    ann.choose("Run");
+    scenario.run(0.5);
+    ann.drag(crew.position(), {200, 400});
+    scenario.run(15);
+    ASSERT_GT(crew.position().y(), 200) << "past the stretch";
+    ASSERT_GT(crew.route().path().length(), 0) << "and still on its way";
+    EXPECT_THAT(bob.copyOf(crew)->position(), IsNear(crew.position(), 1));
+}
+
+// A crew turns back at a cliff to where it last stood well, and a copy that judged that by itself would turn back from
+// a place of its own. Here a cliff that begins two rows early on Bob's screen alone stands for such a copy.
+TEST_F(GroundUnitsTest, ACrewTurnsBackAtACliffWhereItsOwnersDoes) {
+    bob.line().delaySeconds = 0.05;
+    for (int i = 0; i < kColumns; ++i) {
+        for (Member* member : {&ann, &bob}) {
+            for (int j = member == &bob ? 18 : 20; j <= 22; ++j)
+                member->cell(i, j).impassableTerrainType = 3;
+        }
+    }
+    const Unit& crew = scenario.place(ann, CUT_TEAM, {200, kRoadY});
+    ann.choose("Run");
+    scenario.run(0.5);
+    send(ann, crew, {200, 300});
+    ASSERT_GT(crew.position().y(), 150) << "it came up to the cliff";
+    scenario.run(1);
+    EXPECT_THAT(bob.copyOf(crew)->position(), IsNear(crew.position(), 1));
+    EXPECT_EQ(bob.copyOf(crew)->route().path().length(), 0);
+}
+
 TEST_F(GroundUnitsTest, ADismissedUnitLeavesEveryScreenAndStopsItsWorkThere) {
     Member& cat = scenario.join("Cat");
     const Unit& tanker = scenario.place(bob, BOMBER, {300, 200});
