@@ -115,8 +115,9 @@ TEST(ResetVoteTest, AVoteThatTheRoomCannotReadCountsNowhere) {
         noise += QChar('a' + (seed >> 16) % 26);
     const QByteArray padded = encodePayload(Record{{"action", 11}, {"requestedBy", "P1"}, {"padding", noise}});
     const QByteArray late = encodePayload(Record{{"requestedBy", "P1"}, {"action", 11}});
+    const QByteArray otherDictionary = encodePayload(Record{{"action", 11}, {"requestedBy", "P1"}}, "requestedBy P1");
     ASSERT_GT(padded.size(), kMaxVoteRecordBytes);
-    for (const QByteArray& bytes : {padded, late})
+    for (const QByteArray& bytes : {padded, late, otherDictionary})
         room[0].room.connection()->sendGameData(bytes);
     room.answer(room[1].panels.resetVotePanel(), true);
     EXPECT_THAT(room[1].chatLines.filter("YES"), ElementsAre("[ YES 50% | NO 0% ]"));
