@@ -4,88 +4,133 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace outland {
-
 namespace {
 
-/// One stream being deflated at once, ended however it goes.
-class Deflation {
+// Setting a stream up allocates its window and tables, a quarter of a megabyte to deflate, and costs more than
+// compressing or inflating a record does. So each thread keeps one stream of each kind and resets it for every record,
+// which leaves it just as a new one would be: the bytes that peers read are the same.
+
+const Bytef* bytesOf(QByteArrayView bytes) {
+    return reinterpret_cast<const Bytef*>(bytes.data());
+}
+
+/// The thread's stream for compressing, at the default level.
+class Deflater {
 public:
-    Deflation() : isOpen_(deflateInit(&state_, Z_DEFAULT_COMPRESSION) == Z_OK) {}
-    ~Deflation() {
+    Deflater() : isOpen_(deflateInit(&state_, Z_DEFAULT_COMPRESSION) == Z_OK) {}
+    ~Deflater() {
         if (isOpen_)
             deflateEnd(&state_);
     }
-    Deflation(const Deflation&) = delete;
-    Deflation& operator=(const Deflation&) = delete;
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
 
-    QByteArray deflateAll(QByteArrayView bytes, QByteArrayView dictionary) {
-        if (!isOpen_ || (!dictionary.isEmpty() && deflateSetDictionary(&state_, bytesOf(dictionary),
-                                                                       static_cast<uInt>(dictionary.size())) != Z_OK))
-            return {};
-        QByteArray stream(static_cast<qsizetype>(deflateBound(&state_, bytes.size())), Qt::Uninitialized);
-        state_.next_in = bytesOf(bytes);
-        state_.avail_in = static_cast<uInt>(bytes.size());
-        state_.next_out = reinterpret_cast<Bytef*>(stream.data());
-        state_.avail_out = static_cast<uInt>(stream.size());
-        if (deflate(&state_, Z_FINISH) != Z_STREAM_END)
-            return {};
-        return stream.first(static_cast<qsizetype>(state_.total_out));
+    /// The stream, as fresh as a new one with that dictionary; null if it could not be set up.
+    z_stream* fresh(QByteArrayView dictionary) {
+        if (!isOpen_ || deflateReset(&state_) != Z_OK)
+            return nullptr;
+        if (!dictionary.isEmpty() &&
+            deflateSetDictionary(&state_, bytesOf(dictionary), static_cast<uInt>(dictionary.size())) != Z_OK)
+            return nullptr;
+        return &state_;
     }
 
 private:
-    static const Bytef* bytesOf(QByteArrayView bytes) { return reinterpret_cast<const Bytef*>(bytes.data()); }
-
     z_stream state_{};
     bool isOpen_;
 };
 
-/// One stream being inflated, ended however its reader leaves it.
-class Inflation {
+/// The thread's stream for inflating.
+class Inflater {
 public:
-    Inflation(QByteArrayView stream, QByteArrayView dictionary)
-        : dictionary_(dictionary), isOpen_(inflateInit(&state_) == Z_OK) {
-        state_.next_in = reinterpret_cast<const Bytef*>(stream.data());
-        state_.avail_in = static_cast<uInt>(stream.size());
-    }
-    ~Inflation() {
+    Inflater() : isOpen_(inflateInit(&state_) == Z_OK) {}
+    ~Inflater() {
         if (isOpen_)
             inflateEnd(&state_);
     }
-    Inflation(const Inflation&) = delete;
-    Inflation& operator=(const Inflation&) = delete;
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
 
-    bool isOpen() const { return isOpen_; }
+    z_stream* fresh() { return isOpen_ && inflateReset(&state_) == Z_OK ? &state_ : nullptr; }
+
+private:
+    z_stream state_{};
+    bool isOpen_;
+};
+
+/// One stream being inflated on the thread's inflater. Only one at a time: nothing that uses it calls out.
+class Inflation {
+public:
+    Inflation(QByteArrayView stream, QByteArrayView dictionary) : state_(inflater().fresh()), dictionary_(dictionary) {
+        if (state_) {
+            state_->next_in = bytesOf(stream);
+            state_->avail_in = static_cast<uInt>(stream.size());
+            // A reset leaves the last output where it was.
+            state_->next_out = nullptr;
+            state_->avail_out = 0;
+        }
+    }
+
+    bool isOpen() const { return state_; }
     /// How much of the last output given is still unfilled, at its end.
-    qsizetype unfilled() const { return state_.avail_out; }
+    qsizetype unfilled() const { return state_->avail_out; }
 
     /// Inflates into `bytes` from `filled` up to its end. zlib checks that a dictionary is the one that the stream
     /// names.
     int inflateInto(QByteArray& bytes, qsizetype filled, int flush) {
-        state_.next_out = reinterpret_cast<Bytef*>(bytes.data() + filled);
-        state_.avail_out = static_cast<uInt>(bytes.size() - filled);
-        int status = inflate(&state_, flush);
+        state_->next_out = reinterpret_cast<Bytef*>(bytes.data() + filled);
+        state_->avail_out = static_cast<uInt>(bytes.size() - filled);
+        int status = inflate(state_, flush);
         if (status == Z_NEED_DICT) {
             if (dictionary_.isEmpty() ||
-                inflateSetDictionary(&state_, reinterpret_cast<const Bytef*>(dictionary_.data()),
-                                     static_cast<uInt>(dictionary_.size())) != Z_OK)
+                inflateSetDictionary(state_, bytesOf(dictionary_), static_cast<uInt>(dictionary_.size())) != Z_OK)
                 return Z_DATA_ERROR;
-            status = inflate(&state_, flush);
+            status = inflate(state_, flush);
         }
         return status;
     }
 
 private:
-    z_stream state_{};
+    static Inflater& inflater() {
+        thread_local Inflater kInflater;
+        return kInflater;
+    }
+
+    z_stream* state_;
     QByteArrayView dictionary_;
-    bool isOpen_;
 };
 
 } // namespace
 
 QByteArray zlibCompress(QByteArrayView bytes, QByteArrayView dictionary) {
-    return Deflation().deflateAll(bytes, dictionary);
+    thread_local Deflater deflater;
+    z_stream* state = deflater.fresh(dictionary);
+    if (!state)
+        return {};
+    QByteArray stream(static_cast<qsizetype>(deflateBound(state, bytes.size())), Qt::Uninitialized);
+    state->next_in = bytesOf(bytes);
+    state->next_out = reinterpret_cast<Bytef*>(stream.data());
+
+    // zlib counts in 32 bits, so a longer input goes in by parts.
+    constexpr qsizetype kMaxPart = std::numeric_limits<uInt>::max();
+    qsizetype inputLeft = bytes.size();
+    qsizetype outputLeft = stream.size();
+    int status = Z_OK;
+    while (status == Z_OK) {
+        if (state->avail_in == 0) {
+            state->avail_in = static_cast<uInt>(std::min(inputLeft, kMaxPart));
+            inputLeft -= state->avail_in;
+        }
+        if (state->avail_out == 0) {
+            state->avail_out = static_cast<uInt>(std::min(outputLeft, kMaxPart));
+            outputLeft -= state->avail_out;
+        }
+        status = deflate(state, inputLeft > 0 ? Z_NO_FLUSH : Z_FINISH);
+    }
+    return status == Z_STREAM_END ? stream.first(static_cast<qsizetype>(state->total_out)) : QByteArray();
 }
 
 std::optional<QByteArray> zlibPeek(QByteArrayView stream, qsizetype count, QByteArrayView dictionary) {
@@ -101,20 +146,33 @@ std::optional<QByteArray> zlibPeek(QByteArrayView stream, qsizetype count, QByte
 }
 
 std::optional<QByteArray> zlibUncompress(QByteArrayView stream, qsizetype maxBytes, QByteArrayView dictionary) {
-    Inflation inflation(stream, dictionary);
-    if (!inflation.isOpen())
-        return std::nullopt;
-
-    // Room for one byte beyond the limit tells a stream that just fits from one that does not.
-    QByteArray bytes;
-    int status = Z_OK;
-    while (status == Z_OK && inflation.unfilled() == 0 && bytes.size() <= maxBytes) {
-        const qsizetype filled = bytes.size();
-        bytes.resize(std::min(2 * filled + 4 * stream.size() + 256, maxBytes + 1));
-        status = inflation.inflateInto(bytes, filled, Z_NO_FLUSH);
+    // Most streams inflate to a few times their size and fit a first guess. Room for one byte beyond the limit tells a
+    // stream that just fits from one that does not.
+    QByteArray bytes(std::min(4 * stream.size() + 256, maxBytes + 1), Qt::Uninitialized);
+    qsizetype length = 0;
+    {
+        Inflation inflation(stream, dictionary);
+        if (!inflation.isOpen())
+            return std::nullopt;
+        int status = inflation.inflateInto(bytes, 0, Z_NO_FLUSH);
+        length = bytes.size() - inflation.unfilled();
+        if (status == Z_STREAM_END) {
+            bytes.truncate(length);
+            return length <= maxBytes ? std::optional(bytes) : std::nullopt;
+        }
+        // The rest is counted before it is kept, so that a stream which inflates far past the limit, as a forged one
+        // may, is refused without growing a buffer to the limit first.
+        QByteArray scratch(std::min<qsizetype>(maxBytes + 1, 64 << 10), Qt::Uninitialized);
+        while (status == Z_OK && inflation.unfilled() == 0 && length <= maxBytes) {
+            status = inflation.inflateInto(scratch, 0, Z_NO_FLUSH);
+            length += scratch.size() - inflation.unfilled();
+        }
+        if (status != Z_STREAM_END || length > maxBytes)
+            return std::nullopt;
     }
-    bytes.chop(inflation.unfilled());
-    if (status != Z_STREAM_END || bytes.size() > maxBytes)
+    bytes = QByteArray(length, Qt::Uninitialized);
+    Inflation inflation(stream, dictionary);
+    if (inflation.inflateInto(bytes, 0, Z_FINISH) != Z_STREAM_END || inflation.unfilled() != 0)
         return std::nullopt;
     return bytes;
 }

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace outland {
 namespace {
 
@@ -133,6 +135,36 @@ TEST(ZlibTest, APresetDictionaryIsNeededExactly) {
     for (const QByteArray& other : {QByteArray(), QByteArray("targetUser listOfUpdatedTreez")}) {
         EXPECT_FALSE(zlibUncompress(stream, kMaxInflatedBytes, other)) << other.toStdString();
         EXPECT_FALSE(zlibPeek(stream, 6, other)) << other.toStdString();
+    }
+}
+
+// Streams are kept from one record to the next, so whatever the last left behind must not reach the next.
+TEST(ZlibTest, EachStreamStartsAfreshWhateverCameBefore) {
+    const QByteArray abc = QByteArray::fromHex("78 9c 4b 4c 4a 06 00 02 4d 01 27");
+    // Long enough to need more than one pass of inflation.
+    QByteArray noise;
+    for (int index = 0; index < 100'000; ++index)
+        noise += static_cast<char>((index % 1000) * (index % 1000) % 251);
+    const QByteArray noisy = zlibCompress(noise);
+    ASSERT_EQ(zlibUncompress(noisy), noise);
+
+    const std::function<void()> lastRecords[] = {
+        [&] { EXPECT_EQ(zlibCompress(noise), noisy); },
+        [&] { EXPECT_FALSE(zlibUncompress(noisy.first(noisy.size() / 2))); },
+        [&] { EXPECT_FALSE(zlibUncompress(noisy.chopped(1) + 'x')); },
+        [&] { EXPECT_FALSE(zlibUncompress(noisy, 1000)); },
+        [&] { EXPECT_EQ(zlibPeek(noisy, 5), noise.first(5)); },
+        [&] { EXPECT_EQ(zlibPeek(abc, 50'000), "abc"); },
+        [&] { EXPECT_EQ(zlibUncompress(zlibCompress(noise, "abc"), kMaxInflatedBytes, "abc"), noise); },
+    };
+    for (int index = 0; const auto& lastRecord : lastRecords) {
+        SCOPED_TRACE(index++);
+        lastRecord();
+        EXPECT_EQ(zlibCompress("abc"), abc);
+        lastRecord();
+        EXPECT_EQ(zlibUncompress(abc), "abc");
+        lastRecord();
+        EXPECT_EQ(zlibPeek(abc, 2), "ab");
     }
 }
 
