@@ -64,9 +64,14 @@ void WaterVehicle::arrivedAtDestination() {
     callout(rules_.arrival);
 }
 
+// A touch turns the water off at once, and tells the others so: the drawing's first record would follow up to a third
+// of a second later, which at top speed is seconds of the game in which every other screen keeps the disc wet.
 void WaterVehicle::onMouseDownUnit() {
     GroundUnit::onMouseDownUnit();
+    if (!spray().centre())
+        return;
     stopWater();
+    sendUpdatedUnit(true);
 }
 
 void WaterVehicle::writeUpdate(UnitUpdate& update) {

@@ -149,5 +149,25 @@ TEST_F(FireAndWaterTest, ANewcomersFiresAndWaterGoOnFromWhereTheCommandersHadCom
     EXPECT_LE(longest, 15) << "tenths of a second that a cell differed";
 }
 
+TEST_F(FireAndWaterTest, ATouchTurnsAVehiclesWaterOffOnEveryScreenAtOnce) {
+    ann.session.gameSpeed().gameSpeedSlider().setValue(1000);
+    const QPointF road(4 * kBlitSize, kRoadRow * kBlitSize + 4);
+    const Unit& engine = scenario.place(bob, UnitType::ENGINE, road);
+    bob.drag(engine.position(), road + QPointF(40, 0));
+    scenario.run(1);
+    ASSERT_GT(ann.copyOf(engine)->look().sprayRadius, 0);
+    const qsizetype ordersHeard = ann.sounds.played.count("Engine");
+
+    bob.press(engine.position());
+    bob.move(engine.position() + QPointF(10, 0));
+    scenario.run(0.15);
+    EXPECT_EQ(ann.copyOf(engine)->look().sprayRadius, 0);
+    EXPECT_THAT(differences(ann, bob), testing::IsEmpty()) << "while the finger still draws";
+    bob.lift(engine.position() + QPointF(10, 0));
+    scenario.run(1);
+    EXPECT_THAT(differences(ann, bob), testing::IsEmpty());
+    EXPECT_EQ(ann.sounds.played.count("Engine"), ordersHeard + 1) << "the order sounds once";
+}
+
 } // namespace
 } // namespace outland::test
