@@ -49,11 +49,11 @@ void Civilian::advanceTime() {
     if (state_ == UnitState::DEAD)
         return;
     // Copies a few pixels apart step into the fire at other moments, or some not at all: the owner's copy alone
-    // judges, and the others burn at its word.
-    const bool judgesItsFate = speaksForUnit() || registry().hasLeft(userID());
+    // judges, and the others burn at its word. Once the owner has left, the commander's copy judges for it.
+    const bool judgesItsFate = speaksForUnit() || (context().room.isGameMaster() && registry().hasLeft(userID()));
     if (terrainUnderUnit_ && isBurning(*terrainUnderUnit_) && judgesItsFate) {
         burn();
-        sendUpdatedUnit(true);
+        tellOfJudgement();
         return;
     }
     checkIfGroundUnitNearby();

@@ -100,6 +100,9 @@ public:
 
     void sendUpdatedUnit(bool forceSend = false);
 
+    /// Sends the unit's update from this client, which may not speak for the unit but alone judges what it tells.
+    void tellOfJudgement() { send(); }
+
     /// Sends the unit's update whoever speaks for it, for a newcomer who has yet to hear of it.
     void introduce() { send(); }
     void processUnit(const UnitUpdate& update);

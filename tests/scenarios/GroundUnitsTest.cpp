@@ -416,6 +416,25 @@ TEST_F(GroundUnitsTest, ACivilianBurnsWhereItsOwnersDoesAndNowhereElse) {
     EXPECT_TRUE(scenario.runUntil([&] { return !civilian.isInPlay() && !bob.copyOf(civilian); }, 30));
 }
 
+// Once its owner has left, the commander judges whether a civilian burns, and the others follow: here fire that only
+// Cat's screen shows under it stands for a copy a few pixels apart.
+TEST_F(GroundUnitsTest, TheCommanderJudgesTheCivilianOfOneWhoHasLeft) {
+    Member& cat = scenario.join("Cat");
+    scenario.place(bob, CIVILIAN, {200, 140});
+    scenario.run(0.5);
+    const Unit& civilian = *ann.units.unitList().front();
+    scenario.quit(bob);
+    scenario.run(1);
+    const QPoint under = nearestCellPosition(civilian.position());
+    cat.cell(under.x(), under.y()).state = TerrainState::FIRE;
+    scenario.run(5);
+    ASSERT_NE(cat.copyOf(civilian), nullptr);
+    EXPECT_FALSE(cat.copyOf(civilian)->isDoomed());
+
+    ann.lightFire(under + QPoint(4, 0), under + QPoint(1, 0));
+    EXPECT_TRUE(scenario.runUntil([&] { return !civilian.isInPlay() && !cat.copyOf(civilian); }, 30));
+}
+
 // Anybody may lead a civilian, so anybody's record for one is read; but a word that it has died counts only from its
 // owner, or from the commander, who speaks for the civilians of those who have left.
 TEST_F(GroundUnitsTest, OnlyItsOwnerOrTheCommanderTellsThatACivilianHasBurnt) {
