@@ -97,11 +97,13 @@ void Unit::finishPath() {
     sendUpdatedUnit(true);
 }
 
+// Until word of a new path comes, the others' copies go on along the old one, and may arrive where this one never
+// will. So the first word of a new path goes at once, whenever the last went.
 void Unit::collectPath() {
     if (!isCollect_)
         return;
     followFinger();
-    sendUpdatedUnit();
+    sendUpdatedUnit(isNewLinepath_);
 }
 
 // A unit that caught up with a slow finger has arrived, but the rest of the stroke is still meant for it.

@@ -38,8 +38,9 @@ void Unit::send() {
                           .targetPointRotation = targetPoint_.rotation,
                           .pointName = targetPoint_.pointName};
         route_.writeTo(update);
+        const bool isNewLinepath = std::exchange(isNewLinepath_, false);
         if (!traits_.isNeutral)
-            update.isNewLinepath = std::exchange(isNewLinepath_, false);
+            update.isNewLinepath = isNewLinepath;
         if (isAboard_ && carrier_ && carrier_->carriesPassengers())
             update.isOnHelicopter = true;
         writeUpdate(update);

@@ -355,6 +355,28 @@ TEST_F(AircraftTest, AHelicoptersPathThatOnlyPassesACrewStopsItOnNoScreen) {
     }
 }
 
+// Until word of a new path comes, the others' copies fly on along the old one and may arrive where the owner's never
+// will. So the first word of a new path goes at once, even right after the word that ended the last.
+TEST_F(AircraftTest, AHelicopterCalledAwayJustBeforeAPickupTakesNobodyOnAnyScreen) {
+    const Unit& crew = scenario.place(ann, CUT_TEAM, {300, 82});
+    const Unit& helicopter = scenario.place(bob, HELICOPTER, {286, 82});
+    scenario.run(1);
+    bob.drag(helicopter.position(), bob.copyOf(crew)->position());
+    scenario.run(3 * Clock::kFrameSeconds);
+    bob.press(helicopter.position());
+    for (int frame = 0; frame < 15; ++frame) {
+        bob.move(helicopter.position() + QPointF(-60, 60));
+        scenario.run(Clock::kFrameSeconds);
+    }
+    bob.lift(helicopter.position() + QPointF(-60, 60));
+    scenario.run(2);
+    ASSERT_EQ(helicopter.passenger(), nullptr);
+    for (const Unit* copy : copiesOf(helicopter))
+        EXPECT_EQ(copy->passenger(), nullptr);
+    for (const Member* member : {&ann, &bob})
+        EXPECT_FALSE(member->copyOf(crew)->isAboard());
+}
+
 // A unit still in its owner's hand is nowhere yet for the others, so no carrier takes it on any screen.
 TEST_F(AircraftTest, NoCarrierMarksAUnitThatIsStillBeingPlaced) {
     const Unit& helicopter = scenario.place(ann, HELICOPTER, {100, 82});

@@ -32,9 +32,11 @@ TEST_F(Registry, ACopyShowsOncePlacedAndHearsOfADrawingEveryTenthFrame) {
     owner.room.sent.clear();
     owner.press(Player::kOnRoad);
     owner.move({300, 82});
+    owner.frames(1);
+    EXPECT_EQ(owner.room.sent.size(), 1U) << "the first word of a new path goes at once";
     owner.frames(9);
-    EXPECT_TRUE(owner.room.sent.empty());
-    owner.frames(11);
+    EXPECT_EQ(owner.room.sent.size(), 1U);
+    owner.frames(10);
     owner.lift({300, 82});
     EXPECT_EQ(owner.room.sent.size(), 3U);
     EXPECT_EQ(guest.sounds.played, QStringList{"CutTeam"}) << "once for the whole drawing";
