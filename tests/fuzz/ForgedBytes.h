@@ -147,16 +147,22 @@ private:
         }
     }
 
+    // One level is written and then copied: byte by byte, a hundred thousand levels took longer than a second of play.
     void nest(int levels) {
-        const bool isRecord = choices_.oneIn(2);
-        for (int level = 0; level < levels; ++level) {
-            if (isRecord) {
-                beginRecord();
-                string("a");
-            } else {
-                beginList(1);
-            }
+        const qsizetype start = out_.size();
+        const int referables = referables_;
+        const int strings = strings_;
+        const int traits = traits_;
+        if (choices_.oneIn(2)) {
+            beginRecord();
+            string("a");
+        } else {
+            beginList(1);
         }
+        out_.append(out_.sliced(start).repeated(levels - 1));
+        referables_ += (referables_ - referables) * (levels - 1);
+        strings_ += (strings_ - strings) * (levels - 1);
+        traits_ += (traits_ - traits) * (levels - 1);
         marker(Marker::Null);
     }
 

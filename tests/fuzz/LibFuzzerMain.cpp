@@ -6,6 +6,12 @@
 
 #include <algorithm>
 
+/// Every allocation records the calls that led to it, for the report of a fault that touches it. The game allocates so
+/// often that recording thirty calls took a tenth of a run; five still tell where a block came from and went.
+extern "C" const char* __asan_default_options() {
+    return "malloc_context_size=5";
+}
+
 /// Puts the target's corpus into the folder that the first argument other than a flag names.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // Never destroyed: at exit it would reach into Qt's database globals, which are made later and so go first.
