@@ -155,9 +155,17 @@ void FireSimulation::treeBurnt(const TerrainCell& cell) {
 }
 
 void FireSimulation::treeCatchOnFireNearby(TerrainCell& cell) {
-    const double seconds = cell.burnTime2 / (cell.waterCount > 0 ? kWetBurnOutSpeed : 1);
+    // Each screen's water lies a little apart from the others', so the commander alone judges whether water hastens the
+    // burn-out, and its broadcast tells the others when the cell burns out. Until it does they burn out as a dry cell.
+    const bool isGameMaster = context_.room.isGameMaster();
+    const bool isHastened = isGameMaster && cell.waterCount > 0;
+    if (isHastened)
+        changed_.newTreesThatAreUpdated.add(cell);
     // Burning out leaves alone a spread that is still due, which after a hand-over comes all the same.
-    cell.burnTween2 = timers_.after(seconds, [this, &cell] { treeDead(cell); });
+    if (isGameMaster || !context_.clock.tweenClock().secondsLeft(cell.burnTween2)) {
+        const double seconds = cell.burnTime2 / (isHastened ? kWetBurnOutSpeed : 1);
+        cell.burnTween2 = timers_.after(seconds, [this, &cell] { treeDead(cell); });
+    }
 
     const TextureTile* tile = tiles_.tileOf(cell);
     crackle_.countSpread(tile && tile->isAttached);
@@ -194,6 +202,13 @@ void FireSimulation::fireJump(const FireJump& jump) {
     embers_.launch(source->corner(), target->corner(), seconds);
     if (context_.room.isGameMaster())
         timers_.after(seconds, [this, source, target] { treeCatchOnFire(*target, *source, kChanceByEmber); });
+}
+
+void FireSimulation::burnOutIn(TerrainCell& cell, double seconds) {
+    if (!isOnFire(cell))
+        return;
+    context_.clock.tweenClock().cancel(cell.burnTween2);
+    cell.burnTween2 = timers_.after(seconds, [this, &cell] { treeDead(cell); });
 }
 
 void FireSimulation::killTree(TerrainCell& cell) {

@@ -131,7 +131,10 @@ void TerrainSync::sendNewTreesToServer() {
     }
     if (cells.isEmpty())
         return;
-    auto chunks = chunksOf(cells, TerrainNewBlits{}, context_.room.isGameMaster() ? statusOf : cutOf);
+    auto chunks =
+        context_.room.isGameMaster()
+            ? chunksOf(cells, TerrainNewBlits{}, [this](const TerrainCell& cell) { return broadcastStatusOf(cell); })
+            : chunksOf(cells, TerrainNewBlits{}, cutOf);
     cells.clear();
     sendChunks(std::move(chunks), 0, chunks_);
 }
@@ -196,6 +199,15 @@ void TerrainSync::sendChangesTo(const QString& userID, const std::vector<QPoint>
     chunks.back().lastChunk = isLast;
     for (TerrainNewUser& chunk : chunks)
         context_.room.sendDataToServer(std::move(chunk));
+}
+
+// A fire that has spread burns out on every screen when the commander's does, however much water hastened it there.
+CellStatus TerrainSync::broadcastStatusOf(const TerrainCell& cell) const {
+    CellStatus status = statusOf(cell);
+    const FireSimulation::Waits waits = fire_.waitsOf(cell);
+    if (!waits.spreadsIn)
+        status.burnsOutIn = waits.burnsOutIn;
+    return status;
 }
 
 CellStatus TerrainSync::pushedStatusOf(const TerrainCell& cell) const {
@@ -292,16 +304,18 @@ void TerrainSync::receive(const TerrainNewUser& record) {
 // so a hit that lands here after that would be counted twice, and stay when its own water dries.
 void TerrainSync::applyIgnition(const CellStatus& status, TerrainCell& cell) {
     takeFuelAndRetardant(status, cell);
-    if (status.state == cell.state)
-        return;
-    // A fire that a drop put out before the broadcast left had scorched its neighbours all the same.
-    const bool isUnlit = cell.state == TerrainState::NORMAL || cell.state == TerrainState::BURNT;
-    if (status.state == TerrainState::FIRE || (status.state == TerrainState::DEAD && isUnlit))
-        fire_.initTreeOnFire(cell);
-    if (status.state == TerrainState::DEAD)
-        fire_.killTree(cell);
-    else
-        fire_.setState(cell, status.state);
+    if (status.state != cell.state) {
+        // A fire that a drop put out before the broadcast left had scorched its neighbours all the same.
+        const bool isUnlit = cell.state == TerrainState::NORMAL || cell.state == TerrainState::BURNT;
+        if (status.state == TerrainState::FIRE || (status.state == TerrainState::DEAD && isUnlit))
+            fire_.initTreeOnFire(cell);
+        if (status.state == TerrainState::DEAD)
+            fire_.killTree(cell);
+        else
+            fire_.setState(cell, status.state);
+    }
+    if (status.burnsOutIn)
+        fire_.burnOutIn(cell, *status.burnsOutIn);
 }
 
 // A newcomer's fires and water go on from where the commander's had come, not from the start.

@@ -340,8 +340,9 @@ TEST(Drops, SprayHastensAFireUntilItIsReleased) {
     drops.release(released);
     EXPECT_DOUBLE_EQ(released.wetMultiplier, 0.65);
 
-    // Thirty seconds at three times the pace, then a fifth of thirty; and ten of thirty done, with thirty to follow.
-    for (const auto& [cell, seconds] : {std::pair{&soaked, 11.0}, {&released, 38.9}}) {
+    // Thirty seconds at three times the pace, then a fifth of thirty, three times as fast again once the broadcast of
+    // the hastened burn-out has redrawn the cell at the next second; and ten of thirty done, with thirty to follow.
+    for (const auto& [cell, seconds] : {std::pair{&soaked, 7.7}, {&released, 42.2}}) {
         game.clock.advance(seconds - 0.1);
         EXPECT_EQ(cell->state, FIRE);
         game.clock.advance(0.2);

@@ -98,6 +98,43 @@ TEST_F(FireAndWaterTest, WhatADropPutsOutAndWhereItLaysRetardantIsTheCommandersW
     EXPECT_THAT(apart, testing::IsEmpty());
 }
 
+// Ann's copy of a hose wets a burning cell just before it spreads, Bob's, a moment behind, just after: water hastens
+// its burn-out on Ann's screen, and Bob's must not let it burn on for seconds after hers has gone out.
+TEST_F(FireAndWaterTest, AFireBurnsOutWhenTheCommandersDoesHoweverTheWaterCameAtItsSpread) {
+    ann.lightFire({10, 10}, {30, 10});
+    TerrainCell* target = nullptr;
+    for (int step = 0; step < 300 && !target; ++step) {
+        scenario.run(0.1);
+        for (TerrainCell& cell : ann.map.grid().cells()) {
+            const std::optional<double> spreadsIn = ann.map.fire().waitsOf(cell).spreadsIn;
+            if (!target && !cell.isHandLit && spreadsIn && *spreadsIn > 2 && cell.burnTime2 > 6)
+                target = &cell;
+        }
+    }
+    ASSERT_TRUE(target) << "no fire spread far enough";
+    TerrainCell& bobs = bob.cell(target->i, target->j);
+    const auto spreadsIn = [](const Member& member, const TerrainCell& cell) {
+        return member.map.fire().waitsOf(cell).spreadsIn;
+    };
+    for (int step = 0; step < 100 && spreadsIn(ann, *target).value_or(0) > 0.3; ++step)
+        scenario.run(0.1);
+    ann.map.drops().spray(*target, 1);
+    for (int step = 0; step < 100 && (!isOnFire(bobs) || spreadsIn(bob, bobs)); ++step)
+        scenario.run(0.1);
+    scenario.run(0.2);
+    bob.map.drops().spray(bobs, 1);
+
+    int apart = 0;
+    int longest = 0;
+    for (int check = 0; check < 200; ++check) {
+        scenario.run(0.1);
+        apart = bobs.state != target->state ? apart + 1 : 0;
+        longest = std::max(longest, apart);
+    }
+    EXPECT_EQ(target->state, TerrainState::DEAD);
+    EXPECT_LE(longest, 15) << "tenths of a second that the cell differed";
+}
+
 // At ten times the speed a second of real time is ten of the game: a fire must not wait for it.
 TEST_F(FireAndWaterTest, OthersHearOfANewFireWithinAGameSecondOrSoAtAnySpeed) {
     ann.session.gameSpeed().gameSpeedSlider().setValue(1000);
