@@ -49,15 +49,27 @@ void Civilian::advanceTime() {
     if (state_ == UnitState::DEAD)
         return;
     // Copies a few pixels apart step into the fire at other moments, or some not at all: the owner's copy alone
-    // judges, and the others burn at its word. Once the owner has left, the commander's copy judges for it.
-    const bool judgesItsFate = speaksForUnit() || (context().room.isGameMaster() && registry().hasLeft(userID()));
-    if (terrainUnderUnit_ && isBurning(*terrainUnderUnit_) && judgesItsFate) {
+    // judges, and the others burn at its word.
+    if (terrainUnderUnit_ && isBurning(*terrainUnderUnit_) && judgesItsFate()) {
         burn();
         tellOfJudgement();
         return;
     }
     checkIfGroundUnitNearby();
     GroundUnit::advanceTime();
+}
+
+// Once the owner has left, the commander's copy judges for it.
+bool Civilian::judgesItsFate() const {
+    return speaksForUnit() || (context().room.isGameMaster() && registry().hasLeft(userID()));
+}
+
+// The word that it has died does not say of what; the blast that this screen saw it caught in does.
+void Civilian::dieAtWord() {
+    if (isCaughtInBlast())
+        die();
+    else
+        burn();
 }
 
 void Civilian::burn() {
@@ -132,8 +144,6 @@ void Civilian::readUpdate(const UnitUpdate& update) {
 
 void Civilian::afterUpdate(const UnitUpdate& update) {
     GroundUnit::afterUpdate(update);
-    if (state_ == UnitState::DEAD)
-        burn();
 }
 
 } // namespace outland

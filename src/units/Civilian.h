@@ -18,6 +18,8 @@ protected:
     void enterCell(const TerrainCell& cell) override;
     void arrivedAtDestination() override;
     bool speaksForUnit() const override { return isMyUnit() || wasOrderedHere_; }
+    bool judgesItsFate() const override;
+    void dieAtWord() override;
     void readUpdate(const UnitUpdate& update) override;
     void afterUpdate(const UnitUpdate& update) override;
 

@@ -43,13 +43,29 @@ void Explosive::onMouseUpUnit() {
     origin_.isMyUnit = false;
 }
 
+// Fire reaches each screen at its own moment, so the copy of the one who laid it alone watches for it, and its word
+// sets off every other copy.
 void Explosive::advanceTime() {
+    if (!speaksForUnit())
+        return;
     if (checkIfFireCounter_ > kFramesBetweenChecks) {
         checkIfFireCounter_ = 0;
-        if (isTouchedByFire())
+        if (isTouchedByFire()) {
             explode();
+            sendUpdatedUnit(true);
+        }
     }
     ++checkIfFireCounter_;
+}
+
+bool Explosive::speaksForUnit() const {
+    return userID() == context().room.myUserID();
+}
+
+void Explosive::afterUpdate(const UnitUpdate& update) {
+    lookAtCell();
+    if (update.state == UnitState::DEAD && terrainUnderUnit_)
+        explode();
 }
 
 bool Explosive::isTouchedByFire() const {
@@ -87,13 +103,13 @@ void Explosive::blast() {
         }
         for (Unit* unit : units) {
             if (kKillList.contains(unit->type()) && unit->terrainUnderUnit() == &cell)
-                unit->die();
+                unit->catchBlast();
         }
     });
 }
 
 void Explosive::writeUpdate(UnitUpdate& update) {
-    update.state = state_;
+    update.state = isDoomed_ ? UnitState::DEAD : state_;
     update.speedVariantBasedOnTerrain = 1;
 }
 

@@ -14,8 +14,9 @@ public:
 
 protected:
     void advanceTime() override;
+    bool speaksForUnit() const override;
     void writeUpdate(UnitUpdate& update) override;
-    void afterUpdate(const UnitUpdate&) override { lookAtCell(); }
+    void afterUpdate(const UnitUpdate& update) override;
 
 private:
     bool isTouchedByFire() const;

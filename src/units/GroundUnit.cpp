@@ -152,6 +152,8 @@ void GroundUnit::readUpdate(const UnitUpdate& update) {
 // Only a path of its own is an order to go somewhere. A change of mode, or a newcomer's copy, leaves the unit waiting
 // for its helicopter here as it does on the screen that sent it.
 void GroundUnit::afterUpdate(const UnitUpdate& update) {
+    if (state_ == UnitState::DEAD && !isDoomed_)
+        dieAtWord();
     if (rules_.callsOffPickup != GroundRules::CallsOff::Never && !update.points.empty())
         cancelPickup();
     // The owner's copy has judged the cell where it stands, and sent the pace that it has there.

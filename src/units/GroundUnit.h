@@ -47,6 +47,9 @@ protected:
     /// Sets the pace for a cell that is not too steep, and does the unit's work there.
     virtual void enterCell(const TerrainCell& cell) = 0;
 
+    /// For a copy whose owner's word says that the unit has died.
+    virtual void dieAtWord() { die(); }
+
     /// Does the work of a cell into which an update has put this copy, at the pace that the update brought.
     virtual void takeUpWorkIn(const TerrainCell&) {}
 

@@ -89,6 +89,14 @@ void Unit::die() {
         map().camera().moveMapTo(position());
 }
 
+void Unit::catchBlast() {
+    isCaughtInBlast_ = true;
+    if (!judgesItsFate() || isDoomed_)
+        return;
+    die();
+    tellOfJudgement();
+}
+
 void Unit::pulseAway(double peakScale) {
     isDoomed_ = true;
     schedule_.tween({.duration = kPulseHalfSeconds,

@@ -82,6 +82,11 @@ public:
     /// Takes the unit out of the game on this client. The object stays valid for the rest of the frame.
     void reset();
     void die();
+
+    /// Caught in an explosive's blast on this screen. Copies stand a little apart, so only the copy that judges the
+    /// unit's fate dies of it here and tells the others, whose copies die at its word.
+    void catchBlast();
+    bool isCaughtInBlast() const { return isCaughtInBlast_; }
     virtual void toggleNight();
 
     virtual bool takesTouches() const { return isMyUnit() && !isDoomed_ && !isAboard_; }
@@ -138,6 +143,9 @@ protected:
 
     /// Whether this client tells the room about the unit.
     virtual bool speaksForUnit() const { return isMyUnit(); }
+
+    /// Whether this client judges the unit's death, which its word brings to the others.
+    virtual bool judgesItsFate() const { return speaksForUnit(); }
 
     /// The fields that a class adds to an update. They are read before the common ones that depend on them.
     virtual void writeUpdate(UnitUpdate&) {}
@@ -251,6 +259,7 @@ private:
     bool isAboard_ = false;
     bool awaitsCarrier_ = false; ///< Its owner says it rides, but no carrier has come to this client yet.
     bool wasOnItsWay_ = false;
+    bool isCaughtInBlast_ = false;
 };
 
 inline const QString kTargetNormal = QStringLiteral("targetNormal");

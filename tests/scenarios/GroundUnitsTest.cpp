@@ -357,6 +357,35 @@ TEST_F(GroundUnitsTest, ABlastKillsTheUnprotectedForEverybody) {
     EXPECT_EQ(bob.units.numUnits(), 4 + 15);
 }
 
+// Fire reaches each screen at its own moment, and here a fire that only Bob's screen shows beside the charge stands for
+// that moment: his copy waits for the word of the commander, who laid it. Then each owner's copy judges whom the blast
+// takes, and a civilian's copies die of the blast, not of fire.
+TEST_F(GroundUnitsTest, AChargeGoesOffAtItsLayersWordAndEachOwnerJudgesWhomItTakes) {
+    bob.line().delaySeconds = 0.05;
+    const QPointF centre{320, 104};
+    const Unit& explosive = scenario.place(ann, EXPLOSIVE, centre);
+    const Unit& crew = scenario.place(bob, CUT_TEAM, centre + QPointF(3, 0) * kBlitSize);
+    const Unit& civilian = scenario.place(bob, CIVILIAN, centre + QPointF(-3, 0) * kBlitSize);
+    const QPoint under = nearestCellPosition(centre);
+    bob.cell(under.x() + 1, under.y()).state = TerrainState::FIRE;
+    scenario.run(3);
+    ASSERT_NE(bob.copyOf(explosive), nullptr);
+    EXPECT_FALSE(bob.copyOf(explosive)->isDoomed());
+    EXPECT_TRUE(crew.isInPlay() && !crew.isDoomed());
+
+    ann.lightFire({40, 24}, {40, 21});
+    ASSERT_TRUE(scenario.runUntil([&] { return explosive.isDoomed(); }));
+    scenario.run(0.5);
+    ASSERT_NE(ann.copyOf(civilian), nullptr);
+    EXPECT_TRUE(ann.copyOf(civilian)->isDoomed());
+    EXPECT_NE(ann.copyOf(civilian)->look().icon.frame, 2) << "the picture of one who burnt";
+    scenario.run(6);
+    for (Member* member : {&ann, &bob}) {
+        EXPECT_EQ(member->copyOf(crew), nullptr);
+        EXPECT_EQ(member->copyOf(civilian), nullptr);
+    }
+}
+
 TEST_F(GroundUnitsTest, ACivilianTakesAnybodysOrderButOnlyWithAFirefighterNear) {
     const Unit& civilian = scenario.place(ann, CIVILIAN, {200, kRoadY});
     scenario.place(bob, HOTSHOTS, {200, 110});

@@ -111,11 +111,19 @@ TEST_F(SpecialUnits, OnlyFireNextToAnExplosiveSetsItOffAndOnlyTheCommandersBlast
     table.seconds(2);
     EXPECT_FALSE(explosive.isDoomed());
 
+    // The guest's copy waits for the word of the one who laid it, whose fire the guest does not hear of here.
     for (Player* player : {&owner, &guest})
         player->ignite(41, 41);
     owner.room.echoes = false;
     table.seconds(4);
     EXPECT_GT(owner.count(TerrainState::FIRE), 10);
+    EXPECT_EQ(guest.sounds.played.count("Explosion"), 0);
+
+    for (const UnitUpdate& update : owner.room.sentOf<UnitUpdate>()) {
+        if (update.type == EXPLOSIVE)
+            guest.room.deliver(update, owner.room.myUserID());
+    }
+    table.seconds(4);
     EXPECT_EQ(guest.sounds.played.count("Explosion"), 1);
     EXPECT_EQ(guest.count(TerrainState::FIRE), 1);
 }
