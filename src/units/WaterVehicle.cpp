@@ -3,6 +3,7 @@
 #include "core/GameContext.h"
 #include "core/GameData.h"
 #include "core/Kelvane.h"
+#include "maps/Map.h"
 #include "platform/Random.h"
 
 namespace outland {
@@ -48,7 +49,11 @@ void WaterVehicle::enterCell(const TerrainCell& cell) {
             pace_ = 1;
         const bool hadWayAhead = route_.path().length() > 0;
         arrivedAtDestination();
-        returnToLastGoodTerrain();
+        // Where it turns back to, it stands as it stood before. Judged anew, a place where the ground stopped it too,
+        // such as where it was set down beside a house, would have it arrive there a second time, on this screen
+        // alone, and wet a disc that no copy knows of.
+        if (returnToLastGoodTerrain())
+            terrainUnderUnitPrevious_ = terrainUnderUnit_ = map().grid().terrainUnderPoint(position());
         callout(rules_.blocked, blockedClosing());
         if (hadWayAhead)
             sendUpdatedUnit(true);

@@ -206,5 +206,27 @@ TEST_F(FireAndWaterTest, ATouchTurnsAVehiclesWaterOffOnEveryScreenAtOnce) {
     EXPECT_EQ(ann.sounds.played.count("Engine"), ordersHeard + 1) << "the order sounds once";
 }
 
+// Placed beside a house in a wood, a brush truck stands where it cannot drive. Sent off, it meets the trees at once,
+// wets the ground there and turns back to where it stood, which it cannot take either: it has arrived all the same,
+// once, and every screen keeps the disc where it met the trees.
+TEST_F(FireAndWaterTest, ABrushTruckHemmedInByTreesArrivesOnceWhereverItTurnsBack) {
+    StoredGrid wood = flatGrid(kSide, kSide, TerrainType::TREE);
+    paint(wood, {10, 10, 1, 1}, TerrainType::BUILDING);
+    Scenario inWood{wood};
+    Member& ann = inWood.join("Ann");
+    Member& bob = inWood.join("Bob");
+    bob.line().delaySeconds = 0.05;
+    const Unit& truck = inWood.place(bob, UnitType::BRUSH_TRUCK, {12 * kBlitSize, 10 * kBlitSize + 4});
+    inWood.run(1);
+    for (const QPointF towards : {QPointF(60, 0), QPointF(0, 60), QPointF(-40, 40)}) {
+        SCOPED_TRACE(towards.x());
+        const qsizetype arrivals = bob.sounds.played.count("HoseTeam");
+        bob.drag(truck.position(), truck.position() + towards);
+        inWood.run(2);
+        EXPECT_EQ(bob.sounds.played.count("HoseTeam"), arrivals + 1);
+        EXPECT_THAT(differences(ann, bob), testing::IsEmpty());
+    }
+}
+
 } // namespace
 } // namespace outland::test
