@@ -283,9 +283,9 @@ void RoomGame::sample() {
     if (!chief)
         return;
     for (const Seat& seat : seats_) {
-        if (&seat.member == chief)
-            continue;
-        if (!isInStep(seat.member) || !isInStep(*chief)) {
+        // The others are measured against the commander's copy. A player who commands for a while and then is a
+        // member again starts afresh, so that what differed before its command does not seem to last through it.
+        if (&seat.member == chief || !isInStep(seat.member) || !isInStep(*chief)) {
             lasting_.forget(seat.member);
             continue;
         }
