@@ -39,7 +39,7 @@ constexpr CrewMode kModes[] = {
 };
 
 constexpr CrewRules kRules{
-    .ground = {.highestSlopeClass = 0, .hurriesOffMap = false},
+    .ground = {.highestSlopeClass = 0, .copiesEndPathAtSlope = false, .hurriesOffMap = false},
     .modes = kModes,
     .orderPlayback = {.volume = 1.4, .fadeOutSeconds = 10},
     .isOnFoot = false,

@@ -93,6 +93,12 @@ void Crew::stopAtFire() {
     look_.icon.frame = kHeldByFireFrame;
 }
 
+// A crew on foot turns back to where it last stood well, and a copy a little apart would turn back from a place of its
+// own: only the owner's judges a cliff, and tells the others.
+bool Crew::copiesJudgeSlopes() const {
+    return !rules_.isOnFoot && GroundUnit::copiesJudgeSlopes();
+}
+
 bool Crew::stopAtSlope() {
     if (!rules_.isOnFoot)
         return GroundUnit::stopAtSlope();

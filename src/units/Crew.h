@@ -47,6 +47,7 @@ protected:
 
     void enterCell(const TerrainCell& cell) override;
     bool stopAtSlope() override;
+    bool copiesJudgeSlopes() const override;
     void arrivedAtDestination() override;
     void playOrderSound() override;
     void readUpdate(const UnitUpdate& update) override;

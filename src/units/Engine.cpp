@@ -21,7 +21,7 @@ constexpr PaceRule kPaces[] = {
 };
 
 constexpr VehicleRules kRules{
-    .ground = {.highestSlopeClass = 0, .roadBeatsSlope = true},
+    .ground = {.highestSlopeClass = 0, .roadBeatsSlope = true, .copiesEndPathAtSlope = false},
     .paces = kPaces,
     .waterIntensity = 1.1,
     .waterDiameter = 95,

@@ -55,9 +55,8 @@ void GroundUnit::updateUnitOnNewTerrain() {
     const bool isHeldByOwner = !speaksForUnit() && ownersPace_ == 0;
     if (pace_ == 0 && !isBurning(*cell) && !isHeldByOwner)
         terrainUnderUnitPrevious_ = nullptr;
-    // Copies stand a little apart, so a copy that judged the slope by itself would turn back a cell early or late, or
-    // from a place of its own.
-    if (cell == terrainUnderUnitPrevious_ || (speaksForUnit() && isTooSteep() && stopAtSlope()))
+    const bool judgesSlope = speaksForUnit() || copiesJudgeSlopes();
+    if (cell == terrainUnderUnitPrevious_ || (judgesSlope && isTooSteep() && stopAtSlope()))
         return;
 
     enterCell(*cell);
@@ -85,7 +84,8 @@ bool GroundUnit::stopAtSlope() {
     // Ending the path judges the ground once more, which a unit at a standstill would do without end.
     if (pace_ == 0)
         pace_ = 1;
-    finishPath();
+    if (rules_.copiesEndPathAtSlope || speaksForUnit())
+        finishPath();
     showCommands();
     callout("That terrain is too steep!\nMust find another way!", rules_.steepClosing);
     return true;

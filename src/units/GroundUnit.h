@@ -16,6 +16,10 @@ struct GroundRules {
     bool roadBeatsSlope = false;          ///< Near a road or gravel no slope does.
     double slopeFactor = 1;               ///< On its pace where the slope class is 1.
     Closing steepClosing = Closing::Fades;
+    /// Where a slope stops it, each copy ends its path as a lifted finger would, and arrives there as the owner's does,
+    /// which a carrier's copies need to take up or set down their passengers. Else only the owner's copy judges the
+    /// slope, and its update brings the others the ended path.
+    bool copiesEndPathAtSlope = true;
     bool hurriesOffMap = true;
     bool boastsOffMap = true;
     bool orderResetsPace = true; ///< So that a new order gets it out of a fire.
@@ -53,9 +57,11 @@ protected:
     /// Does the work of a cell into which an update has put this copy, at the pace that the update brought.
     virtual void takeUpWorkIn(const TerrainCell&) {}
 
-    /// Returns false if the unit has nowhere to turn back to, and so takes the cell after all. Only the copy that
-    /// speaks for the unit judges a slope, and tells the others where it has turned back.
+    /// Returns false if the unit has nowhere to turn back to, and so takes the cell after all.
     virtual bool stopAtSlope();
+
+    /// Whether every copy judges a slope for itself, and not only the one that speaks for the unit.
+    virtual bool copiesJudgeSlopes() const { return rules_.copiesEndPathAtSlope; }
     virtual void onLeavingMap();
 
     /// Whether the place just judged is one to come back to.
