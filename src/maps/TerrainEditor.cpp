@@ -1,9 +1,12 @@
 #include "maps/TerrainEditor.h"
 
+#include "core/GameDataFields.h"
 #include "core/Geometry.h"
 #include "core/Room.h"
 #include "maps/Map.h"
 #include "platform/Random.h"
+
+#include <algorithm>
 
 namespace outland {
 namespace {
@@ -122,7 +125,8 @@ TerrainEditor::Cells TerrainEditor::elevate(QPoint centre) {
         const double falloff = falloffAt(cell, centre, settings.brushSize);
         if (falloff <= 0)
             return;
-        cell.elevation = elevationAfterDab(cell, falloff);
+        // A height past what a record may carry would leave the dab on this screen alone, as every other drops it.
+        cell.elevation = std::clamp(elevationAfterDab(cell, falloff), wire::kElevation.min, wire::kElevation.max);
         // Heights survive a reset, so their contour lines must too.
         cell.layerID = cell.originalLayerID = bandOf(cell.elevation);
         moved.push_back(&cell);

@@ -1,3 +1,5 @@
+#include "core/GameDataCodec.h"
+#include "core/GameDataFields.h"
 #include "maps/LineTool.h"
 #include "maps/TerrainEditor.h"
 #include "support/TestMap.h"
@@ -86,6 +88,26 @@ TEST(TerrainEditorTest, HeightsFallOffFromTheCentreAndSurviveAReset) {
     EXPECT_EQ(bench.cell(19, 19).elevation, -1);
     EXPECT_EQ(bench.cell(18, 20).elevation, 0);
     EXPECT_EQ(bench.cell(20, 20).layerID, -1);
+}
+
+// Another screen may have set a height at the edge of what a record carries. A dab there must not pass it, or every
+// other screen would drop the record of the dab, and the ground would differ for good.
+TEST(TerrainEditorTest, HeightsStayWithinWhatEveryScreenReads) {
+    Workbench bench;
+    bench.room.goOnline("1", "1");
+    bench.cell(10, 10).elevation = wire::kElevation.max;
+    bench.cell(30, 30).elevation = wire::kElevation.min;
+    for (const auto& [centre, step] : {std::pair{QPoint(10, 10), 50}, {QPoint(30, 30), -50}}) {
+        bench.editor.settings = {.tool = Tool::Elevation, .brushSize = 2, .elevationStep = step};
+        bench.stroke({centre});
+    }
+    EXPECT_EQ(bench.cell(10, 10).elevation, wire::kElevation.max);
+    EXPECT_EQ(bench.cell(30, 30).elevation, wire::kElevation.min);
+    bench.clock.advance(1.1);
+    const std::vector<DrawTerrain> sent = bench.room.sentOf<DrawTerrain>();
+    ASSERT_FALSE(sent.empty());
+    for (const DrawTerrain& record : sent)
+        EXPECT_TRUE(decodeGameData(encodeGameData(record)));
 }
 
 TEST(TerrainEditorTest, ASteepDabLeavesOnlyTheSlopesThatAreThere) {
