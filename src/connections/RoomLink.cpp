@@ -36,7 +36,7 @@ bool tellsOfTheGame(const GameData& record) {
 } // namespace
 
 RoomLink::RoomLink(Timeline& realTime, const Kelvane& kelvane, OsType osType)
-    : kelvane_(kelvane), osType_(osType), compressor_(realTime) {}
+    : realTime_(realTime), kelvane_(kelvane), osType_(osType), compressor_(realTime) {}
 
 RoomLink::~RoomLink() = default;
 
@@ -61,11 +61,19 @@ void RoomLink::enter(std::unique_ptr<RoomConnection> connection) {
         resetting_ = {roster_.users().begin(), roster_.users().end()};
     });
     connect(room, &RoomConnection::gameData, this, &RoomLink::processGameData);
-    connect(&compressor_, &DataCompressor::compressed, room, &RoomConnection::sendGameData);
+    connect(&compressor_, &DataCompressor::compressed, room, [this](const QByteArray& bytes) {
+        const double handedOverAt = handedOverAt_.empty() ? realTime_.now() : handedOverAt_.front();
+        if (!handedOverAt_.empty())
+            handedOverAt_.pop_front();
+        sendBytes(bytes, handedOverAt);
+    });
 }
 
 void RoomLink::leave() {
     compressor_.dropPending();
+    handedOverAt_.clear();
+    roundTrip_.clear();
+    legSeconds_ = 0;
     connection_.reset();
     roster_ = {};
     requestLimit_.clear();
@@ -79,10 +87,18 @@ void RoomLink::sendDataToServer(GameData record) {
         emit received(record, {});
     else if (!connection_ || !connection_->isConnected())
         return;
-    else if (kelvane_.enableMultiCore() && osType_ != OsType::iOS)
+    else if (kelvane_.enableMultiCore() && osType_ != OsType::iOS) {
+        handedOverAt_.push_back(realTime_.now());
         compressor_.compress(std::move(record));
-    else
-        connection_->sendGameData(encodeGameData(record));
+    } else {
+        sendBytes(encodeGameData(record), realTime_.now());
+    }
+}
+
+// A record's age counts from when the game handed it over, since that is when what it tells was so.
+void RoomLink::sendBytes(const QByteArray& bytes, double handedOverAt) {
+    roundTrip_.sent(bytes, handedOverAt);
+    connection_->sendGameData(bytes);
 }
 
 void RoomLink::sendResetGame() {
@@ -115,6 +131,10 @@ bool isCountedAlike(const GameData& record, const QByteArray& bytes) {
 } // namespace
 
 void RoomLink::processGameData(const QString& senderID, const QByteArray& bytes) {
+    if (senderID == myUserID()) {
+        roundTrip_.echoed(bytes, realTime_.now());
+        legSeconds_ = roundTrip_.legSeconds();
+    }
     const std::optional<GameData> record = decodeGameData(bytes);
     if (record && isCountedAlike(*record, bytes) && maySend(*record, senderID, gameMasterID(), roster_) &&
         !isOfTheGameBefore(*record, senderID) && requestLimit_.admits(*record, senderID, gameMasterID()))

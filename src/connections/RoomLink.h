@@ -3,9 +3,11 @@
 #include "connections/DataCompressor.h"
 #include "connections/RequestLimit.h"
 #include "connections/Roster.h"
+#include "connections/RoundTrip.h"
 #include "core/OsType.h"
 #include "core/Room.h"
 
+#include <deque>
 #include <memory>
 #include <set>
 
@@ -44,9 +46,11 @@ public:
     void sendGameMasterID();
 
 private:
+    void sendBytes(const QByteArray& bytes, double handedOverAt);
     void processGameData(const QString& senderID, const QByteArray& bytes);
     bool isOfTheGameBefore(const GameData& record, const QString& senderID);
 
+    Timeline& realTime_;
     const Kelvane& kelvane_;
     OsType osType_;
     Roster roster_;
@@ -55,6 +59,8 @@ private:
     std::set<QString> resetting_;
     std::unique_ptr<RoomConnection> connection_;
     DataCompressor compressor_;
+    std::deque<double> handedOverAt_; ///< When each record that the compressor holds was sent.
+    RoundTrip roundTrip_;
 };
 
 } // namespace outland

@@ -91,6 +91,7 @@ struct UnitUpdate {
     std::optional<double> sprayX; ///< The middle of the disc that a water vehicle keeps wet; none while it is off.
     std::optional<double> sprayY;
     std::optional<bool> isOnHelicopter; ///< Aboard a helicopter or a tank: for a newcomer, who cannot know it.
+    std::optional<int> lag; ///< Milliseconds that the sender's records take to reach the room, by its own measure.
 };
 
 struct WindUpdate {

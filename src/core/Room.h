@@ -37,6 +37,13 @@ public:
 
     bool isTarget(const QString& targetUser) const { return targetUser == kAllUsers || targetUser == myUserID(); }
 
+    /// What the game believes at most of how long a record takes one way. A worse line is guessed at no further.
+    static constexpr double kLongestLegSeconds = 1;
+
+    /// How long this player's records take to reach the room, in seconds of real time; 0 offline and until the room
+    /// has sent one back.
+    double legSeconds() const { return legSeconds_; }
+
     /// Sends a record to every member, this one included. Offline it is applied before the call returns.
     virtual void sendDataToServer(GameData record) = 0;
 
@@ -61,6 +68,7 @@ signals:
 
 protected:
     Membership membership_;
+    double legSeconds_ = 0;
 };
 
 } // namespace outland

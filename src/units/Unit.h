@@ -233,6 +233,7 @@ protected:
 
 private:
     void send();
+    void catchUp(const UnitUpdate& update);
     void stopDrawing();
     void resumeStroke(QPointF finger);
     void alight();

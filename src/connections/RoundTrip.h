@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <deque>
+
+namespace outland {
+
+/// Learns how long this client's records take to reach the room from the time that each takes to come back: the
+/// room relays every record to its sender too. The way there is taken to be as long as the way back.
+class RoundTrip {
+public:
+    /// The bytes of a record left at `now`, in seconds of real time.
+    void sent(const QByteArray& bytes, double now);
+
+    /// A record of this client's has come back. One that was never noted, or another's, is ignored.
+    void echoed(const QByteArray& bytes, double now);
+
+    /// Half the shortest of the last few round trips, which the queues of a busy moment do not lengthen; 0 before
+    /// any record has come back.
+    double legSeconds() const;
+
+    void clear();
+
+private:
+    struct Departure {
+        std::size_t hash;
+        double at;
+    };
+
+    std::deque<Departure> underWay_;
+    std::deque<double> trips_;
+};
+
+} // namespace outland

@@ -1,0 +1,107 @@
+#include "support/Copies.h"
+#include "support/Scenario.h"
+#include "support/TestMap.h"
+#include "units/Unit.h"
+
+#include <gmock/gmock.h>
+
+namespace outland::test {
+namespace {
+
+using enum UnitType;
+
+constexpr double kRoadY = 82;
+
+/// Grass, with a road along rows 9 to 11.
+StoredGrid roadside() {
+    StoredGrid grid = flatGrid(100, 40, TerrainType::GRASS);
+    paint(grid, {0, 9, 100, 3}, TerrainType::ROAD);
+    return grid;
+}
+
+/// A unit that one player sends across the map while the other watches.
+struct Trip {
+    const char* name;
+    UnitType type;
+    bool isTheCommanders; ///< Ann's, watched by Bob, rather than Bob's, watched by Ann.
+    QPointF from;
+    QPointF to;
+    int gameSpeedPercent = 100;
+};
+
+void PrintTo(const Trip& trip, std::ostream* out) {
+    *out << trip.name;
+}
+
+// Ann commands on a quick line and Bob is on a slow one, so that each record of a unit is a good few frames old when
+// it shows the unit on the other screen.
+struct CopiesInStepTest : testing::Test {
+    Member& joinOn(const QString& name, double delaySeconds) {
+        Member& member = scenario.arrive(name);
+        member.line().delaySeconds = delaySeconds;
+        scenario.enter(member);
+        require(scenario.runUntil([&] { return isInStep(member); }), "the member did not get into the game");
+        return member;
+    }
+
+    Scenario scenario{roadside(), 200};
+    Member& ann = joinOn("Ann", 0.03);
+    Member& bob = joinOn("Bob", 0.09);
+};
+
+struct TripTest : CopiesInStepTest, testing::WithParamInterface<Trip> {};
+
+// While the unit goes, the copy is never farther from its owner's than half the way that the owner's goes in a frame,
+// where a copy that took the record's word for where the unit is now would be three or four frames behind.
+TEST_P(TripTest, ACopyGoesWhereItsOwnersIsNotWhereItWasWhenTheRecordLeft) {
+    const Trip& trip = GetParam();
+    Member& owner = trip.isTheCommanders ? ann : bob;
+    Member& watcher = trip.isTheCommanders ? bob : ann;
+    ann.panels.panelMainMenu()->gameSpeedSlider()->setValue(trip.gameSpeedPercent);
+    Unit& unit = scenario.place(owner, trip.type, trip.from);
+    scenario.run(2);
+    const Unit* copy = watcher.copyOf(unit);
+    ASSERT_NE(copy, nullptr);
+
+    owner.drag(unit.position(), trip.to);
+    ASSERT_TRUE(scenario.runUntil([&] { return copy->route().path().size() > 1; }, 2));
+    const double width = owner.map.grid().terrainWidth();
+    double worstFrames = 0;
+    int framesMoved = 0;
+    // Until the unit has stood for a second or left the map.
+    for (int stillFrames = 0; stillFrames < 30 && unit.position().x() < width;) {
+        scenario.run(Clock::kFrameSeconds);
+        const double step = distance(unit.position(), unit.look().previous.position);
+        stillFrames = step == 0 ? stillFrames + 1 : 0;
+        if (step == 0)
+            continue;
+        ++framesMoved;
+        worstFrames = std::max(worstFrames, distance(copy->position(), unit.position()) / step);
+    }
+    EXPECT_GT(framesMoved, 60);
+    EXPECT_LE(worstFrames, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, TripTest,
+    testing::Values(Trip{"AnAirTankerOnItsPathAndStraightOnPastIt", BOMBER, false, {100, 200}, {500, 250}},
+                    Trip{"AnEngineOnTheRoad", ENGINE, false, {40, kRoadY}, {600, kRoadY}},
+                    Trip{"TheCommandersEngineAtThriceTheSpeed", ENGINE, true, {40, kRoadY}, {700, kRoadY}, 300}),
+    [](const testing::TestParamInfo<Trip>& info) { return std::string(info.param.name); });
+
+// The copy makes up its way frame by frame, so it arrives as the owner's does: once, at the end of the path.
+TEST_F(CopiesInStepTest, ACopyThatHasCaughtUpArrivesOnceWhereItsOwnersDid) {
+    Unit& engine = scenario.place(bob, ENGINE, {40, kRoadY});
+    scenario.run(2);
+    const qsizetype heardBefore = ann.sounds.played.count("HoseTeam");
+    bob.drag(engine.position(), {200, kRoadY});
+    ASSERT_TRUE(scenario.runUntil([&] { return engine.route().path().isEmpty(); }));
+    scenario.run(1);
+    const Unit* copy = ann.copyOf(engine);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->position(), engine.position());
+    EXPECT_EQ(ann.sounds.played.count("HoseTeam") - heardBefore, 1);
+}
+
+} // namespace
+} // namespace outland::test
