@@ -2,6 +2,7 @@
 
 #include "core/GameContext.h"
 #include "maps/SliderParam.h"
+#include "platform/Timeline.h"
 
 #include <QObject>
 
@@ -12,6 +13,9 @@ class GameSpeedControl : public QObject {
     Q_OBJECT
 
 public:
+    /// How long after the commander's choice a new speed takes hold in a room, on every screen alike.
+    static constexpr double kTakesHoldSeconds = 0.25;
+
     explicit GameSpeedControl(const GameContext& context);
 
     /// In percent.
@@ -21,10 +25,13 @@ public:
 
 private:
     void handleSliderChange();
-    void apply();
+    void applyIn(double seconds);
 
     GameContext context_;
     SliderParam gameSpeedSlider_{"Game Speed at %1%", {.minimum = 0, .maximum = 1000, .step = 10}, 100};
+    Schedule schedule_;
+    int changes_ = 0;
+    int changesApplied_ = 0;
 };
 
 } // namespace outland

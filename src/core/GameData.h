@@ -239,6 +239,7 @@ struct GameSpeed {
     static constexpr auto action = GameDataType::GAME_SPEED;
     double gameSpeed = 100; ///< Percent.
     QString userID;
+    std::optional<int> lag; ///< As of a unit's update.
 };
 
 struct VoteKickPlayer {

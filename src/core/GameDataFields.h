@@ -117,7 +117,7 @@ FIELDS(AddUnit, FIELD(userID), FIELD(playerName).mayBeUnset(), FIELD(xPlacement)
        FIELD(yPlacement).within(kMapPixels).mayBeUnset(), FIELD(type), FIELD(unitID).orNamed("id"),
        FIELD(isSmokejumperBacker));
 
-FIELDS(GameSpeed, FIELD(gameSpeed).within({0, 1000}), FIELD(userID));
+FIELDS(GameSpeed, FIELD(gameSpeed).within({0, 1000}), FIELD(userID), FIELD(lag).within({0, 60'000}));
 FIELDS(VoteKickPlayer, FIELD(kickPlayerName), FIELD(playerName));
 FIELDS(VoteYesKickPlayer, FIELD(kickPlayerName), FIELD(requestedBy));
 FIELDS(VoteNoKickPlayer, FIELD(kickPlayerName), FIELD(requestedBy));

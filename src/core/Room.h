@@ -4,6 +4,9 @@
 
 #include <QObject>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <type_traits>
 
 namespace outland {
@@ -44,6 +47,17 @@ public:
     /// has sent one back.
     double legSeconds() const { return legSeconds_; }
 
+    /// That, as the `lag` of a record: whole milliseconds, and none while it is not known.
+    std::optional<int> lagToTell() const {
+        const int lag = static_cast<int>(std::lround(legSeconds_ * kMillisecondsPerSecond));
+        return lag > 0 ? std::optional(lag) : std::nullopt;
+    }
+
+    /// How long ago a record that the room has just brought was sent, by the `lag` that its sender told with it.
+    double ageOf(std::optional<int> senderLag) const {
+        return std::clamp(senderLag.value_or(0) / kMillisecondsPerSecond, 0.0, kLongestLegSeconds) + legSeconds_;
+    }
+
     /// Sends a record to every member, this one included. Offline it is applied before the call returns.
     virtual void sendDataToServer(GameData record) = 0;
 
@@ -69,6 +83,9 @@ signals:
 protected:
     Membership membership_;
     double legSeconds_ = 0;
+
+private:
+    static constexpr double kMillisecondsPerSecond = 1000;
 };
 
 } // namespace outland

@@ -12,7 +12,6 @@ namespace outland {
 namespace {
 
 constexpr int kMaxSendCounter = 10;
-constexpr double kMillisecondsPerSecond = 1000;
 
 } // namespace
 
@@ -41,8 +40,7 @@ void Unit::send() {
                           .pointName = targetPoint_.pointName};
         route_.writeTo(update);
         const bool isNewLinepath = std::exchange(isNewLinepath_, false);
-        if (const int lag = roundToInt(room.legSeconds() * kMillisecondsPerSecond); lag > 0)
-            update.lag = lag;
+        update.lag = room.lagToTell();
         if (!traits_.isNeutral)
             update.isNewLinepath = isNewLinepath;
         if (isAboard_ && carrier_ && carrier_->carriesPassengers())
@@ -105,13 +103,12 @@ void Unit::processUnit(const UnitUpdate& update) {
 
 // The record came the sender's way to the room and then this client's way from it, and all the while the owner's
 // copy went on. Game frames run in real time, so a copy makes up that many of them, each as the owner's went, for it
-// to pass through what the owner's passed through: a hose that sprays as it runs, a tank that takes its passenger aboard.
-// Whole frames keep it on the owner's steps, so that it takes the last step of its path when the owner's does.
+// to pass through what the owner's passed through: a hose that sprays as it runs, a tank that takes its passenger
+// aboard. Whole frames keep it on the owner's steps, so that it takes the last step of its path when the owner's does.
 void Unit::catchUp(const UnitUpdate& update) {
     if (context().clock.gameSpeed() <= 0)
         return;
-    const double senderLeg = std::clamp(update.lag.value_or(0) / kMillisecondsPerSecond, 0.0, Room::kLongestLegSeconds);
-    const int frames = roundToInt((senderLeg + context().room.legSeconds()) / Clock::kFrameSeconds);
+    const int frames = roundToInt(context().room.ageOf(update.lag) / Clock::kFrameSeconds);
     for (int frame = 0; frame < frames && isInPlay_ && !isDoomed_; ++frame)
         advanceFrame();
     look_.previous = {position(), look_.rotation};

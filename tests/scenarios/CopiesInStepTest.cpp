@@ -27,6 +27,7 @@ struct Trip {
     QPointF from;
     QPointF to;
     int gameSpeedPercent = 100;
+    std::optional<int> gameSpeedOnTheWay; ///< What the commander sets once the unit is on its way.
 };
 
 void PrintTo(const Trip& trip, std::ostream* out) {
@@ -66,19 +67,23 @@ TEST_P(TripTest, ACopyGoesWhereItsOwnersIsNotWhereItWasWhenTheRecordLeft) {
     owner.drag(unit.position(), trip.to);
     ASSERT_TRUE(scenario.runUntil([&] { return copy->route().path().size() > 1; }, 2));
     const double width = owner.map.grid().terrainWidth();
+    double lastStep = 0;
     double worstFrames = 0;
     int framesMoved = 0;
     // Until the unit has stood for a second or left the map.
     for (int stillFrames = 0; stillFrames < 30 && unit.position().x() < width;) {
+        if (trip.gameSpeedOnTheWay && framesMoved == 30)
+            ann.panels.panelMainMenu()->gameSpeedSlider()->setValue(*trip.gameSpeedOnTheWay);
         scenario.run(Clock::kFrameSeconds);
         const double step = distance(unit.position(), unit.look().previous.position);
         stillFrames = step == 0 ? stillFrames + 1 : 0;
-        if (step == 0)
-            continue;
-        ++framesMoved;
-        worstFrames = std::max(worstFrames, distance(copy->position(), unit.position()) / step);
+        if (step > 0) {
+            lastStep = step;
+            ++framesMoved;
+        }
+        worstFrames = std::max(worstFrames, distance(copy->position(), unit.position()) / lastStep);
     }
-    EXPECT_GT(framesMoved, 60);
+    EXPECT_GE(framesMoved, 30);
     EXPECT_LE(worstFrames, 0.5);
 }
 
@@ -86,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
     EveryWay, TripTest,
     testing::Values(Trip{"AnAirTankerOnItsPathAndStraightOnPastIt", BOMBER, false, {100, 200}, {500, 250}},
                     Trip{"AnEngineOnTheRoad", ENGINE, false, {40, kRoadY}, {600, kRoadY}},
-                    Trip{"TheCommandersEngineAtThriceTheSpeed", ENGINE, true, {40, kRoadY}, {700, kRoadY}, 300}),
+                    Trip{"TheCommandersEngineAtThriceTheSpeed", ENGINE, true, {40, kRoadY}, {700, kRoadY}, 300},
+                    Trip{"AnAirTankerAsTheCommanderSpeedsUp", BOMBER, false, {100, 200}, {300, 250}, 100, 500},
+                    Trip{"AnEngineAsTheCommanderPauses", ENGINE, false, {40, kRoadY}, {600, kRoadY}, 300, 0}),
     [](const testing::TestParamInfo<Trip>& info) { return std::string(info.param.name); });
 
 // The copy makes up its way frame by frame, so it arrives as the owner's does: once, at the end of the path.

@@ -61,12 +61,13 @@ TEST_F(FireAndWaterTest, AFirePutOutBeforeItsBroadcastLeftEndsAlikeOnEveryScreen
     EXPECT_THAT(differences(ann, bob), testing::IsEmpty()) << "once dry";
 }
 
-// Each screen's copy of a tanker drops a few pixels from the others'. The game is paused, so that no fire burns out by
-// itself while the commander's word is on its way.
+// Each screen's copy of a tanker drops a few pixels from the others'. The game is paused before the first fire burns
+// out, so that none burns out by itself while the commander's word is on its way; a pause takes hold a moment after
+// the commander asks for it.
 TEST_F(FireAndWaterTest, WhatADropPutsOutAndWhereItLaysRetardantIsTheCommandersWord) {
     for (const int row : {10, 12, 14})
         ann.lightFire({5, row}, {35, row});
-    scenario.run(1.5);
+    scenario.run(1.5 - GameSpeedControl::kTakesHoldSeconds);
     ann.session.gameSpeed().gameSpeedSlider().setValue(0);
     scenario.run(0.5);
     ASSERT_GT(bob.count(TerrainState::FIRE), 50);
