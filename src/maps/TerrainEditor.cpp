@@ -30,6 +30,12 @@ double falloffAt(const TerrainCell& cell, QPoint centre, int radius) {
 
 TerrainEditor::TerrainEditor(const GameContext& context, Map& map) : context_(context), map_(map) {
     map.input().setTool(MapInput::Tool::Editor, this);
+    // Every screen drops a stroke that the room relays after a reset and before its sender's word that it has reset
+    // too. This screen raised that ground as the stroke was drawn, and heights outlast a reset, so it must lower it
+    // again where nobody else has it raised.
+    context.room.on<DrawTerrain>(&hearing_, [this](const DrawTerrain& record) { hear(record); });
+    QObject::connect(&map, &Map::wasReset, &hearing_, [this] { undoWhatTheResetCut(); });
+    QObject::connect(&map, &Map::aboutToClear, &hearing_, [this] { othersHeights_.clear(); });
 }
 
 TerrainEditor::~TerrainEditor() {
@@ -125,6 +131,7 @@ TerrainEditor::Cells TerrainEditor::elevate(QPoint centre) {
         const double falloff = falloffAt(cell, centre, settings.brushSize);
         if (falloff <= 0)
             return;
+        rememberHeightOf(cell);
         // A height past what a record may carry would leave the dab on this screen alone, as every other drops it.
         cell.elevation = std::clamp(elevationAfterDab(cell, falloff), wire::kElevation.min, wire::kElevation.max);
         // Heights survive a reset, so their contour lines must too.
@@ -149,14 +156,53 @@ double TerrainEditor::elevationAfterDab(const TerrainCell& cell, double falloff)
     return cell.elevation + roundHalfUp(settings.elevationStep * falloff);
 }
 
+void TerrainEditor::rememberHeightOf(TerrainCell& cell) {
+    if (isShared())
+        othersHeights_.try_emplace(&cell, Height{cell.elevation, cell.originalLayerID});
+}
+
+// What the room relays reaches every screen at the same place among the records, the sender's own included. Another
+// commander's stroke has been applied here by then, like everywhere, unless every screen dropped it.
+void TerrainEditor::hear(const DrawTerrain& record) {
+    if (record.targetUser != kAllUsers)
+        return;
+    const bool isOwn = record.userID == context_.room.myUserID();
+    for (const CellEdit& edit : record.listOfUpdatedTrees) {
+        TerrainCell* cell = map_.grid().cell(edit.i, edit.j);
+        if (!cell)
+            continue;
+        const Height relayed{edit.elevation, edit.layerID};
+        if (relayed == Height{cell->elevation, cell->originalLayerID})
+            othersHeights_.erase(cell);
+        else if (isOwn)
+            othersHeights_.insert_or_assign(cell, relayed);
+    }
+}
+
+void TerrainEditor::undoWhatTheResetCut() {
+    Cells lowered;
+    for (const auto& [cell, height] : othersHeights_) {
+        cell->elevation = height.elevation;
+        cell->layerID = cell->originalLayerID = height.layerID;
+        lowered.push_back(cell);
+    }
+    othersHeights_.clear();
+    if (!lowered.empty())
+        showRelief(lowered);
+}
+
 void TerrainEditor::showRelief(std::span<TerrainCell* const> changed) {
     for (TerrainCell* cell : map_.relief().drawMapRelief(changed))
         map_.painter().blitIt(*cell);
     map_.tiles().blitTerrainArea();
 }
 
+bool TerrainEditor::isShared() const {
+    return !context_.room.isOfflineMode() && context_.room.maxPlayers() > 1;
+}
+
 void TerrainEditor::record(TerrainCell& cell) {
-    if (!context_.room.isOfflineMode() && context_.room.maxPlayers() > 1) {
+    if (isShared()) {
         map_.changedCells().newDrawTrees.add(cell);
         map_.changedCells().allDrawTrees.add(cell);
     }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "core/GameContext.h"
+#include "core/GameData.h"
 #include "core/TerrainType.h"
 #include "maps/MapTool.h"
 
+#include <QObject>
+
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -53,8 +57,27 @@ private:
 
     double elevationAfterDab(const TerrainCell& cell, double falloff) const;
 
+    /// A cell's height, and the contour band that goes with it.
+    struct Height {
+        double elevation = 0;
+        int layerID = 0;
+        bool operator==(const Height&) const = default;
+    };
+
+    /// Keeps what the others have of a cell's height before a stroke first moves it.
+    void rememberHeightOf(TerrainCell& cell);
+
+    /// Takes what the room has relayed of a stroke as what every screen now has.
+    void hear(const DrawTerrain& record);
+
+    /// Puts back the heights that the others never got, because the room relayed them after a reset.
+    void undoWhatTheResetCut();
+
     /// Works out the slopes about changed cells and draws them.
     void showRelief(std::span<TerrainCell* const> changed);
+
+    /// Whether the others hear of this screen's strokes: not offline, nor in a room for one.
+    bool isShared() const;
 
     /// Notes an edited cell for the others, and for whoever joins later.
     void record(TerrainCell& cell);
@@ -63,6 +86,10 @@ private:
     Map& map_;
     std::optional<TerrainType> startOnExclude_;
     std::optional<double> staticElevation_;
+    /// The heights that the others hold of cells that this screen has raised or lowered since the room last relayed
+    /// them. A cell that the room has relayed as it stands here is not listed.
+    std::map<TerrainCell*, Height> othersHeights_;
+    QObject hearing_;
 };
 
 } // namespace outland

@@ -88,6 +88,47 @@ TEST_F(EditorTest, EditsOutlastTheirCommanderAndHeightsOutlastAReset) {
     EXPECT_TRUE(haveTheSameGround(bob, cat));
 }
 
+// A stroke that the room relays after its reset and before the commander's word that it has reset too is dropped on
+// every screen. Heights outlast a reset, so the commander's screen, which raised the ground as it drew, lowers it
+// again; a stroke that the room relayed first stays raised everywhere.
+TEST(EditorResetTest, TheCommandersHeightsAgreeWithEveryonesWhicheverTheRoomRelaysFirst) {
+    for (const bool isStrokeFirst : {true, false}) {
+        SCOPED_TRACE(isStrokeFirst);
+        Scenario scenario{flatGrid(40, 40)};
+        Member& ann = scenario.join("Ann");
+        Member& bob = scenario.join("Bob");
+        Member& cat = scenario.join("Cat");
+        ann.line().delaySeconds = 0.4;
+        bob.line().delaySeconds = 0.05;
+        ann.session.editor().settings = {.tool = TerrainEditor::Tool::Elevation, .brushSize = 4, .elevationStep = 150};
+        // Ann resets when she hears Bob's vote, 0.45 s after he casts it, and the room has her word 0.4 s later.
+        ann.panels.hud()->press(Hud::ResetButton);
+        require(
+            scenario.runUntil(
+                [&] { return bob.panels.resetVotePanel()->isShown() && cat.panels.resetVotePanel()->isShown(); }, 5),
+            "no vote panel");
+        cat.panels.resetVotePanel()->answer(true);
+        scenario.run(0.5);
+        bob.panels.resetVotePanel()->answer(true);
+        scenario.run(isStrokeFirst ? 0.35 : 0.55);
+        ann.drag({160, 160}, {240, 160});
+        scenario.run(3);
+
+        ASSERT_TRUE(ann.room.isGameMaster());
+        EXPECT_EQ(bob.cell(25, 20).elevation > 0, isStrokeFirst);
+        for (Member* member : {&bob, &cat}) {
+            EXPECT_EQ(std::ranges::count_if(ann.map.grid().cells(),
+                                            [&](const TerrainCell& cell) {
+                                                const TerrainCell& theirs = *member->map.grid().cell(cell.i, cell.j);
+                                                return std::tie(cell.elevation, cell.layerID, cell.grayValue) !=
+                                                       std::tie(theirs.elevation, theirs.layerID, theirs.grayValue);
+                                            }),
+                      0)
+                << member->room.playerName().toStdString();
+        }
+    }
+}
+
 TEST_F(EditorTest, WhatArrivedOfAStrokeIsDrawnWhenItsCommanderLeaves) {
     dab(ann, PanelMapEditor::FillBar, {0, 0}, "Sand");
     scenario.run(0.3);
