@@ -108,7 +108,7 @@ void Soak::troubleLine(Seat& seat) {
         line.delaySeconds = choices_.oneOf({0.001, 0.01, 0.05, 0.2, 0.6});
 }
 
-// One who is back in the lobby, by choice or not, comes straight back; one without a line gives up.
+// One who is back in the lobby, by choice or not, comes straight back; one without a line, or voted out, gives up.
 void Soak::readAlerts(Seat& seat) {
     NoticeBoard& notices = seat.member.notices;
     for (; notices.hasAlert(); notices.pressAlertButton()) {
@@ -118,6 +118,10 @@ void Soak::readAlerts(Seat& seat) {
             require(seat.wasCut || notices.alertMessage().contains("afk"), "an honest player was dropped");
             return quit(seat);
         }
+        // The room keeps a player whom it voted out from taking a seat again, so one who kept trying would be
+        // stuck on the way in for good.
+        if (notices.alertTitle() == "Incident Commander removed you!")
+            return quit(seat);
     }
     if (seat.wasCut)
         return quit(seat);
