@@ -92,6 +92,7 @@ struct UnitUpdate {
     std::optional<double> sprayY;
     std::optional<bool> isOnHelicopter; ///< Aboard a helicopter or a tank: for a newcomer, who cannot know it.
     std::optional<int> lag; ///< Milliseconds that the sender's records take to reach the room, by its own measure.
+    std::optional<bool> isSamePath; ///< The path is the last update's, and `points` is left empty.
 };
 
 struct WindUpdate {

@@ -106,10 +106,12 @@ public:
     void sendUpdatedUnit(bool forceSend = false);
 
     /// Sends the unit's update from this client, which may not speak for the unit but alone judges what it tells.
-    void tellOfJudgement() { send(); }
+    void tellOfJudgement() { send(PathWord::Always); }
 
     /// Sends the unit's update whoever speaks for it, for a newcomer who has yet to hear of it.
-    void introduce() { send(); }
+    void introduce() { send(PathWord::Always); }
+
+    /// Applies another client's update, with the path that the last one brought if this one says that it is the same.
     void processUnit(const UnitUpdate& update);
 
     /// The unit that this one has marked for pickup or holds, and the one that has marked or holds this one.
@@ -232,7 +234,10 @@ protected:
     Schedule schedule_;
 
 private:
-    void send();
+    /// Whether an update may leave out a path that the last one already brought.
+    enum class PathWord { WhenNew, Always };
+    void send(PathWord pathWord = PathWord::WhenNew);
+    void applyUpdate(const UnitUpdate& update);
     void catchUp(const UnitUpdate& update);
     void stopDrawing();
     void resumeStroke(QPointF finger);
@@ -248,6 +253,7 @@ private:
     QPointF position_;
     QPointF fingerOnStage_;
     std::optional<QPointF> caughtUpAt_; ///< Where it ran out of path while the finger was still drawing.
+    std::vector<QPointF> toldPoints_;   ///< The path of the last update that this client sent or applied.
     Unit* targetUnit_ = nullptr;
     Unit* carrier_ = nullptr;
     double dotsShownAt_ = 0;

@@ -138,7 +138,10 @@ void UnitRegistry::onUnitUpdate(const UnitUpdate& update, const QString& senderI
                           .type = update.type,
                           .unitID = update.id,
                           .isSmokejumperBacker = update.isSmokejumperBacker};
-    if (isMissing({update.type, update.id}) && admission.allowsIntroducing(request))
+    // A record that leaves its path out cannot bring a unit that this client has not heard of: the copy would stand
+    // without the path that its owner's follows. The owner's answer to a newcomer brings it whole.
+    const bool bringsPath = !update.isSamePath.value_or(false);
+    if (bringsPath && isMissing({update.type, update.id}) && admission.allowsIntroducing(request))
         addUnit(request);
     if (Unit* unit = find(update.type, update.id))
         unit->processUnit(update);

@@ -21,7 +21,7 @@ void Unit::sendUpdatedUnit(bool forceSend) {
     ++sendCounter_;
 }
 
-void Unit::send() {
+void Unit::send(PathWord pathWord) {
     if (isInPlay_) {
         sendCounter_ = 0;
         // An aircraft flies on along its heading once its path ends. Every copy takes up the swing of its heading from
@@ -49,11 +49,31 @@ void Unit::send() {
         // Only an aircraft's owner judges a crash, and the others learn of it from here.
         if (traits_.isAirUnit && isDoomed_)
             update.state = UnitState::DEAD;
+        // Most updates tell of a new pace or mode along the path that the last one brought, and a path is most of
+        // an update's bytes. Every client has heard that one, in the room's order, so it is left out. A newcomer has
+        // heard nothing yet, and a judge does not speak for the unit, so their words bring the path whatever it is.
+        if (pathWord == PathWord::WhenNew && !update.points.empty() && update.points == toldPoints_) {
+            update.points.clear();
+            update.isSamePath = true;
+        } else {
+            toldPoints_ = update.points;
+        }
         room.sendDataToServer(std::move(update));
     }
 }
 
 void Unit::processUnit(const UnitUpdate& update) {
+    if (!update.isSamePath.value_or(false)) {
+        toldPoints_ = update.points;
+        return applyUpdate(update);
+    }
+    UnitUpdate withPath = update;
+    withPath.points = toldPoints_;
+    withPath.isSamePath.reset();
+    applyUpdate(withPath);
+}
+
+void Unit::applyUpdate(const UnitUpdate& update) {
     if (!isInPlay_ || isDoomed_)
         return;
     if (traits_.isAirUnit && update.state == UnitState::DEAD) {

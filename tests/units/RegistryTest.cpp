@@ -67,6 +67,34 @@ TEST_F(Registry, APlayersResetSparesCiviliansAndLateUpdatesBringNothingBack) {
     EXPECT_NE(guest.units.find(HOSE_TEAM, late.id), nullptr) << "whoever comes back takes the room's units anew";
 }
 
+// A change of mode on the way leaves the path out, and every copy goes on along the one that it last heard of; a
+// newcomer, who has heard of none, is told the path whatever it is.
+TEST_F(Registry, AnUpdateOnTheSamePathLeavesItOutAndCopiesKeepTheirs) {
+    Unit& crew = owner.place(CUT_TEAM);
+    owner.drag(crew.position(), {400, 82});
+    table.seconds(0.5);
+    const Unit& copy = *guest.units.find(CUT_TEAM, crew.id());
+    ASSERT_GT(crew.route().path().points().size(), 2U);
+
+    owner.room.sent.clear();
+    owner.choose("Run");
+    const UnitUpdate changed = owner.room.sentOf<UnitUpdate>().back();
+    EXPECT_TRUE(changed.points.empty());
+    EXPECT_EQ(changed.isSamePath, true);
+    table.seconds(0.5);
+    EXPECT_EQ(copy.route().path().points(), crew.route().path().points());
+    EXPECT_EQ(copy.state(), crew.state());
+
+    owner.room.sent.clear();
+    owner.room.sendDataToServer(RequestUnitList{});
+    const UnitUpdate introduced = owner.room.sentOf<UnitUpdate>().back();
+    EXPECT_EQ(introduced.points, crew.route().path().points());
+    EXPECT_FALSE(introduced.isSamePath);
+
+    owner.drag(crew.position(), {200, 82});
+    EXPECT_FALSE(owner.room.sentOf<UnitUpdate>().back().points.empty()) << "a new path";
+}
+
 // Every owner resends type by type, so that newcomers stack the units alike.
 TEST_F(Registry, ANewcomerHearsOfThePlacedUnitsTypeByType) {
     owner.place(ENGINE, {300, 82});
