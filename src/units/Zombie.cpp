@@ -4,6 +4,7 @@
 #include "core/Kelvane.h"
 #include "core/Room.h"
 #include "maps/Map.h"
+#include "platform/Clock.h"
 #include "units/Bystanders.h"
 #include "units/UnitRegistry.h"
 
@@ -26,6 +27,9 @@ constexpr TerrainTypes kWater{TerrainType::WATER_DEEP, TerrainType::WATER_SHALLO
 constexpr double kScentPixels = 300;
 constexpr double kCatchPixels = 15;
 constexpr int kFramesBetweenWords = 15;
+constexpr int kFramesBetweenCorrections = 2;
+constexpr int kSteadyFrames = 5;   ///< A choice held for fewer frames flits.
+constexpr double kStrayPixels = 4; ///< How far the commander's copy may go from where the others' stand by its word.
 constexpr double kNamedPreyPixels = 20; ///< How far from where the owner saw it a copy still finds the prey.
 constexpr double kBubbleHeightPixels = 20;
 constexpr double kToppledRadians = toRadians(80);
@@ -46,6 +50,7 @@ void Zombie::initializeUnit() {
     GroundUnit::initializeUnit();
     if (origin_.hasPlacement)
         settle();
+    toldPlace_ = position();
 }
 
 void Zombie::onMouseUpUnit() {
@@ -53,6 +58,7 @@ void Zombie::onMouseUpUnit() {
         GroundUnit::onMouseUpUnit();
     else
         settle();
+    toldPlace_ = position();
 }
 
 // The commander's copy chooses whom to hunt and tells the others each time it chooses anew, and they hunt the same
@@ -65,30 +71,59 @@ void Zombie::advanceTime() {
     if (std::exchange(oldGroundUnit_, prey) != prey) {
         blare(context().kelvane, Sound::Zombie);
         prey_ = prey ? std::optional<Key>({prey->type(), prey->id()}) : std::nullopt;
+        framesOnPrey_ = 0;
+    } else {
+        ++framesOnPrey_;
     }
     tellOfPrey();
-    if (!prey)
-        return;
-    lastSeenPrey_ = prey->position();
-    if (distance(position(), prey->position()) < kCatchPixels && hunts())
-        take(*prey);
-    updateUnitOnNewTerrain();
-    tellOfNewPace();
-    if (isInsideMap())
-        moveAlong(toRadians(point_direction(position(), prey->position())), pace_);
+    if (prey) {
+        lastSeenPrey_ = prey->position();
+        if (distance(position(), prey->position()) < kCatchPixels && hunts())
+            take(*prey);
+        updateUnitOnNewTerrain();
+        if (isInsideMap())
+            moveAlong(toRadians(point_direction(position(), prey->position())), pace_);
+    }
+    walkAsCopiesDo();
 }
 
-// Where several units move about it, the zombie's choice may flit from one to another and back. Copies hear of it
-// at most twice a second, and a copy that has followed a unit a moment too long is put back where the owner's is.
+// Where several units move about it, the zombie's choice may flit from one to another and back with each step, and
+// it goes nowhere, or slowly along the edge of one unit's scent. The others hear of a choice at most twice a second,
+// and one that flits is told as none, so that their copies stand instead of walking off after the unit named last.
+// Whenever the commander's zombie has gone a few pixels from where the others' stand by its word, whether its choice
+// flits, its pace has changed or its prey has moved otherwise on their screens, it tells them again.
 void Zombie::tellOfPrey() {
     if (!hunts())
         return;
     ++framesSinceTold_;
-    if (prey_ == toldPrey_ || framesSinceTold_ < kFramesBetweenWords)
+    const bool strays =
+        distance(position(), toldPlace_) > kStrayPixels && framesSinceTold_ >= kFramesBetweenCorrections;
+    const bool choseAnew = steadyPrey() != toldPrey_ && framesSinceTold_ >= kFramesBetweenWords;
+    if (strays || choseAnew)
+        sendUpdatedUnit(true);
+}
+
+std::optional<Zombie::Key> Zombie::steadyPrey() const {
+    return framesOnPrey_ >= kSteadyFrames ? prey_ : std::nullopt;
+}
+
+// The others' copies walk from where the last word put them toward the unit that it named, at the pace that it told
+// of. The commander's keeps step with them, and a copy that may come to command does so from where it stands.
+void Zombie::walkAsCopiesDo() {
+    if (!hunts()) {
+        toldPrey_ = prey_;
+        toldPlace_ = position();
+        toldPace_ = pace_;
         return;
-    toldPrey_ = prey_;
-    framesSinceTold_ = 0;
-    sendUpdatedUnit(true);
+    }
+    const Unit* prey = toldPrey_ ? registry().find(toldPrey_->first, toldPrey_->second) : nullptr;
+    const bool isInside = toldPlace_.x() > 0 && toldPlace_.x() < map().grid().terrainWidth() && toldPlace_.y() > 0 &&
+                          toldPlace_.y() < map().grid().terrainHeight();
+    if (!prey || !prey->isAfield() || !isInside)
+        return;
+    const double radians = toRadians(point_direction(toldPlace_, prey->position()));
+    toldPlace_ +=
+        QPointF(std::cos(radians), std::sin(radians)) * route_.speed() * context().clock.gameSpeed() * toldPace_;
 }
 
 // The room gives each zombie to whoever commands as it rises, and it stays the room's: when the commander leaves or a
@@ -121,7 +156,11 @@ void Zombie::writeUpdate(UnitUpdate& update) {
     if (isDoomed_)
         update.state = UnitState::DEAD;
     update.points.clear();
-    Unit* prey = prey_ ? registry().find(prey_->first, prey_->second) : nullptr;
+    toldPrey_ = steadyPrey();
+    toldPlace_ = position();
+    toldPace_ = pace_;
+    framesSinceTold_ = 0;
+    Unit* prey = toldPrey_ ? registry().find(toldPrey_->first, toldPrey_->second) : nullptr;
     if (prey)
         update.points = {position(), prey->position()};
 }

@@ -32,11 +32,17 @@ private:
     Unit* namedPrey();
     void take(Unit& prey);
     void tellOfPrey();
+    /// The prey to tell the others of: none while the choice flits.
+    std::optional<Key> steadyPrey() const;
+    void walkAsCopiesDo();
     void topple();
 
     std::optional<Key> prey_;
-    std::optional<Key> toldPrey_; ///< The prey that the owner's copy last told the others of.
+    std::optional<Key> toldPrey_; ///< The prey that the others' copies hunt by the last word.
+    QPointF toldPlace_;           ///< Where the others' copies stand by the last word and their walk since.
+    double toldPace_ = 1;
     int framesSinceTold_ = 0;
+    int framesOnPrey_ = 0;
     QPointF lastSeenPrey_;
     const Unit* oldGroundUnit_ = nullptr; ///< Only ever compared: it may have left the game.
 };

@@ -760,6 +760,38 @@ TEST_F(ZombieTest, TheNextCommanderJudgesTheZombieOnceTheOneWhomTheRoomGaveItHas
     EXPECT_EQ(other.copyOf(civilian), nullptr);
 }
 
+// A unit at the edge of the zombie's scent makes its choice flit with each step between two others on either side, and
+// it goes nowhere. The others hear of its choices at most twice a second: at top speed, their copies must not walk
+// off after the one named last, nor stand apart once the game pauses.
+TEST_F(ZombieTest, EveryCopyStandsWithAZombieWhoseChoiceFlits) {
+    bob.line().delaySeconds = 0.05;
+    ASSERT_TRUE(scenario.runUntil([&] { return !ann.units.unitList().empty() && !bob.units.unitList().empty(); }));
+    const Unit& zombie = *ann.units.unitList().front();
+    const Unit& copy = *bob.copyOf(zombie);
+    const QPointF grave = zombie.position();
+    const QPointF inland{grave.x() < kColumns * kBlitSize / 2 ? 1.0 : -1.0, 0};
+    // In that order on Ann's screen: the first within scent is the one that the zombie leaves for a closer one.
+    for (const double along : {310.0, -140.0, 100.0}) {
+        scenario.place(ann, CIVILIAN, grave + inland * along);
+        scenario.run(0.5);
+    }
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    scenario.run(2);
+    const QPointF standing = zombie.position();
+    double farthest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        scenario.run(Clock::kFrameSeconds);
+        farthest = std::max(farthest, distance(copy.position(), zombie.position()));
+    }
+    EXPECT_THAT(zombie.position(), IsNear(standing, 5)) << "the choice does not flit";
+    EXPECT_LE(farthest, 6);
+
+    speed.setValue(0);
+    scenario.run(1);
+    EXPECT_THAT(copy.position(), IsNear(zombie.position(), 6));
+}
+
 // Each owner tells a newcomer of its units. A laid explosive answers to nobody, and the zombies outlast the commander
 // whom the room gave them to.
 TEST_F(ZombieTest, ANewcomerSeesTheZombiesAndTheExplosivesAlreadyOnTheMap) {
