@@ -10,6 +10,7 @@ namespace outland {
 namespace {
 
 constexpr double kTickSeconds = 1;
+constexpr double kGameSecondsBetweenIgnitions = 2;
 
 // Due times on a timeline are sums of frames, which are not exact in binary.
 constexpr double kToleranceSeconds = 1e-3;
@@ -100,13 +101,16 @@ void Map::updateMap() {
     fire_.countTreesOnFire();
 }
 
-// New fires and cuts leave once a second, and when the game runs faster once a second of game time, so that the other
-// screens are never more than a second or so of game time behind them.
+// The commander's fires leave once a second, or every other second of game time when the game runs faster; a member
+// ticks once a second, or once a second of game time, and sends its cuts at every third. With the relay's delay the
+// others hear of a fire well within five seconds of game time, and at top speed a record carries two seconds of the
+// front, not one, for half the records.
 void Map::sendCellsIfDue() {
     const double realTime = context_.clock.realTime().now();
     const double gameTime = context_.clock.tweenClock().now();
+    const double gameSeconds = context_.room.isGameMaster() ? kGameSecondsBetweenIgnitions : kTickSeconds;
     if (realTime - lastSentRealTime_ < kTickSeconds - kToleranceSeconds &&
-        gameTime - lastSentGameTime_ < kTickSeconds - kToleranceSeconds)
+        gameTime - lastSentGameTime_ < gameSeconds - kToleranceSeconds)
         return;
     lastSentRealTime_ = realTime;
     lastSentGameTime_ = gameTime;

@@ -136,8 +136,9 @@ TEST_F(FireAndWaterTest, AFireBurnsOutWhenTheCommandersDoesHoweverTheWaterCameAt
     EXPECT_LE(longest, 15) << "tenths of a second that the cell differed";
 }
 
-// At ten times the speed a second of real time is ten of the game: a fire must not wait for it.
-TEST_F(FireAndWaterTest, OthersHearOfANewFireWithinAGameSecondOrSoAtAnySpeed) {
+// At ten times the speed a second of real time is ten of the game: a fire must not wait for it, though it may wait
+// for two of the game, so that each record carries more of the front.
+TEST_F(FireAndWaterTest, OthersHearOfANewFireWithinAFewGameSecondsAtAnySpeed) {
     ann.session.gameSpeed().gameSpeedSlider().setValue(1000);
     scenario.run(0.5);
     for (int fire = 0; fire < 5; ++fire) {
@@ -150,7 +151,7 @@ TEST_F(FireAndWaterTest, OthersHearOfANewFireWithinAGameSecondOrSoAtAnySpeed) {
                 lit.push_back(cell.position());
         }
         ASSERT_FALSE(lit.empty());
-        scenario.run(0.23);
+        scenario.run(0.33);
         for (const QPoint cell : lit)
             EXPECT_NE(bob.cell(cell.x(), cell.y()).state, TerrainState::NORMAL);
     }
