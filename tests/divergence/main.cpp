@@ -6,8 +6,8 @@
 
 // Plays a room for each seed and size, and tells how far every member's copy of the game is from the commander's:
 // at the checkpoints, at the end, and summed over all games at the end on the last line. Unless it is only to
-// report, it fails where the sums at the end break the agreement that `breachesOfAgreement` sets, or play went past
-// the bounds below.
+// report, it fails where the sums at the end break the agreement that `breachesOfAgreement` sets, or, unless it is
+// to judge the end alone, where play went past the bounds below.
 namespace {
 
 using outland::test::Divergence;
@@ -18,12 +18,13 @@ constexpr double kMostMedianPixels = 2;
 constexpr double kLongestGameSeconds = 5;
 
 constexpr const char* kUsage =
-    "Usage: outland-divergence [--seeds FIRST[-LAST]] [--players N,N,...] [--short] [--report-only] [--details]\n"
-    "                          [--traffic]\n"
+    "Usage: outland-divergence [--seeds FIRST[-LAST]] [--players N,N,...] [--short] [--report-only | --end-only]\n"
+    "                          [--details] [--traffic]\n"
     "  --seeds      the seeds to play, by default 1-6\n"
     "  --players    who play from the start in each room, by default 2,5,15; a late joiner and a newcomer come on top\n"
     "  --short      shorter games\n"
     "  --report-only  exit 0 even past the bounds\n"
+    "  --end-only   exit 0 past the bounds of play, but not past those at the end\n"
     "  --details    list what differs on each screen at each checkpoint\n"
     "  --traffic    tell what each kind of record cost, received by all the members together\n";
 
@@ -33,6 +34,7 @@ struct Options {
     std::vector<int> sizes{2, 5, 15};
     bool isShort = false;
     bool reportsOnly = false;
+    bool judgesEndOnly = false;
     bool showsDetails = false;
     bool talliesRecords = false;
 };
@@ -46,6 +48,8 @@ std::optional<Options> read(const QStringList& arguments) {
             options.isShort = true;
         } else if (argument == "--report-only") {
             options.reportsOnly = true;
+        } else if (argument == "--end-only") {
+            options.judgesEndOnly = true;
         } else if (argument == "--details") {
             options.showsDetails = true;
         } else if (argument == "--traffic") {
@@ -219,13 +223,14 @@ int main(int argc, char** argv) {
     QStringList breaches;
     for (const QString& breach : outland::test::breachesOfAgreement(end))
         breaches << breach + " at the end";
-    if (all.worstMedian > kMostMedianPixels)
-        breaches << QString("the median unit was more than %1 px away during play").arg(kMostMedianPixels);
-    if (all.longestSeconds > kLongestGameSeconds)
-        breaches << QString("something differed for more than %1 s of game time").arg(kLongestGameSeconds);
     if (unplayed > 0)
         breaches << QString("%1 games could not be played").arg(unplayed);
-    for (const QString& breach : breaches)
+    QStringList breachesOfPlay;
+    if (all.worstMedian > kMostMedianPixels)
+        breachesOfPlay << QString("the median unit was more than %1 px away during play").arg(kMostMedianPixels);
+    if (all.longestSeconds > kLongestGameSeconds)
+        breachesOfPlay << QString("something differed for more than %1 s of game time").arg(kLongestGameSeconds);
+    for (const QString& breach : breaches + breachesOfPlay)
         std::printf("Past the bounds: %s\n", qPrintable(breach));
 
     std::printf("At the end: %d cells differ (%d by state, %d by water, %d by type, %d by elevation), %d unit pairs, "
@@ -235,5 +240,6 @@ int main(int argc, char** argv) {
                 end.missing + end.extra, number(end.farthest).c_str(), number(all.worstMedian, 1).c_str(),
                 number(all.longestSeconds, 1).c_str());
     std::fflush(stdout);
-    return breaches.isEmpty() || options->reportsOnly ? 0 : 1;
+    const bool passes = breaches.isEmpty() && (breachesOfPlay.isEmpty() || options->judgesEndOnly);
+    return passes || options->reportsOnly ? 0 : 1;
 }
