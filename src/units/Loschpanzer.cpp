@@ -55,10 +55,15 @@ void Loschpanzer::advanceTime() {
 }
 
 // Every copy has marked the unit at the end of the owner's path, so each takes it aboard, or sets it down, as it
-// arrives there.
+// arrives there. Setting a passenger down leaves the tank in its plain mode, which the owner tells: a copy that came
+// to the end before the owner's, and set its passenger down there, drives on again at the owner's next word, and
+// arrives a second time with nobody aboard to set down.
 void Loschpanzer::arrivedAtDestination() {
     Carrier::arrivedAtDestination();
+    const UnitState before = state_;
     pickUpOrSetDown();
+    if (state_ != before && speaksForUnit())
+        sendUpdatedUnit(true);
 }
 
 bool Loschpanzer::isStoppedByFire(const TerrainCell& cell) const {

@@ -312,6 +312,28 @@ TEST_F(GroundUnitsTest, TheTankCarriesItsPassengerOnEveryScreen) {
         EXPECT_THAT(member->copyOf(crew)->position(), IsNear(QPointF(500, kRoadY), 2));
 }
 
+// A copy that heard late of the tank's slowing down on the way has set the passenger down at the end already, and
+// then drives the last stretch again with nobody aboard. It learns from the owner's word that the tank has set its
+// passenger down, and stands in the same mode as the owner's.
+TEST_F(GroundUnitsTest, EveryCopyOfTheTankEndsItsRideInTheOwnersMode) {
+    const Unit& crew = scenario.place(ann, CUT_TEAM, {300, 104});
+    const Unit& tank = scenario.place(ann, LOSCHPANZER, {200, kRoadY});
+    scenario.run(0.5);
+    send(ann, tank, crew.position() + QPointF(5, 5));
+    ASSERT_TRUE(crew.isAboard());
+
+    ann.drag(tank.position(), {560, 140});
+    scenario.run(0.3);
+    bob.line().isStalled = true;
+    ASSERT_TRUE(scenario.runUntil([&] { return crew.isAfield(); }, 30));
+    scenario.run(2);
+    bob.line().isStalled = false;
+    scenario.run(5);
+    EXPECT_EQ(tank.state(), UnitState::NORMAL);
+    EXPECT_EQ(bob.copyOf(tank)->state(), tank.state());
+    EXPECT_TRUE(bob.copyOf(crew)->isAfield());
+}
+
 // A newcomer learns from the passenger's own update that it rides, and in which carrier: the one where it is.
 TEST_F(GroundUnitsTest, ANewcomerSeesThePassengerRideAndGetOffWhereTheOthersDo) {
     const Unit& crew = scenario.place(bob, HOSE_TEAM, {300, 104});
