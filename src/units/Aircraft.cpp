@@ -124,6 +124,8 @@ void Aircraft::crashInto(const Unit& other) {
     crash();
     if (!hasCrashed)
         sendUpdatedUnit(true);
+    // After the word of the crash, so that the passenger's word finds it on the ground on every screen.
+    leaveWreck();
     if (isMyUnit()) {
         map().camera().moveMapTo(position());
         emit registry().ownAircraftCrashed(playerName(), other.playerName());
@@ -132,6 +134,7 @@ void Aircraft::crashInto(const Unit& other) {
 
 void Aircraft::crashAsReported() {
     crash();
+    leaveWreck();
 }
 
 void Aircraft::crash() {

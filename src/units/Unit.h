@@ -131,6 +131,10 @@ public:
     void takeAboard();
     void setDown();
 
+    /// For a carrier that crashes: whoever it holds or has marked stands on the ground, and that unit's owner tells
+    /// the others where.
+    void leaveWreck();
+
 protected:
     Unit(UnitRegistry& registry, const UnitTraits& traits, UnitOrigin origin);
 

@@ -65,6 +65,22 @@ void Unit::alight() {
     enable();
 }
 
+// Only the carrier's owner judges its crash, and the others hear of it a moment later, when their copies may have
+// taken aboard a unit that the owner's never reached. A wreck carries nobody, so every screen sets it down on hearing
+// of the crash, and the word of the unit's own owner, which comes after that news, puts it on one spot for all. A
+// jumper's plane is no carrier: its jumpers go down with it, as they always have.
+void Unit::leaveWreck() {
+    Unit* unit = targetUnit_;
+    if (!unit || !carriesPassengers())
+        return;
+    if (unit->isAboard_)
+        unit->alight();
+    else
+        unmark();
+    unit->enable();
+    unit->sendUpdatedUnit(true);
+}
+
 bool Unit::boardWhereTheOwnerSays(const UnitUpdate& update) {
     if (!canBeCarried(type()))
         return false;

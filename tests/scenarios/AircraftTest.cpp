@@ -377,6 +377,36 @@ TEST_F(AircraftTest, AHelicopterCalledAwayJustBeforeAPickupTakesNobodyOnAnyScree
         EXPECT_FALSE(member->copyOf(crew)->isAboard());
 }
 
+// Only the helicopter's owner judges its crash, and the others hear of it a moment later: by then their copies may
+// have reached the crew and taken it aboard. A wreck carries nobody, so on every screen the crew stands on the ground
+// again, where its own owner says.
+TEST_F(AircraftTest, AHelicopterThatCrashesJustShortOfItsPickupLeavesTheCrewOnTheGroundOnEveryScreen) {
+    Member& cat = scenario.join("Cat");
+    cat.line().delaySeconds = 0.01;
+    const Unit& crew = scenario.place(ann, HOSE_TEAM, {300, 82});
+    const Unit& helicopter = scenario.place(bob, HELICOPTER, {100, 82});
+    scenario.place(ann, HELICOPTER, {300, 23});
+    scenario.run(1);
+    bob.drag(helicopter.position(), bob.copyOf(crew)->position());
+    scenario.run(0.3);
+    bob.line().delaySeconds = 1;
+    await([&] { return helicopter.isDoomed(); });
+    ASSERT_EQ(helicopter.passenger(), nullptr) << "the owner's copy crashed before it reached the crew";
+    scenario.run(4);
+    for (const Member* member : {&ann, &bob, &cat}) {
+        ASSERT_FALSE(member->units.find(HELICOPTER, helicopter.id()));
+        EXPECT_FALSE(member->copyOf(crew)->isAboard());
+        EXPECT_TRUE(member->copyOf(crew)->isAfield());
+        EXPECT_THAT(member->copyOf(crew)->position(), IsNear(crew.position(), 1e-6));
+    }
+
+    ann.drag(crew.position(), {200, 200});
+    await([&] { return crew.route().path().isEmpty(); });
+    scenario.run(1);
+    for (const Member* member : {&ann, &bob, &cat})
+        EXPECT_THAT(member->copyOf(crew)->position(), IsNear(QPointF(200, 200), 1e-6));
+}
+
 // A unit still in its owner's hand is nowhere yet for the others, so no carrier takes it on any screen.
 TEST_F(AircraftTest, NoCarrierMarksAUnitThatIsStillBeingPlaced) {
     const Unit& helicopter = scenario.place(ann, HELICOPTER, {100, 82});
