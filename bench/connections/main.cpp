@@ -2,6 +2,7 @@
 // each round the server's resident size is read, once it has let everybody go. A server runs for months, so what one
 // round leaves behind must not pile up with the next: fails if the last rounds grew it by more than a small margin.
 
+#include "BenchRooms.h"
 #include "platform/WallClockTicker.h"
 #include "service/ServiceClient.h"
 #include "service/WebSocketTransport.h"
@@ -63,16 +64,10 @@ class Visitor {
 public:
     Visitor(Transport& transport, Timeline& realTime, const QString& roomID) : client_(transport, realTime) {
         client_.connectAsGuest("Visitor" + kGuestSuffix, nullptr, {});
-        const RoomData data{
-            .name = roomID, .map = kNewMapKey, .maxUnits = 50, .maxPlayers = kMaxRoomPlayers, .minVersion = 0.716};
-        client_.createJoinRoom(roomID, data, &client_, [this](auto seat) {
+        client_.createJoinRoom(roomID, benchRoom(roomID), &client_, [this](auto seat) {
             isAnswered_ = true;
-            if (!seat) {
-                static int told = 0;
-                if (told++ < 3)
-                    std::fprintf(stderr, "no seat: %s\n", qUtf8Printable(seat.error().text));
-                return;
-            }
+            if (!seat)
+                return tellOfNoSeat(seat.error());
             room_ = std::move(*seat);
             room_->sendGameData(QByteArray(500, 'r'));
         });

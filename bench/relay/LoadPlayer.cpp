@@ -1,5 +1,7 @@
 #include "LoadPlayer.h"
 
+#include "BenchRooms.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -17,16 +19,9 @@ struct Stamp {
 LoadPlayer::LoadPlayer(Transport& transport, Timeline& realTime, const QString& roomID, Tally& tally)
     : client_(transport, realTime), tally_(tally) {
     client_.connectAsGuest("Load" + kGuestSuffix, nullptr, {});
-    // The editor's rooms need no map in the store.
-    const RoomData data{
-        .name = roomID, .map = kNewMapKey, .maxUnits = 50, .maxPlayers = kMaxRoomPlayers, .minVersion = 0.716};
-    client_.createJoinRoom(roomID, data, this, [this](auto seat) {
-        if (!seat) {
-            static int told = 0;
-            if (told++ < 3)
-                std::fprintf(stderr, "no seat: %s\n", qUtf8Printable(seat.error().text));
-            return;
-        }
+    client_.createJoinRoom(roomID, benchRoom(roomID), this, [this](auto seat) {
+        if (!seat)
+            return tellOfNoSeat(seat.error());
         room_ = std::move(*seat);
         connect(room_.get(), &RoomConnection::gameData, this, &LoadPlayer::receive);
     });
