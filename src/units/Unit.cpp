@@ -127,16 +127,15 @@ void Unit::followPath(double pace) {
     arrivedAtDestination();
 }
 
-void Unit::moveAlong(double radians, double pace) {
-    position_ += QPointF(std::cos(radians), std::sin(radians)) * route_.speed() * context().clock.gameSpeed() * pace;
+QPointF Unit::step(double radians, double pace) const {
+    return QPointF(std::cos(radians), std::sin(radians)) * route_.speed() * context().clock.gameSpeed() * pace;
 }
 
-bool Unit::isInsideMap(double marginPixels) const {
+bool Unit::isInsideMap(QPointF point, double marginPixels) const {
     const auto isInside = [=](double value, double size) {
         return value > -marginPixels && value < size + marginPixels;
     };
-    return isInside(position().x(), map().grid().terrainWidth()) &&
-           isInside(position().y(), map().grid().terrainHeight());
+    return isInside(point.x(), map().grid().terrainWidth()) && isInside(point.y(), map().grid().terrainHeight());
 }
 
 void Unit::arrivedAtDestination() {

@@ -187,10 +187,14 @@ protected:
     void moveTo(QPointF position) { position_ = position; }
 
     /// One frame's way in a direction, off any path.
-    void moveAlong(double radians, double pace = 1);
+    void moveAlong(double radians, double pace = 1) { position_ += step(radians, pace); }
+
+    /// The way that one frame takes the unit in a direction, at some pace.
+    QPointF step(double radians, double pace = 1) const;
 
     /// Whether the unit lies strictly inside the map, widened by a margin on every side.
-    bool isInsideMap(double marginPixels = 0) const;
+    bool isInsideMap(double marginPixels = 0) const { return isInsideMap(position(), marginPixels); }
+    bool isInsideMap(QPointF point, double marginPixels = 0) const;
 
     /// Moves without the view gliding there.
     void jumpTo(QPointF position) { look_.previous.position = position_ = position; }

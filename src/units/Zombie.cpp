@@ -117,13 +117,9 @@ void Zombie::walkAsCopiesDo() {
         return;
     }
     const Unit* prey = toldPrey_ ? registry().find(toldPrey_->first, toldPrey_->second) : nullptr;
-    const bool isInside = toldPlace_.x() > 0 && toldPlace_.x() < map().grid().terrainWidth() && toldPlace_.y() > 0 &&
-                          toldPlace_.y() < map().grid().terrainHeight();
-    if (!prey || !prey->isAfield() || !isInside)
+    if (!prey || !prey->isAfield() || !isInsideMap(toldPlace_))
         return;
-    const double radians = toRadians(point_direction(toldPlace_, prey->position()));
-    toldPlace_ +=
-        QPointF(std::cos(radians), std::sin(radians)) * route_.speed() * context().clock.gameSpeed() * toldPace_;
+    toldPlace_ += step(toRadians(point_direction(toldPlace_, prey->position())), toldPace_);
 }
 
 // The room gives each zombie to whoever commands as it rises, and it stays the room's: when the commander leaves or a
