@@ -25,7 +25,8 @@ constexpr const char* kUsage =
     "  --short      shorter games\n"
     "  --report-only  exit 0 even past the bounds\n"
     "  --end-only   exit 0 past the bounds of play, but not past those at the end\n"
-    "  --details    list what differs on each screen at each checkpoint\n"
+    "  --details    list what differs on each screen at each checkpoint, and all that differed for longer than the\n"
+    "               bound during play\n"
     "  --traffic    tell what each kind of record cost, received by all the members together\n";
 
 struct Options {
@@ -167,6 +168,12 @@ int main(int argc, char** argv) {
             for (const QString& note : game.notes())
                 std::printf("  Note: %s\n", qPrintable(note));
             if (options->showsDetails) {
+                for (const auto& span : game.lasting().spans()) {
+                    std::printf("  Lasted %s game s, from %s to %s: %s: %s: %s, at its end %s\n",
+                                number(span.to - span.from, 1).c_str(), number(span.from, 1).c_str(),
+                                number(span.to, 1).c_str(), qPrintable(span.member), qPrintable(span.name),
+                                qPrintable(span.first), qPrintable(span.last));
+                }
                 for (const RoomGame::Checkpoint& point : game.checkpoints()) {
                     for (const QString& line : point.details)
                         std::printf("  %s: %s\n", qPrintable(point.label), qPrintable(line));

@@ -160,15 +160,48 @@ double medianGap(std::vector<double> gaps) {
 }
 
 void LastingDifferences::note(const Member& member, const Differing& differing, double gameSeconds) {
-    std::map<QString, double>& since = since_[&member];
-    std::erase_if(since, [&](const auto& entry) { return !differing.contains(entry.first); });
+    std::map<QString, Span>& since = since_[&member];
+    std::erase_if(since, [&](const auto& entry) {
+        if (differing.contains(entry.first))
+            return false;
+        end(entry.second);
+        return true;
+    });
     for (const auto& [name, what] : differing) {
-        const double seconds = gameSeconds - since.try_emplace(name, gameSeconds).first->second;
-        if (seconds > longestSeconds_) {
+        Span& span =
+            since.try_emplace(name, Span{member.room.playerName(), name, gameSeconds, gameSeconds, what}).first->second;
+        span.to = gameSeconds;
+        span.last = what;
+        if (const double seconds = span.to - span.from; seconds > longestSeconds_) {
             longestSeconds_ = seconds;
-            longest_ = QString("%1 of %2: %3").arg(name, member.room.playerName(), what);
+            longest_ = QString("%1 of %2: %3").arg(name, span.member, what);
         }
     }
+}
+
+void LastingDifferences::forget(const Member& member) {
+    if (const auto found = since_.find(&member); found != since_.end()) {
+        for (const auto& [name, span] : found->second)
+            end(span);
+        since_.erase(found);
+    }
+}
+
+void LastingDifferences::end(const Span& span) {
+    if (span.to - span.from > keptSeconds_)
+        ended_.push_back(span);
+}
+
+std::vector<LastingDifferences::Span> LastingDifferences::spans() const {
+    std::vector<Span> spans = ended_;
+    for (const auto& [member, since] : since_) {
+        for (const auto& [name, span] : since) {
+            if (span.to - span.from > keptSeconds_)
+                spans.push_back(span);
+        }
+    }
+    std::ranges::stable_sort(spans, {}, &Span::from);
+    return spans;
 }
 
 bool isInStep(const Member& member) {

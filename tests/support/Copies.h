@@ -51,16 +51,36 @@ double medianGap(std::vector<double> gaps);
 /// How long each thing has differed on each member's screen, without a break, in seconds of game time.
 class LastingDifferences {
 public:
+    /// One thing that differed on one screen from `from` to `to`, with what it was at its start and at its end.
+    struct Span {
+        QString member;
+        QString name;
+        double from = 0;
+        double to = 0;
+        QString first;
+        QString last;
+    };
+
+    /// Spans that last longer than this are kept, to be listed.
+    explicit LastingDifferences(double keptSeconds = 5) : keptSeconds_(keptSeconds) {}
+
     void note(const Member& member, const Differing& differing, double gameSeconds);
 
     /// The member is not in the game, or not yet in step with it; what it shows now says nothing.
-    void forget(const Member& member) { since_.erase(&member); }
+    void forget(const Member& member);
 
     double longestSeconds() const { return longestSeconds_; }
     const QString& longest() const { return longest_; }
 
+    /// Every span longer than the kept length, ended or not, in the order they began.
+    std::vector<Span> spans() const;
+
 private:
-    std::map<const Member*, std::map<QString, double>> since_;
+    void end(const Span& span);
+
+    double keptSeconds_;
+    std::map<const Member*, std::map<QString, Span>> since_;
+    std::vector<Span> ended_;
     double longestSeconds_ = 0;
     QString longest_;
 };
