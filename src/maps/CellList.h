@@ -16,6 +16,10 @@ public:
     void add(TerrainCell& cell);
     void clear();
 
+    bool contains(const TerrainCell& cell) const {
+        const std::size_t index = grid_.indexOf(cell);
+        return index < isListed_.size() && isListed_[index];
+    }
     bool isEmpty() const { return cells_.empty(); }
     std::size_t size() const { return cells_.size(); }
     auto begin() const { return cells_.begin(); }

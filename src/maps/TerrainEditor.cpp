@@ -4,6 +4,7 @@
 #include "core/Geometry.h"
 #include "core/Room.h"
 #include "maps/Map.h"
+#include "platform/Clock.h"
 #include "platform/Random.h"
 
 #include <algorithm>
@@ -14,6 +15,13 @@ namespace {
 constexpr double kSprayDensity = 0.3;
 constexpr double kSweepShare = 0.05;
 constexpr double kFlattenSteps = 10;
+
+// The others hear of a stroke as it is drawn, a piece each second of game time, or each second if that comes sooner:
+// at ten times the speed the relay's delay alone is up to two seconds of game time, and a stroke drawn for a while
+// would otherwise differ on every other screen until the finger lifts. A paused game still shows it.
+constexpr double kGameSecondsPerPiece = 1;
+constexpr double kSecondsPerPiece = 1;
+constexpr double kToleranceSeconds = 1e-3;
 
 // Forest can be brushed freely along a shore or a road: these give way only to a stroke that begins on them.
 bool isProtected(TerrainType type) {
@@ -28,14 +36,19 @@ double falloffAt(const TerrainCell& cell, QPoint centre, int radius) {
 
 } // namespace
 
-TerrainEditor::TerrainEditor(const GameContext& context, Map& map) : context_(context), map_(map) {
+TerrainEditor::TerrainEditor(const GameContext& context, Map& map)
+    : context_(context), map_(map), untold_(map.grid()), pieces_(context.clock.realTime()) {
     map.input().setTool(MapInput::Tool::Editor, this);
     // Every screen drops a stroke that the room relays after a reset and before its sender's word that it has reset
     // too. This screen raised that ground as the stroke was drawn, and heights outlast a reset, so it must lower it
     // again where nobody else has it raised.
     context.room.on<DrawTerrain>(&hearing_, [this](const DrawTerrain& record) { hear(record); });
     QObject::connect(&map, &Map::wasReset, &hearing_, [this] { undoWhatTheResetCut(); });
-    QObject::connect(&map, &Map::aboutToClear, &hearing_, [this] { othersHeights_.clear(); });
+    QObject::connect(&map, &Map::aboutToClear, &hearing_, [this] {
+        othersHeights_.clear();
+        untold_.clear();
+        pieces_.cancel();
+    });
 }
 
 TerrainEditor::~TerrainEditor() {
@@ -51,27 +64,47 @@ void TerrainEditor::beginStroke(QPointF point) {
         startOnExclude_ = isProtected(cell->type) ? std::optional(cell->type) : std::nullopt;
     staticElevation_.reset();
     map_.changedCells().newDrawTrees.clear();
+    untold_.clear();
+    pieceRealTime_ = context_.clock.realTime().now();
+    pieceGameTime_ = context_.clock.tweenClock().now();
+    pieces_.cancel();
+    if (isShared())
+        pieces_.every(Clock::kFrameSeconds, [this] { sendPieceIfDue(); });
     continueStroke(point);
 }
 
 void TerrainEditor::continueStroke(QPointF point) {
     // Only a finished dab has its true slopes: a cell raised ahead of its neighbours would pass for a cliff.
-    const Cells changed = applyTool(nearestCellPosition(point));
-    showRelief(changed);
-    for (TerrainCell* cell : changed)
-        record(*cell);
+    const Dab dab = applyTool(nearestCellPosition(point));
+    showRelief(dab.reached);
+    record(dab);
 }
 
 // The others work the stroke's slopes out from its last heights, once it has come, and so must this screen: a dab
 // that lifts the shoulder of an earlier one also changes the earlier one's shades.
 void TerrainEditor::endStroke() {
     map_.magnifier().closeMinimap();
-    const CellList& stroke = map_.changedCells().newDrawTrees;
+    pieces_.cancel();
+    CellList& stroke = map_.changedCells().newDrawTrees;
     showRelief({stroke.begin(), stroke.end()});
-    map_.sync().sendNewDrawTreesToServer();
+    map_.sync().sendDrawTreesToServer(untold_, true);
+    untold_.clear();
+    stroke.clear();
 }
 
-TerrainEditor::Cells TerrainEditor::applyTool(QPoint centre) {
+void TerrainEditor::sendPieceIfDue() {
+    const double realTime = context_.clock.realTime().now();
+    const double gameTime = context_.clock.tweenClock().now();
+    if (untold_.isEmpty() || (realTime - pieceRealTime_ < kSecondsPerPiece - kToleranceSeconds &&
+                              gameTime - pieceGameTime_ < kGameSecondsPerPiece - kToleranceSeconds))
+        return;
+    pieceRealTime_ = realTime;
+    pieceGameTime_ = gameTime;
+    map_.sync().sendDrawTreesToServer(untold_, false);
+    untold_.clear();
+}
+
+TerrainEditor::Dab TerrainEditor::applyTool(QPoint centre) {
     switch (settings.tool) {
     case Tool::Brush:
         return draw(centre);
@@ -85,8 +118,8 @@ TerrainEditor::Cells TerrainEditor::applyTool(QPoint centre) {
     return {};
 }
 
-TerrainEditor::Cells TerrainEditor::draw(QPoint centre) {
-    Cells painted;
+TerrainEditor::Dab TerrainEditor::draw(QPoint centre) {
+    Dab painted;
     const int reach = isBuilt(settings.type) ? (settings.brushSize + 1) / 2 : settings.brushSize;
     map_.grid().forEachAround(centre, -reach, reach - 1, [&](TerrainCell& cell) {
         if (!settings.sweep) {
@@ -95,14 +128,15 @@ TerrainEditor::Cells TerrainEditor::draw(QPoint centre) {
                 return;
             if (settings.spray && kSprayDensity * falloff <= context_.random.uniform())
                 return;
-            cell.type = settings.type;
+            if (std::exchange(cell.type, settings.type) != settings.type)
+                painted.changed.push_back(&cell);
         }
-        painted.push_back(&cell);
+        painted.reached.push_back(&cell);
     });
     return painted;
 }
 
-TerrainEditor::Cells TerrainEditor::paint(QPoint start) {
+TerrainEditor::Dab TerrainEditor::paint(QPoint start) {
     TerrainCell* first = map_.grid().cell(start);
     if (!first || first->type == settings.type)
         return {};
@@ -116,27 +150,30 @@ TerrainEditor::Cells TerrainEditor::paint(QPoint start) {
             }
         });
     }
-    return region;
+    return {region, region};
 }
 
-TerrainEditor::Cells TerrainEditor::elevate(QPoint centre) {
+TerrainEditor::Dab TerrainEditor::elevate(QPoint centre) {
     if (settings.flatten && !staticElevation_) {
         const TerrainCell* level = map_.grid().cell(centre);
         if (!level)
             return {};
         staticElevation_ = level->elevation;
     }
-    Cells moved;
+    Dab moved;
     map_.grid().forEachAround(centre, -settings.brushSize, settings.brushSize - 1, [&](TerrainCell& cell) {
         const double falloff = falloffAt(cell, centre, settings.brushSize);
         if (falloff <= 0)
             return;
         rememberHeightOf(cell);
+        const Height before{cell.elevation, cell.originalLayerID};
         // A height past what a record may carry would leave the dab on this screen alone, as every other drops it.
         cell.elevation = std::clamp(elevationAfterDab(cell, falloff), wire::kElevation.min, wire::kElevation.max);
         // Heights survive a reset, so their contour lines must too.
         cell.layerID = cell.originalLayerID = bandOf(cell.elevation);
-        moved.push_back(&cell);
+        if (Height{cell.elevation, cell.originalLayerID} != before)
+            moved.changed.push_back(&cell);
+        moved.reached.push_back(&cell);
     });
     return moved;
 }
@@ -201,11 +238,20 @@ bool TerrainEditor::isShared() const {
     return !context_.room.isOfflineMode() && context_.room.maxPlayers() > 1;
 }
 
-void TerrainEditor::record(TerrainCell& cell) {
-    if (isShared()) {
-        map_.changedCells().newDrawTrees.add(cell);
-        map_.changedCells().allDrawTrees.add(cell);
+// Every screen works out the slopes about all the cells that a stroke reached, so each of them goes out once; after
+// that, only what a later dab changes.
+void TerrainEditor::record(const Dab& dab) {
+    if (!isShared())
+        return;
+    ChangedCells& changed = map_.changedCells();
+    for (TerrainCell* cell : dab.reached) {
+        if (!changed.newDrawTrees.contains(*cell))
+            untold_.add(*cell);
+        changed.newDrawTrees.add(*cell);
+        changed.allDrawTrees.add(*cell);
     }
+    for (TerrainCell* cell : dab.changed)
+        untold_.add(*cell);
 }
 
 } // namespace outland

@@ -3,7 +3,9 @@
 #include "core/GameContext.h"
 #include "core/GameData.h"
 #include "core/TerrainType.h"
+#include "maps/CellList.h"
 #include "maps/MapTool.h"
+#include "platform/Timeline.h"
 
 #include <QObject>
 
@@ -49,11 +51,17 @@ public:
 private:
     using Cells = std::vector<TerrainCell*>;
 
-    // Each changes cells and returns them.
-    Cells applyTool(QPoint centre);
-    Cells draw(QPoint centre);
-    Cells paint(QPoint start);
-    Cells elevate(QPoint centre);
+    /// What a dab did: the cells that it reached, and those of them whose type or height it changed.
+    struct Dab {
+        Cells reached;
+        Cells changed;
+    };
+
+    // Each changes cells and tells which.
+    Dab applyTool(QPoint centre);
+    Dab draw(QPoint centre);
+    Dab paint(QPoint start);
+    Dab elevate(QPoint centre);
 
     double elevationAfterDab(const TerrainCell& cell, double falloff) const;
 
@@ -79,8 +87,11 @@ private:
     /// Whether the others hear of this screen's strokes: not offline, nor in a room for one.
     bool isShared() const;
 
-    /// Notes an edited cell for the others, and for whoever joins later.
-    void record(TerrainCell& cell);
+    /// Notes the cells of a dab for the others, and for whoever joins later.
+    void record(const Dab& dab);
+
+    /// Sends what changed of the stroke since its last piece, once a piece is due.
+    void sendPieceIfDue();
 
     GameContext context_;
     Map& map_;
@@ -89,6 +100,11 @@ private:
     /// The heights that the others hold of cells that this screen has raised or lowered since the room last relayed
     /// them. A cell that the room has relayed as it stands here is not listed.
     std::map<TerrainCell*, Height> othersHeights_;
+    /// The cells of the stroke under way that the others have yet to hear of as they are now.
+    CellList untold_;
+    Schedule pieces_;
+    double pieceRealTime_ = 0;
+    double pieceGameTime_ = 0;
     QObject hearing_;
 };
 

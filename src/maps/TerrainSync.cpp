@@ -2,6 +2,7 @@
 
 #include "core/Notices.h"
 #include "core/Room.h"
+#include "maps/CellList.h"
 #include "maps/CellPainter.h"
 #include "maps/ChangedCells.h"
 #include "maps/Drops.h"
@@ -139,11 +140,16 @@ void TerrainSync::sendNewTreesToServer() {
     sendChunks(std::move(chunks), 0, chunks_);
 }
 
-void TerrainSync::sendNewDrawTreesToServer() {
-    auto chunks = chunksOf(changed_.newDrawTrees, DrawTerrain{.userID = context_.room.myUserID()}, strokeOf);
-    chunks.back().isLastChunk = true;
-    changed_.newDrawTrees.clear();
-    sendChunks(std::move(chunks), 0, chunks_);
+// The others work a stroke's slopes out once its last chunk has come. A large piece is still on its way in paced
+// chunks when the next piece, or the stroke's end, is sent, and they must not come before it.
+void TerrainSync::sendDrawTreesToServer(const CellList& cells, bool isLastChunk) {
+    auto chunks = chunksOf(cells, DrawTerrain{.userID = context_.room.myUserID()}, strokeOf);
+    chunks.back().isLastChunk = isLastChunk;
+    const double now = context_.clock.realTime().now();
+    const int firstStep =
+        std::max(0, static_cast<int>(std::ceil((strokeChunksFreeAt_ - now) / kSecondsPerStep - 1e-6)));
+    const int freeStep = sendChunks(std::move(chunks), firstStep, chunks_);
+    strokeChunksFreeAt_ = now + freeStep * kSecondsPerStep;
 }
 
 void TerrainSync::sendTerrainTo(const QString& userID) {
@@ -226,6 +232,7 @@ CellStatus TerrainSync::pushedStatusOf(const TerrainCell& cell) const {
 
 void TerrainSync::clear() {
     chunks_.cancel();
+    strokeChunksFreeAt_ = 0;
     stopSendingToNewcomers();
     joining_.cancel();
 }

@@ -16,6 +16,7 @@ class FireSimulation;
 class Relief;
 class ResetWindow;
 class TerrainGrid;
+class CellList;
 struct ChangedCells;
 struct TerrainCell;
 
@@ -31,8 +32,9 @@ public:
     /// third call. A member's cells that burnt in the meantime are the commander's to tell of.
     void sendNewTreesToServer();
 
-    /// Broadcasts the editor's stroke, even an empty one.
-    void sendNewDrawTreesToServer();
+    /// Broadcasts a piece of the editor's stroke; the last even when empty. The chunks of one stroke leave in the order
+    /// of its pieces, so that its last comes after all the others.
+    void sendDrawTreesToServer(const CellList& cells, bool isLastChunk);
 
     /// Sends a newcomer the edited cells and then the changed ones, and last the cells with water that is yet to dry;
     /// the first chunk leaves after 0.2 s. Each cell goes as it is when its chunk leaves. Once it has painted the
@@ -77,6 +79,7 @@ private:
     ChangedCells& changed_;
     const ResetWindow& resetWindow_;
     Schedule chunks_;
+    double strokeChunksFreeAt_ = 0; ///< When, in real time, the last chunk of the stroke's pieces so far leaves.
     std::map<QString, Schedule> newcomerChunks_;
     Schedule joining_;
     int ticksSinceCuts_ = 0;

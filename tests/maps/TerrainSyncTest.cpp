@@ -70,10 +70,18 @@ TEST_F(TerrainSyncTest, PacesLongListsInChunks) {
     EXPECT_THAT(departures(), ElementsAre("0:0:1000", "200:0:1"));
 
     list(changed.newDrawTrees, 1500);
-    sync.sendNewDrawTreesToServer();
+    sync.sendDrawTreesToServer(changed.newDrawTrees, true);
     EXPECT_THAT(departures(), ElementsAre("0:16:1000", "200:16:500!"));
-    sync.sendNewDrawTreesToServer();
+    changed.newDrawTrees.clear();
+    sync.sendDrawTreesToServer(changed.newDrawTrees, true);
     EXPECT_THAT(departures(), ElementsAre("0:16:0!"));
+    // A stroke's last piece leaves after what is still on its way of the earlier ones.
+    list(changed.newDrawTrees, 2500);
+    sync.sendDrawTreesToServer(changed.newDrawTrees, false);
+    changed.newDrawTrees.clear();
+    list(changed.newDrawTrees, 10);
+    sync.sendDrawTreesToServer(changed.newDrawTrees, true);
+    EXPECT_THAT(departures(), ElementsAre("0:16:1000", "200:16:1000", "400:16:500", "400:16:10!"));
 
     sync.sendTerrainTo("member");
     EXPECT_THAT(departures(), ElementsAre("200:21:0!"));

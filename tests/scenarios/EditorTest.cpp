@@ -63,6 +63,27 @@ TEST_F(EditorTest, EveryScreenShadesAndClassesTheSlopesOfOverlappingStrokesAlike
     EXPECT_EQ(differences(cat, &TerrainCell::impassableTerrainType), 0);
 }
 
+// A stroke held down for seconds reaches the others as it is drawn, and every screen shades it alike once it ends.
+TEST_F(EditorTest, OthersSeeAStrokeAsItIsDrawnAndShadeItAlikeWhenItEnds) {
+    ann.session.editor().settings = {.tool = TerrainEditor::Tool::Elevation, .brushSize = 3, .elevationStep = 20};
+    ann.press({80, 80});
+    for (int step = 1; step <= 60; ++step) {
+        ann.move({80.0 + 4 * step, 80});
+        scenario.run(0.1);
+    }
+    // The brush left cell 10,10 behind five seconds ago, and is still down.
+    ASSERT_GT(ann.cell(10, 10).elevation, 0);
+    EXPECT_EQ(bob.cell(10, 10).elevation, ann.cell(10, 10).elevation);
+    EXPECT_EQ(bob.cell(10, 10).type, ann.cell(10, 10).type);
+
+    ann.lift({320, 80});
+    scenario.run(1);
+    EXPECT_TRUE(haveTheSameGround(ann, bob));
+    EXPECT_TRUE(std::ranges::equal(ann.map.grid().cells(), bob.map.grid().cells(), [](const auto& a, const auto& b) {
+        return std::tie(a.impassableTerrainType, a.grayValue) == std::tie(b.impassableTerrainType, b.grayValue);
+    }));
+}
+
 TEST_F(EditorTest, AFillStillOnItsWayDoesNotWipeOutALaterStroke) {
     dab(ann, PanelMapEditor::FillBar, {0, 0}, "Grass");
     dab(ann, PanelMapEditor::BrushBar, {75, 75}, "Road");
