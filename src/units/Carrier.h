@@ -62,14 +62,26 @@ protected:
         }
     }
 
+    /// A copy may reach the end of its path before the owner's last word from the way there comes, which puts it back
+    /// on the way, and it arrives a second time. That is still the owner's one arrival, so a passenger who came aboard
+    /// at the end of this very path stays aboard.
     void pickUpOrSetDown() {
         if (this->passenger()) {
+            if (!boardedAtEndOf_.empty() && boardedAtEndOf_ == arrivedAlong_)
+                return;
+            boardedAtEndOf_.clear();
             this->state_ = UnitState::NORMAL;
             this->setDown();
         } else if (this->targetUnit()) {
             this->takeAboard();
+            boardedAtEndOf_ = arrivedAlong_;
             this->showPointType(kTargetNormal);
         }
+    }
+
+    void arrivedAtDestination() override {
+        arrivedAlong_ = this->route_.path().points();
+        Base::arrivedAtDestination();
     }
 
     /// A mark made while the finger is still on its way is only the finger passing by: the others learn of a mark
@@ -89,6 +101,9 @@ protected:
     void onTargetReleased() override { this->showPointType(kTargetNormal); }
 
 private:
+    std::vector<QPointF> arrivedAlong_;   ///< The path that the carrier last came to the end of.
+    std::vector<QPointF> boardedAtEndOf_; ///< The path at whose end the passenger came aboard on this screen.
+
     static QString pickupMarker() { return QStringLiteral("HelicopterPickup"); }
 };
 

@@ -334,6 +334,25 @@ TEST_F(GroundUnitsTest, EveryCopyOfTheTankEndsItsRideInTheOwnersMode) {
     EXPECT_TRUE(bob.copyOf(crew)->isAfield());
 }
 
+// Likewise a copy that heard late of the slowing down on the way to a civilian has taken it aboard at the end already,
+// and drives the last stretch again at the owner's word. Arriving there again is still the owner's one arrival: the
+// civilian stays aboard, and the tank in its water mode, as on the owner's screen.
+TEST_F(GroundUnitsTest, EveryCopyOfTheTankTakesItsPassengerAboardOnceAtTheEndOfItsPath) {
+    const Unit& civilian = scenario.place(ann, CIVILIAN, {300, 200});
+    const Unit& tank = scenario.place(ann, LOSCHPANZER, {200, kRoadY});
+    scenario.run(0.5);
+    ann.drag(tank.position(), civilian.position() + QPointF(5, 5));
+    scenario.run(0.3);
+    bob.line().isStalled = true;
+    ASSERT_TRUE(scenario.runUntil([&] { return civilian.isAboard(); }, 30));
+    scenario.run(2);
+    bob.line().isStalled = false;
+    scenario.run(15);
+    EXPECT_TRUE(bob.copyOf(civilian)->isAboard());
+    EXPECT_EQ(bob.copyOf(tank)->passenger(), bob.copyOf(civilian));
+    EXPECT_EQ(bob.copyOf(tank)->state(), tank.state());
+}
+
 // A newcomer learns from the passenger's own update that it rides, and in which carrier: the one where it is.
 TEST_F(GroundUnitsTest, ANewcomerSeesThePassengerRideAndGetOffWhereTheOthersDo) {
     const Unit& crew = scenario.place(bob, HOSE_TEAM, {300, 104});
