@@ -5,6 +5,8 @@
 #include "core/Geometry.h"
 #include "core/Kelvane.h"
 
+#include <utility>
+
 namespace outland {
 namespace {
 
@@ -40,6 +42,8 @@ void Tanker::fly() {
     default:
         climb(kClimbPerFrame);
     }
+    if (std::exchange(isDropDue_, false) && state_ != UnitState::WATER_DROP && terrainUnderUnit_ && !bucket_.isEmpty())
+        startDrop();
 }
 
 // Off the map the tanker comes down while it fills, and holds its height from the frame in which it is full.
@@ -64,7 +68,9 @@ std::size_t Tanker::pointsForLoad(int points) const {
 // Fire reaches each screen at its own moment, and a copy cannot tell a path that is still being drawn from one that
 // is done. So only the owner's copy starts a drop, by this rule, and tells the others, whose copies drop from where
 // it did. Off the map no tanker starts one, since the frame would end it again at once, and with each frame it would
-// sound anew.
+// sound anew. The rule is judged where the way ahead is looked at, often before the frame's step; the drop begins
+// once the step is done, so that the word tells the tanker as it stands between two frames, and every copy goes on
+// from there with the owner's next frame: its first splash included.
 void Tanker::drawLine() {
     look_.dropPreviews.clear();
     if (route_.path().isEmpty() || bucket_.isEmpty())
@@ -74,7 +80,7 @@ void Tanker::drawLine() {
     const bool isOnLastStretch = route_.pointsAhead().size() < pointsForLoad(rules_.dropPoints);
     if (isOnLastStretch && terrainUnderUnit_ && !isCollect() && state_ != UnitState::WATER_DROP && speaksForUnit() &&
         wantsToDrop())
-        startDrop();
+        dropAfterStep();
 }
 
 void Tanker::startDrop() {
@@ -106,6 +112,7 @@ void Tanker::arrivedAtDestination() {
 void Tanker::disable(bool leaveAnimator) {
     Aircraft::disable(leaveAnimator);
     look_.dropPreviews.clear();
+    isDropDue_ = false;
 }
 
 void Tanker::onMouseMoveTargetPoint() {

@@ -44,7 +44,8 @@ protected:
     /// One frame in the state WATER_PUMP.
     virtual void waterPump() {}
 
-    void startDrop();
+    /// By the owner's copy alone: the drop begins, and the word goes, at the end of the present frame or the next.
+    void dropAfterStep() { isDropDue_ = true; }
     void announceIfFull();
 
     /// A number of points for a full load, as it shrinks with the load.
@@ -55,8 +56,10 @@ protected:
 private:
     void waitOffMap();
     void showPreviews();
+    void startDrop();
 
     const TankerRules& rules_;
+    bool isDropDue_ = false;
 };
 
 } // namespace outland

@@ -82,7 +82,7 @@ void WaterTanker::arrivedAtDestination() {
     Tanker::arrivedAtDestination();
     if (rules_.dropsOnArrival && !bucket_.isEmpty() && isFireAt(position())) {
         if (speaksForUnit())
-            startDrop();
+            dropAfterStep();
     } else if (!bucket_.isFull() && isOverDeepWater())
         startPumping();
     else if (bucket_.isEmpty())

@@ -96,6 +96,41 @@ INSTANTIATE_TEST_SUITE_P(
                     Trip{"AnEngineAsTheCommanderPauses", ENGINE, false, {40, kRoadY}, {600, kRoadY}, 300, 0}),
     [](const testing::TestParamInfo<Trip>& info) { return std::string(info.param.name); });
 
+// The owner judges a drop where it looks at the way ahead, often before the frame's step. Its word tells the tanker
+// as it stands between two frames, so that at top speed, where a frame is 15 px and a twentieth of a load, every copy
+// drops in step with the owner's once it has heard of the drop, from the first splash on.
+TEST_F(CopiesInStepTest, AtTopSpeedEveryCopyOfATankerDropsInStepWithItsOwners) {
+    ann.lightFire({40, 25}, {44, 25});
+    const Unit& retardant = scenario.place(bob, RETARDANT_BOMBER, {-60, 40});
+    const Unit& water = scenario.place(bob, BOMBER, {-60, 200});
+    const std::array tankers{&retardant, &water};
+    ASSERT_TRUE(scenario.runUntil([&] { return retardant.look().load == 1 && water.look().load == 1; }, 90));
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    scenario.run(1);
+    bob.drag(retardant.position(), {500, 40});
+    bob.drag(water.position(), {340, 200});
+
+    std::array<bool, 2> isHeard{};
+    double farthest = 0;
+    double mostLoadApart = 0;
+    for (int frame = 0; frame < 3 * 30; ++frame) {
+        scenario.run(Clock::kFrameSeconds);
+        for (std::size_t index = 0; index < tankers.size(); ++index) {
+            const Unit& tanker = *tankers[index];
+            const Unit& copy = *ann.copyOf(tanker);
+            isHeard[index] |= copy.state() == UnitState::WATER_DROP;
+            if (!isHeard[index])
+                continue;
+            farthest = std::max(farthest, distance(tanker.position(), copy.position()));
+            mostLoadApart = std::max(mostLoadApart, std::abs(tanker.look().load - copy.look().load));
+        }
+    }
+    EXPECT_THAT(isHeard, testing::Each(true));
+    EXPECT_LT(farthest, 8);
+    EXPECT_LT(mostLoadApart, 0.01);
+}
+
 // The copy makes up its way frame by frame, so it arrives as the owner's does: once, at the end of the path.
 TEST_F(CopiesInStepTest, ACopyThatHasCaughtUpArrivesOnceWhereItsOwnersDid) {
     Unit& engine = scenario.place(bob, ENGINE, {40, kRoadY});
