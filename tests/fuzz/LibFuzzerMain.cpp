@@ -6,10 +6,14 @@
 
 #include <algorithm>
 
-/// Every allocation records the calls that led to it, for the report of a fault that touches it. The game allocates so
-/// often that recording thirty calls took a tenth of a run; five still tell where a block came from and went.
+/// Every allocation records the calls that led to it, for the report of a fault that touches it: the allocator and the
+/// call that asked for the block. Past that the stack is walked by frame pointers, which Qt's own code does not keep,
+/// so for every string and list that Qt allocates the third frame on was a stray word of the stack. Each stack that
+/// differs is kept for good, and those stray words made over a hundred new ones an input: the table of them grew all
+/// run long and slowed each allocation more and more. For the whole path to a block, replay the input with
+/// ASAN_OPTIONS=fast_unwind_on_malloc=0:malloc_context_size=30, which walks the stack by the unwind tables.
 extern "C" const char* __asan_default_options() {
-    return "malloc_context_size=5";
+    return "malloc_context_size=2";
 }
 
 /// Puts the target's corpus into the folder that the first argument other than a flag names.
