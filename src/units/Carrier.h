@@ -4,6 +4,9 @@
 #include "units/Unit.h"
 #include "units/UnitRegistry.h"
 
+#include <utility>
+#include <vector>
+
 namespace outland {
 
 /// Whether a carrier takes units of this type: crews and civilians, never another vehicle or an aircraft.
@@ -62,19 +65,14 @@ protected:
         }
     }
 
-    /// A copy may reach the end of its path before the owner's last word from the way there comes, which puts it back
-    /// on the way, and it arrives a second time. That is still the owner's one arrival, so a passenger who came aboard
-    /// at the end of this very path stays aboard.
     void pickUpOrSetDown() {
-        if (this->passenger()) {
-            if (!boardedAtEndOf_.empty() && boardedAtEndOf_ == arrivedAlong_)
-                return;
-            boardedAtEndOf_.clear();
+        if (Unit* unit = this->passenger()) {
             this->state_ = UnitState::NORMAL;
             this->setDown();
-        } else if (this->targetUnit()) {
+            arrival_ = {arrivedAlong_, unit->type(), unit->id(), false};
+        } else if (Unit* unit = this->targetUnit()) {
             this->takeAboard();
-            boardedAtEndOf_ = arrivedAlong_;
+            arrival_ = {arrivedAlong_, unit->type(), unit->id(), true};
             this->showPointType(kTargetNormal);
         }
     }
@@ -94,6 +92,7 @@ protected:
 
     void afterUpdate(const UnitUpdate& update) override {
         Base::afterUpdate(update);
+        takeBackEarlyArrival();
         followOwnersMark(update);
         this->takeAboardWhoeverAwaits();
     }
@@ -101,8 +100,37 @@ protected:
     void onTargetReleased() override { this->showPointType(kTargetNormal); }
 
 private:
-    std::vector<QPointF> arrivedAlong_;   ///< The path that the carrier last came to the end of.
-    std::vector<QPointF> boardedAtEndOf_; ///< The path at whose end the passenger came aboard on this screen.
+    /// What the carrier did at the end of a path on this screen.
+    struct Arrival {
+        std::vector<QPointF> path;
+        UnitType type = UnitType::CIVILIAN;
+        QString id;
+        bool tookAboard = false; ///< Else it set that unit down.
+    };
+
+    /// Only the owner's copy judges how fire slows or stops the carrier, and a copy that has not yet heard of that
+    /// goes on ahead, maybe to the end of the path, where it takes its passenger aboard or sets it down. The owner's
+    /// word then puts it back on the way, where the owner's still carries whom it carried, so the copy undoes what it
+    /// did at the end and does it again when it arrives there as the owner's does.
+    void takeBackEarlyArrival() {
+        const Route& route = this->route_;
+        if (arrival_.path.empty() || route.path().points() != arrival_.path || route.progress() >= 1)
+            return;
+        const Arrival arrival = std::exchange(arrival_, {});
+        Unit* unit = this->registry().find(arrival.type, arrival.id);
+        if (!unit)
+            return;
+        if (arrival.tookAboard && this->passenger() == unit) {
+            this->putPassengerBack();
+        } else if (!arrival.tookAboard && !this->passenger() && unit->isAfield() && !unit->carrier() &&
+                   unit->route().path().isEmpty()) {
+            this->mark(*unit);
+            this->takeAboard();
+        }
+    }
+
+    std::vector<QPointF> arrivedAlong_; ///< The path that the carrier last came to the end of.
+    Arrival arrival_;
 
     static QString pickupMarker() { return QStringLiteral("HelicopterPickup"); }
 };

@@ -131,6 +131,10 @@ public:
     void takeAboard();
     void setDown();
 
+    /// For a carrier that took its passenger aboard before its owner's did: the passenger stands where it stood,
+    /// still marked, and comes aboard when the carrier arrives.
+    void putPassengerBack();
+
     /// For a carrier that crashes: whoever it holds or has marked stands on the ground, and that unit's owner tells
     /// the others where.
     void leaveWreck();

@@ -55,6 +55,18 @@ void Unit::setDown() {
         unit->alight();
 }
 
+void Unit::putPassengerBack() {
+    Unit* unit = passenger();
+    if (!unit)
+        return;
+    // No longer aboard, it is where it stood, and not where the carrier is.
+    unit->isAboard_ = false;
+    unit->look_.scale = 1;
+    unit->targetPoint_.position = unit->position_;
+    unit->settle();
+    unit->enable();
+}
+
 void Unit::alight() {
     if (carrier_)
         carrier_->unmark();

@@ -334,9 +334,33 @@ TEST_F(GroundUnitsTest, EveryCopyOfTheTankEndsItsRideInTheOwnersMode) {
     EXPECT_TRUE(bob.copyOf(crew)->isAfield());
 }
 
-// Likewise a copy that heard late of the slowing down on the way to a civilian has taken it aboard at the end already,
-// and drives the last stretch again at the owner's word. Arriving there again is still the owner's one arrival: the
-// civilian stays aboard, and the tank in its water mode, as on the owner's screen.
+// Until the owner's word puts it back on the way, such a copy shows the passenger on the ground where the owner's
+// still carries it. From that word on it carries the passenger again, and sets it down where the owner's does.
+TEST_F(GroundUnitsTest, ACopyOfTheTankThatArrivedFirstTakesItsPassengerBackAtTheOwnersWord) {
+    const Unit& crew = scenario.place(ann, CUT_TEAM, {300, 104});
+    const Unit& tank = scenario.place(ann, LOSCHPANZER, {200, kRoadY});
+    scenario.run(0.5);
+    send(ann, tank, crew.position() + QPointF(5, 5));
+    ASSERT_TRUE(crew.isAboard());
+
+    ann.drag(tank.position(), {560, 140});
+    scenario.run(0.3);
+    bob.line().isStalled = true;
+    const Unit& copy = *bob.copyOf(crew);
+    ASSERT_TRUE(scenario.runUntil([&] { return copy.isAfield(); }, 30));
+    ASSERT_TRUE(crew.isAboard());
+    bob.line().isStalled = false;
+    scenario.run(0.5);
+    EXPECT_TRUE(copy.isAboard());
+    ASSERT_TRUE(scenario.runUntil([&] { return crew.isAfield(); }, 30));
+    scenario.run(1);
+    EXPECT_TRUE(copy.isAfield());
+    EXPECT_THAT(copy.position(), IsNear(crew.position(), 2));
+}
+
+// Likewise a copy that heard late of the slowing down on the way to a civilian has taken it aboard at the end already.
+// The owner's word puts it back on the way, and the civilian where it stood, and the copy takes it aboard again as it
+// arrives a second time, instead of setting it down there on its screen alone.
 TEST_F(GroundUnitsTest, EveryCopyOfTheTankTakesItsPassengerAboardOnceAtTheEndOfItsPath) {
     const Unit& civilian = scenario.place(ann, CIVILIAN, {300, 200});
     const Unit& tank = scenario.place(ann, LOSCHPANZER, {200, kRoadY});
