@@ -139,12 +139,15 @@ std::vector<const TerrainCell*> Drops::dryingCells() const {
     return cells;
 }
 
+// The commander tells of the water without the hoses' hits, and this screen's copies of the hoses that it has heard of
+// already hold theirs: a hose team's owner may have spoken before the commander's chunk under its disc came.
 void Drops::soak(TerrainCell& cell, const Soaking& soaking) {
     Wetting& wetting = wetting_[&cell];
     ++wetting.soakings;
     wetting.dryAt.clear();
-    cell.waterCount = receivedWaterCount(soaking.waterCount);
-    const auto count = std::min(soaking.driesIn.size(), static_cast<std::size_t>(std::max(0, cell.waterCount)));
+    const int told = receivedWaterCount(soaking.waterCount);
+    cell.waterCount = told + wetting.held;
+    const auto count = std::min(soaking.driesIn.size(), static_cast<std::size_t>(told));
     for (std::size_t index = 0; index < count; ++index)
         dryLater(cell, soaking.driesIn[index]);
 }

@@ -188,6 +188,30 @@ TEST_F(FireAndWaterTest, ANewcomersFiresAndWaterGoOnFromWhereTheCommandersHadCom
     EXPECT_LE(longest, 15) << "tenths of a second that a cell differed";
 }
 
+// A newcomer may hear of a hose team from its owner before the commander's cells under the hose have come, and those
+// tell of the water there without the hose's hits, which the newcomer's own copy then holds already.
+TEST_F(FireAndWaterTest, ANewcomerKeepsTheHitsOfAHoseThatCameBeforeTheCellsUnderIt) {
+    const QPointF hose(20 * kBlitSize + 4, (kRoadRow - 1) * kBlitSize + 4);
+    const Unit& team = scenario.place(bob, UnitType::HOSE_TEAM, hose);
+    // Retardant on most of the field, so that the newcomer's cells come in chunks, those under the hose last.
+    ann.map.drops().dropRetardant({160, 160}, 320);
+    ann.map.drops().dropRetardant(hose, 60);
+    scenario.run(1);
+    ASSERT_GT(ann.map.changedCells().treesThatAreUpdated.size(), 1000u);
+
+    Member& cat = scenario.arrive("Cat");
+    ann.line().delaySeconds = 0.5;
+    scenario.enter(cat);
+    require(scenario.runUntil([&] { return cat.panels.hud()->isShown(); }, 30), "Cat did not get into the room");
+    bob.drag(team.position(), team.position());
+    scenario.run(0.3);
+    ASSERT_NE(cat.copyOf(team), nullptr);
+    ASSERT_EQ(cat.cell(20, kRoadRow - 1).waterCount, 1) << "the cells came before the hose team";
+    scenario.run(3);
+    ASSERT_GT(ann.cell(22, kRoadRow - 1).waterCount, 0);
+    EXPECT_THAT(differences(ann, cat), testing::IsEmpty());
+}
+
 TEST_F(FireAndWaterTest, ATouchTurnsAVehiclesWaterOffOnEveryScreenAtOnce) {
     ann.session.gameSpeed().gameSpeedSlider().setValue(1000);
     const QPointF road(4 * kBlitSize, kRoadRow * kBlitSize + 4);
