@@ -5,7 +5,7 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <deque>
+#include <iterator>
 
 namespace outland {
 namespace {
@@ -22,7 +22,8 @@ void require(bool condition) {
 
 class Reader {
 public:
-    Reader(QByteArrayView bytes, std::size_t maxValues) : rest_(bytes), valuesLeft_(maxValues) {}
+    Reader(QByteArrayView bytes, std::size_t maxValues)
+        : next_(bytes.data()), end_(bytes.data() + bytes.size()), valuesLeft_(maxValues) {}
 
     Value readRoot() {
         spend(1);
@@ -30,9 +31,11 @@ public:
     }
 
 private:
-    /// A string is decoded as text only once, however often it is referred to.
+    /// A string is read where it lies in the bytes, and made into a key or a text only once, however often it is
+    /// referred to: most are only ever the one or the other.
     struct String {
-        QByteArray utf8;
+        QByteArrayView utf8;
+        QByteArray key;
         QString text;
     };
 
@@ -61,7 +64,7 @@ private:
         case Marker::Integer:
             return static_cast<int>(readU29() << 3) >> 3;
         case Marker::Double:
-            return qFromBigEndian<double>(take(sizeof(double)).data());
+            return qFromBigEndian<double>(take(sizeof(double)));
         case Marker::String:
             return readText();
         case Marker::Array:
@@ -78,12 +81,14 @@ private:
             return follow(header >> 1, level);
 
         const std::size_t index = referables_.size();
+        if (referables_.empty())
+            referables_.reserve(kReservedReferables);
         referables_.emplace_back();
         const std::size_t valuesBefore = valuesLeft_;
         const int deepestBefore = std::exchange(deepest_, level);
         Value value = marker == Marker::Array    ? Value(readList(header >> 1, level + 1))
                       : marker == Marker::Object ? Value(readRecord(header, level + 1))
-                                                 : Value(take(header >> 1).toByteArray());
+                                                 : Value(readBytes(header >> 1));
         referables_[index] = {value, valuesBefore - valuesLeft_, deepest_ - level};
         reach(deepestBefore);
         return value;
@@ -97,42 +102,54 @@ private:
         return target.value;
     }
 
+    // Lists and records gather their entries on one stack that all of them share, and each takes its own off the top
+    // once it has them all: a container is allocated once, at its size, however many entries it claimed.
     List readList(std::size_t length, int level) {
         reach(level);
         require(readString().utf8.isEmpty()); // Lists are dense: they have no named entries.
         require(length <= bytesLeft());
         spend(length);
-        List list;
-        list.reserve(std::min(length, kMaxReservedEntries));
-        while (list.size() < length)
-            list.push_back(readValue(level));
-        return list;
+        const std::size_t first = entries_.size();
+        for (std::size_t count = 0; count < length; ++count) {
+            Value entry = readValue(level);
+            entries_.push_back(std::move(entry));
+        }
+        return takeFrom(entries_, first);
     }
 
     Record readRecord(std::uint32_t header, int level) {
         reach(level);
-        const Traits& traits = readTraits(header);
-        Record record;
-        record.reserve(kReservedFields);
+        const std::size_t traits = readTraits(header);
+        const std::size_t first = fields_.size();
         const auto readField = [&](QByteArray key) {
             spend(1);
-            record.push_back({std::move(key), readValue(level)});
+            Value value = readValue(level);
+            fields_.push_back({std::move(key), std::move(value)});
         };
-        for (const QByteArray& key : traits.sealedKeys)
-            readField(key);
-        while (traits.isDynamic) {
-            QByteArray key = readString().utf8;
-            if (key.isEmpty())
+        // By index: the records inside this one may add traits of their own.
+        for (std::size_t index = 0; index < traits_[traits].sealedKeys.size(); ++index)
+            readField(traits_[traits].sealedKeys[index]);
+        while (traits_[traits].isDynamic) {
+            String& key = readString();
+            if (key.utf8.isEmpty())
                 break;
-            readField(std::move(key));
+            readField(keyOf(key));
         }
-        return record;
+        return takeFrom(fields_, first);
     }
 
-    const Traits& readTraits(std::uint32_t header) {
+    template <typename T>
+    static std::vector<T> takeFrom(std::vector<T>& stack, std::size_t first) {
+        const auto begin = stack.begin() + static_cast<std::ptrdiff_t>(first);
+        std::vector<T> entries(std::make_move_iterator(begin), std::make_move_iterator(stack.end()));
+        stack.erase(begin, stack.end());
+        return entries;
+    }
+
+    std::size_t readTraits(std::uint32_t header) {
         if (!(header & kInlineTraits)) {
             require(header >> 2 < traits_.size());
-            return traits_[header >> 2];
+            return header >> 2;
         }
         require(!(header & kExternalizable));
         readString(); // The class name means nothing here.
@@ -140,25 +157,42 @@ private:
         traits.isDynamic = header & kDynamic;
         require(header >> 4 <= valuesLeft_);
         while (traits.sealedKeys.size() < header >> 4) {
-            traits.sealedKeys.push_back(readString().utf8);
-            require(!traits.sealedKeys.back().isEmpty());
+            String& key = readString();
+            require(!key.utf8.isEmpty());
+            traits.sealedKeys.push_back(keyOf(key));
         }
-        return traits;
+        return traits_.size() - 1;
+    }
+
+    QByteArray readBytes(std::size_t size) {
+        const char* bytes = take(size);
+        return {bytes, static_cast<qsizetype>(size)};
     }
 
     QString readText() {
         String& string = readString();
-        if (string.text.isNull())
+        if (string.text.isNull() && !string.utf8.isEmpty())
             string.text = QString::fromUtf8(string.utf8);
         return string.text;
+    }
+
+    static QByteArray keyOf(String& string) {
+        if (string.key.isNull())
+            string.key = string.utf8.toByteArray();
+        return string.key;
     }
 
     String& readString() {
         const std::uint32_t header = readU29();
         if (header == kInlineValue)
             return emptyString_;
-        if (header & kInlineValue)
-            return strings_.emplace_back(String{take(header >> 1).toByteArray()});
+        if (header & kInlineValue) {
+            const std::size_t size = header >> 1;
+            const char* utf8 = take(size);
+            if (strings_.empty())
+                strings_.reserve(kReservedStrings);
+            return strings_.emplace_back(String{QByteArrayView(utf8, static_cast<qsizetype>(size))});
+        }
         require(header >> 1 < strings_.size());
         return strings_[header >> 1];
     }
@@ -174,15 +208,18 @@ private:
         return number << 8 | readByte();
     }
 
-    std::uint8_t readByte() { return static_cast<std::uint8_t>(take(1).front()); }
-
-    QByteArrayView take(std::size_t count) {
-        require(count <= bytesLeft());
-        const auto length = static_cast<qsizetype>(count);
-        return std::exchange(rest_, rest_.sliced(length)).first(length);
+    std::uint8_t readByte() {
+        require(next_ != end_);
+        return static_cast<std::uint8_t>(*next_++);
     }
 
-    std::size_t bytesLeft() const { return static_cast<std::size_t>(rest_.size()); }
+    /// The next `count` bytes, which stay where they are for as long as the reader reads.
+    const char* take(std::size_t count) {
+        require(count <= bytesLeft());
+        return std::exchange(next_, next_ + count);
+    }
+
+    std::size_t bytesLeft() const { return static_cast<std::size_t>(end_ - next_); }
 
     void spend(std::size_t values) {
         require(values <= valuesLeft_);
@@ -194,17 +231,20 @@ private:
         deepest_ = std::max(deepest_, level);
     }
 
-    // A declared length is only a claim until the entries have been read.
-    static constexpr std::size_t kMaxReservedEntries = 128;
-    static constexpr std::size_t kReservedFields = 4;
+    // Enough for a record of the game's with the lists and records in it, which most payloads are.
+    static constexpr std::size_t kReservedReferables = 16;
+    static constexpr std::size_t kReservedStrings = 32;
 
-    QByteArrayView rest_;
+    const char* next_;
+    const char* end_;
     std::size_t valuesLeft_;
     int deepest_ = 0; ///< The deepest level within the list or record being read.
     String emptyString_;
     std::vector<String> strings_;
-    std::deque<Traits> traits_; ///< A record holds on to its traits while the records inside it add theirs.
+    std::vector<Traits> traits_;
     std::vector<Referable> referables_;
+    std::vector<Value> entries_; ///< The entries of the lists being read, innermost last.
+    std::vector<Field> fields_;  ///< The fields of the records being read, innermost last.
 };
 
 } // namespace
