@@ -125,9 +125,11 @@ public:
 
     template <Cell T>
     static bool readCells(const Value& value, std::vector<T>& cells) {
-        return value.record() && std::ranges::all_of(*value.record(), [&cells](const Field& entry) {
-                   return readMembers(entry.value, cells.emplace_back());
-               });
+        if (!value.record())
+            return false;
+        cells.reserve(value.record()->size());
+        return std::ranges::all_of(
+            *value.record(), [&cells](const Field& entry) { return readMembers(entry.value, cells.emplace_back()); });
     }
 
 private:
@@ -186,10 +188,13 @@ private:
     }
 
     static bool read(const Value& value, Range range, std::vector<QPointF>& points) {
-        return value.list() && std::ranges::all_of(*value.list(), [&](const Value& entry) {
-                   QPointF& point = points.emplace_back();
-                   return read(entry["x"], range, point.rx()) && read(entry["y"], range, point.ry());
-               });
+        if (!value.list())
+            return false;
+        points.reserve(value.list()->size());
+        return std::ranges::all_of(*value.list(), [&](const Value& entry) {
+            QPointF& point = points.emplace_back();
+            return read(entry["x"], range, point.rx()) && read(entry["y"], range, point.ry());
+        });
     }
 
     static bool read(const Value& value, Range range, std::vector<double>& numbers) {

@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace outland {
 
 using namespace amf3;
@@ -13,7 +15,7 @@ void Amf3Writer::write(const Value& value) {
         writeMarker(*flag ? Marker::True : Marker::False);
     } else if (const QString* text = value.text()) {
         writeMarker(Marker::String);
-        writeString(text->toStdString());
+        writeText(*text);
     } else if (const QByteArray* bytes = value.bytes()) {
         writeMarker(Marker::ByteArray);
         writeLength(bytes->size());
@@ -75,6 +77,19 @@ void Amf3Writer::writeNumber(const Value& number) {
     out_.append(bigEndian, sizeof bigEndian);
 }
 
+void Amf3Writer::writeText(const QString& text) {
+    // Nearly every text of the game is plain ASCII, whose UTF-8 is its characters as they are, made here without
+    // allocating anything.
+    if (std::ranges::all_of(text, [](QChar character) { return character.unicode() < 0x80; })) {
+        text_.resize(static_cast<std::size_t>(text.size()));
+        std::ranges::transform(text, text_.begin(),
+                               [](QChar character) { return static_cast<char>(character.unicode()); });
+    } else {
+        text_ = text.toStdString();
+    }
+    writeString(text_);
+}
+
 void Amf3Writer::writeString(std::string_view utf8) {
     if (!utf8.empty()) {
         if (const auto known = stringIndexes_.find(utf8); known != stringIndexes_.end()) {
@@ -84,7 +99,7 @@ void Amf3Writer::writeString(std::string_view utf8) {
         stringIndexes_.emplace(utf8, stringIndexes_.size());
     }
     writeLength(utf8.size());
-    out_ += utf8;
+    out_.append(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 } // namespace outland
