@@ -54,7 +54,10 @@ public:
     Inflater(const Inflater&) = delete;
     Inflater& operator=(const Inflater&) = delete;
 
-    z_stream* fresh() { return isOpen_ && inflateReset(&state_) == Z_OK ? &state_ : nullptr; }
+    /// The stream, as fresh as a new one, which checks what it inflates against the stream's checksum.
+    z_stream* fresh() {
+        return isOpen_ && inflateReset(&state_) == Z_OK && inflateValidate(&state_, 1) == Z_OK ? &state_ : nullptr;
+    }
 
 private:
     z_stream state_{};
@@ -75,6 +78,8 @@ public:
     }
 
     bool isOpen() const { return state_; }
+    /// From here on the stream's checksum is not kept, nor checked at its end.
+    void stopChecking() { inflateValidate(state_, 0); }
     /// How much of the last output given is still unfilled, at its end.
     qsizetype unfilled() const { return state_->avail_out; }
 
@@ -130,7 +135,16 @@ QByteArray zlibCompress(QByteArrayView bytes, QByteArrayView dictionary) {
         }
         status = deflate(state, inputLeft > 0 ? Z_NO_FLUSH : Z_FINISH);
     }
-    return status == Z_STREAM_END ? stream.first(static_cast<qsizetype>(state->total_out)) : QByteArray();
+    if (status != Z_STREAM_END)
+        return {};
+    // A record is cut to size in place, since a copy would cost an allocation of its own for a few hundred bytes; only
+    // a stream that leaves much of its room unused, as a large map may, is copied to let that room go.
+    constexpr qsizetype kMaxUnusedBytes = 4 << 10;
+    const auto size = static_cast<qsizetype>(state->total_out);
+    if (stream.size() - size > kMaxUnusedBytes)
+        return stream.first(size);
+    stream.truncate(size);
+    return stream;
 }
 
 std::optional<QByteArray> zlibPeek(QByteArrayView stream, qsizetype count, QByteArrayView dictionary) {
@@ -161,7 +175,9 @@ std::optional<QByteArray> zlibUncompress(QByteArrayView stream, qsizetype maxByt
             return length <= maxBytes ? std::optional(bytes) : std::nullopt;
         }
         // The rest is counted before it is kept, so that a stream which inflates far past the limit, as a forged one
-        // may, is refused without growing a buffer to the limit first.
+        // may, is refused without growing a buffer to the limit first. Counting needs no checksum, which took a fifth
+        // as long again as inflating: what is kept is inflated once more, and checked then.
+        inflation.stopChecking();
         QByteArray scratch(std::min<qsizetype>(maxBytes + 1, 64 << 10), Qt::Uninitialized);
         while (status == Z_OK && inflation.unfilled() == 0 && length <= maxBytes) {
             status = inflation.inflateInto(scratch, 0, Z_NO_FLUSH);

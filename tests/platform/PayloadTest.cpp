@@ -165,6 +165,8 @@ TEST(ZlibTest, EachStreamStartsAfreshWhateverCameBefore) {
         EXPECT_EQ(zlibUncompress(abc), "abc");
         lastRecord();
         EXPECT_EQ(zlibPeek(abc, 2), "ab");
+        lastRecord();
+        EXPECT_FALSE(zlibUncompress(abc.chopped(1) + 'x')) << "the checksum is checked again";
     }
 }
 
