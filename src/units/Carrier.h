@@ -122,8 +122,8 @@ private:
             return;
         if (arrival.tookAboard && this->passenger() == unit) {
             this->putPassengerBack();
-        } else if (!arrival.tookAboard && !this->passenger() && unit->isAfield() && !unit->carrier() &&
-                   unit->route().path().isEmpty()) {
+        } else if (!arrival.tookAboard && !this->passenger() && unit->isAfield() && !unit->isDoomed() &&
+                   !unit->carrier() && unit->route().path().isEmpty()) {
             this->mark(*unit);
             this->takeAboard();
         }

@@ -82,7 +82,9 @@ void Unit::applyUpdate(const UnitUpdate& update) {
         return;
     }
     if (isAboard_) {
-        if (!showsUnitOnGround(update)) {
+        // Word of its death comes from the screen that judges its fate, where it stood on the ground: it leaves its
+        // carrier and dies where that screen saw it die, instead of riding on with the state of the dead.
+        if (!showsUnitOnGround(update) && update.state != UnitState::DEAD) {
             readUpdate(update);
             return;
         }

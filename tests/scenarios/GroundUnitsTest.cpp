@@ -377,6 +377,31 @@ TEST_F(GroundUnitsTest, EveryCopyOfTheTankTakesItsPassengerAboardOnceAtTheEndOfI
     EXPECT_EQ(bob.copyOf(tank)->state(), tank.state());
 }
 
+// Bob's copy of the tank, ahead of Ann's, has set his civilian down in the fire already, where it burns. His word of
+// its death reaches Ann while her tank still carries it, and it dies on her screen too, instead of riding on dead.
+TEST_F(GroundUnitsTest, APassengerDiesAboardAtTheWordOfTheScreenThatSawItBurn) {
+    const Unit& civilian = scenario.place(bob, CIVILIAN, {300, 200});
+    const Unit& tank = scenario.place(ann, LOSCHPANZER, {200, kRoadY});
+    scenario.run(0.5);
+    send(ann, tank, ann.copyOf(civilian)->position() + QPointF(5, 5));
+    ASSERT_TRUE(ann.copyOf(civilian)->isAboard());
+    ASSERT_TRUE(civilian.isAboard());
+
+    // Into the thicket, where the tank slows down.
+    const QPointF end(540, 150);
+    ann.drag(tank.position(), end);
+    ASSERT_TRUE(scenario.runUntil([&] { return tank.position().x() > 420; }, 30));
+    const QPoint cell = (end / kBlitSize).toPoint();
+    ann.lightFire(cell - QPoint(3, 3), cell + QPoint(3, 3));
+    scenario.run(1.5);
+    bob.line().isStalled = true;
+    ASSERT_TRUE(scenario.runUntil([&] { return civilian.isDoomed(); }, 30));
+    ASSERT_TRUE(ann.copyOf(civilian)->isAboard());
+    bob.line().isStalled = false;
+    scenario.run(3);
+    EXPECT_EQ(ann.copyOf(civilian), nullptr);
+}
+
 // A newcomer learns from the passenger's own update that it rides, and in which carrier: the one where it is.
 TEST_F(GroundUnitsTest, ANewcomerSeesThePassengerRideAndGetOffWhereTheOthersDo) {
     const Unit& crew = scenario.place(bob, HOSE_TEAM, {300, 104});
