@@ -21,8 +21,8 @@ constexpr int kAttendance[] = {2, 4, 4, 3, 1, 0, 1, 1, 2, 2};
 
 } // namespace
 
-Soak::Soak(std::uint64_t seed, int maxPlayers, bool copiesMustAgree)
-    : choices_(seed), maxPlayers_(maxPlayers), copiesMustAgree_(copiesMustAgree),
+Soak::Soak(std::uint64_t seed, int maxPlayers, Options options)
+    : choices_(seed), maxPlayers_(maxPlayers), options_(options),
       scenario_(variedGround(kGroundSide), kBudget, {.zombieSeed = seed}) {}
 
 void Soak::play(double seconds) {
@@ -71,16 +71,27 @@ void Soak::admit() {
     const OsType osType = choices_.oneOf({OsType::Desktop, OsType::Android, OsType::iOS});
     Seat& seat = seats_.emplace_back(scenario_.arrive(name, how, MachineSetup{.osType = osType}), choices_);
 
+    seat.arrival = arrivals_;
+    seat.arrivedAt = now();
     Member& member = seat.member;
     QObject::connect(&member.session.connection(), &MultiplayerConnection::showGameLobby, &seat.auditor,
                      [&seat] { seat.isInLobby = true; });
     QObject::connect(&member.session.connection(), &MultiplayerConnection::joinFailed, &seat.auditor,
-                     [&seat] { seat.isInLobby = true; });
+                     [&seat](const QString& why) {
+                         seat.isInLobby = true;
+                         seat.wasVotedOut = why.contains("voted you out");
+                     });
     QObject::connect(&member.session.lifecycle(), &GameLifecycle::gameReset, &seat.auditor,
                      [this, &member] { tally_["resets"] += member.room.isGameMaster(); });
-    scenario_.enter(member);
+    enter(seat);
     ++tally_["arrivals"];
     tally_["most players"] = std::max(tally_["most players"], static_cast<int>(seats_.size()));
+}
+
+void Soak::enter(Seat& seat) {
+    ++seat.entries;
+    seat.enteredAt = now();
+    scenario_.enter(seat.member);
 }
 
 void Soak::seeOff(Seat& seat) {
@@ -123,16 +134,19 @@ void Soak::readAlerts(Seat& seat) {
         if (notices.alertTitle() == "Incident Commander removed you!")
             return quit(seat);
     }
-    if (seat.wasCut)
+    // Nor is there an alert for one whom the vote passed on just as it went back to the lobby: the room tells it so
+    // when it knocks again.
+    if (seat.wasCut || seat.wasVotedOut)
         return quit(seat);
     if (std::exchange(seat.isInLobby, false))
-        scenario_.enter(seat.member);
+        enter(seat);
 }
 
 void Soak::watch(Seat& seat) {
     seat.auditor.check();
     if (!seat.member.room.isGameMaster())
         return;
+    seat.commandedUntil = now();
     tally_["seconds with fire"] += !seat.member.map.fire().treesOnFire().isEmpty();
     for (const Unit* unit : seat.member.units.unitList()) {
         tally_[QString("seconds of unit: ") + unit->traits().dayPicture] += unit->isPlaced();
@@ -151,7 +165,14 @@ void Soak::settle() {
     };
     const double deadline = now() + kMaxSettleSeconds;
     for (int calmSeconds = 0; calmSeconds < 3;) {
-        require(now() < deadline, "somebody is stuck on the way into the game");
+        if (now() >= deadline) {
+            QStringList stuck;
+            for (const Seat& seat : seats_) {
+                if (!isPlaying(seat))
+                    stuck << historyOf(seat) + ": \"" + seat.member.notices.status() + '"';
+            }
+            throw std::runtime_error("somebody is stuck on the way into the game: " + stuck.join("; ").toStdString());
+        }
         for (Seat& seat : seats_)
             seat.member.line() = {};
         scenario_.run(1);
@@ -191,15 +212,52 @@ void Soak::checkCopies() {
         if (&seat.member != &chief && isInStep(seat.member))
             apart += compareCopies(chief, seat.member);
     }
-    speed.setValue(wasSpeed);
     const QStringList breaches = breachesOfAgreement(apart);
+    if (!breaches.isEmpty() && options_.details) {
+        std::clog << roundToInt(now()) << " s, paused from " << wasSpeed << " %, " << chief.count(TerrainState::FIRE)
+                  << " cells burning: the commander is " << qPrintable(historyOf(seatOf(chief))) << '\n';
+        for (const Seat& seat : seats_) {
+            if (&seat.member != &chief && isInStep(seat.member))
+                tellDifferences(chief, seat);
+        }
+    }
+    speed.setValue(wasSpeed);
     if (breaches.isEmpty())
         return;
     ++tally_["settles with copies apart"];
     const QString what = "the copies differ from the commander's: " + breaches.join("; ");
-    if (copiesMustAgree_)
+    if (options_.copiesMustAgree)
         throw std::runtime_error(what.toStdString());
     std::clog << qPrintable(what) << '\n';
+}
+
+// Each member's differences with its story, so that one can tell a newcomer's from one who came back after a cut.
+void Soak::tellDifferences(const Member& chief, const Seat& seat) {
+    Differing differing;
+    const Divergence apart = compareCopies(chief, seat.member, &differing);
+    std::clog << "  " << qPrintable(historyOf(seat)) << ": " << apart.cells << " cells ("
+              << apart.byType + apart.byElevation + apart.byState << " in type, elevation or state), "
+              << apart.unitPairs << " unit pairs, " << apart.missing + apart.extra << " missing or extra\n";
+    for (const auto& [name, what] : differing)
+        std::clog << "    " << qPrintable(name) << ": " << qPrintable(what) << '\n';
+}
+
+QString Soak::historyOf(const Seat& seat) {
+    const Member& member = seat.member;
+    QString story = QString("%1 (%2), arrived at %3 s")
+                        .arg(member.room.playerName(), member.room.myUserID())
+                        .arg(roundToInt(seat.arrivedAt));
+    if (seat.entries > 1)
+        story += QString(", entered %1 times, last at %2 s").arg(seat.entries).arg(roundToInt(seat.enteredAt));
+    else
+        story += QString(", entered at %1 s").arg(roundToInt(seat.enteredAt));
+    if (seat.commandedUntil >= 0 && !member.room.isGameMaster())
+        story += QString(", commanded until %1 s").arg(roundToInt(seat.commandedUntil));
+    return story;
+}
+
+Soak::Seat& Soak::seatOf(const Member& member) {
+    return *std::ranges::find_if(seats_, [&member](const Seat& seat) { return &seat.member == &member; });
 }
 
 Member& Soak::commander() {

@@ -11,8 +11,14 @@ namespace outland::test {
 /// One room in which players come, go and play at random over bad lines. Whatever goes wrong is thrown.
 class Soak {
 public:
-    /// Unless `copiesMustAgree`, copies that differ after a settle are told of rather than thrown.
-    Soak(std::uint64_t seed, int maxPlayers, bool copiesMustAgree = true);
+    struct Options {
+        /// Otherwise copies that differ after a settle are told of rather than thrown.
+        bool copiesMustAgree = true;
+        /// At a settle with copies apart, list what differs on each member's screen and how that member came in.
+        bool details = false;
+    };
+
+    Soak(std::uint64_t seed, int maxPlayers, Options options);
 
     /// The room fills, thins out and fills again, and is left to settle and examined every half minute.
     void play(double seconds);
@@ -34,11 +40,19 @@ private:
         Auditor auditor;
         bool wasCut = false;
         bool isInLobby = false;
+        bool wasVotedOut = false;
+        /// How the player came into the game that it plays now, for the details of a settle.
+        int arrival = 0;
+        double arrivedAt = 0;
+        int entries = 0;
+        double enteredAt = 0;
+        double commandedUntil = -1;
     };
 
     void playRound(int wantedPlayers);
     void playFrame();
     void admit();
+    void enter(Seat& seat);
     void seeOff(Seat& seat);
     void quit(Seat& seat);
     void troubleLine(Seat& seat);
@@ -47,11 +61,14 @@ private:
     void settle();
     void checkCommand();
     void checkCopies();
+    void tellDifferences(const Member& chief, const Seat& seat);
+    QString historyOf(const Seat& seat);
     Member& commander();
+    Seat& seatOf(const Member& member);
 
     Choices choices_;
     int maxPlayers_;
-    bool copiesMustAgree_;
+    Options options_;
     int arrivals_ = 0;
     Scenario scenario_;
     std::list<Seat> seats_;

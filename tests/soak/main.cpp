@@ -5,12 +5,14 @@
 
 #include <iostream>
 
-// outland-soak [SEED [SECONDS [PLAYERS]]] [--copies-may-differ]: by default a new seed, half an hour and a full room.
-// The flag tells of copies that differ from the commander's after a settle, where otherwise the soak fails.
+// outland-soak [SEED [SECONDS [PLAYERS]]] [--copies-may-differ] [--details]: by default a new seed, half an hour and a
+// full room. The first flag tells of copies that differ from the commander's after a settle, where otherwise the soak
+// fails; the second lists what differs there on each member's screen, and how that member came into the game.
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
-    const bool copiesMayDiffer = arguments.removeAll("--copies-may-differ") > 0;
+    const outland::test::Soak::Options options{.copiesMustAgree = arguments.removeAll("--copies-may-differ") == 0,
+                                               .details = arguments.removeAll("--details") > 0};
     const auto argument = [&arguments](int index, quint32 otherwise) {
         bool isNumber = false;
         const quint32 number = arguments.value(index).toUInt(&isNumber);
@@ -19,7 +21,7 @@ int main(int argc, char** argv) {
     const quint32 seed = argument(1, QRandomGenerator::global()->generate());
     std::cout << "Seed " << seed << std::endl;
 
-    outland::test::Soak soak(seed, static_cast<int>(argument(3, outland::kMaxRoomPlayers)), !copiesMayDiffer);
+    outland::test::Soak soak(seed, static_cast<int>(argument(3, outland::kMaxRoomPlayers)), options);
     try {
         soak.play(argument(2, 30 * 60));
         soak.letFiresBurnOut();
