@@ -165,11 +165,11 @@ void Drops::douse(TerrainCell& cell, double intensity) {
 }
 
 // Every client draws for each hit, so that one who comes to command draws on where the last commander left off. The
-// number follows from the cell, from its fire's burn times, which every client has from the commander, and from the
+// number follows from the cell, from its fire's burn times as every client has them from the commander, and from the
 // number of hits that this fire has had. Every hit still has a chance of its own.
 double Drops::nextDrawOn(const TerrainCell& cell) {
-    const auto burnTime1 = std::bit_cast<std::uint64_t>(cell.burnTime1);
-    const auto burnTime2 = std::bit_cast<std::uint64_t>(cell.burnTime2);
+    const auto burnTime1 = std::bit_cast<std::uint64_t>(sentBurnTime(cell.burnTime1));
+    const auto burnTime2 = std::bit_cast<std::uint64_t>(sentBurnTime(cell.burnTime2));
     FireHits& hits = hitsOnFire_[&cell];
     if (hits.burnTime1 != burnTime1 || hits.burnTime2 != burnTime2)
         hits = {burnTime1, burnTime2, 0};

@@ -130,16 +130,10 @@ FireSimulation::Waits FireSimulation::waitsOf(const TerrainCell& cell) const {
     return {tweenClock.secondsLeft(cell.burnTween1), tweenClock.secondsLeft(cell.burnTween2)};
 }
 
-void FireSimulation::resumeTreeOnFire(TerrainCell& cell, const Waits& waits) {
-    if (!waits.spreadsIn && !waits.burnsOutIn) {
-        initTreeOnFire(cell);
-        return;
-    }
+void FireSimulation::resumeTreeOnFire(TerrainCell& cell, std::optional<double> spreadsIn) {
     setState(cell, TerrainState::FIRE);
-    if (waits.spreadsIn)
-        cell.burnTween1 = timers_.after(*waits.spreadsIn, [this, &cell] { treeCatchOnFireNearby(cell); });
-    if (waits.burnsOutIn)
-        cell.burnTween2 = timers_.after(*waits.burnsOutIn, [this, &cell] { treeDead(cell); });
+    if (spreadsIn)
+        cell.burnTween1 = timers_.after(*spreadsIn, [this, &cell] { treeCatchOnFireNearby(cell); });
     treeBurnt(cell);
 }
 
@@ -155,14 +149,14 @@ void FireSimulation::treeBurnt(const TerrainCell& cell) {
 }
 
 void FireSimulation::treeCatchOnFireNearby(TerrainCell& cell) {
-    // Each screen's water lies a little apart from the others', so the commander alone judges whether water hastens the
-    // burn-out, and its broadcast tells the others when the cell burns out. Until it does they burn out as a dry cell.
+    // Only the commander's cell burns out by itself; the others hear of it. Each of them heard of the fire a moment
+    // later, and its water lies a little apart, so a cell of its own would burn on after the commander's had gone out.
     const bool isGameMaster = context_.room.isGameMaster();
-    const bool isHastened = isGameMaster && cell.waterCount > 0;
-    if (isHastened)
-        changed_.newTreesThatAreUpdated.add(cell);
-    // Burning out leaves alone a spread that is still due, which after a hand-over comes all the same.
-    if (isGameMaster || !context_.clock.tweenClock().secondsLeft(cell.burnTween2)) {
+    if (isGameMaster) {
+        const bool isHastened = cell.waterCount > 0;
+        // The echo of its broadcast redraws a wet cell, and from then on the water hastens the burn-out too.
+        if (isHastened)
+            changed_.newTreesThatAreUpdated.add(cell);
         const double seconds = cell.burnTime2 / (isHastened ? kWetBurnOutSpeed : 1);
         cell.burnTween2 = timers_.after(seconds, [this, &cell] { treeDead(cell); });
     }
@@ -204,13 +198,6 @@ void FireSimulation::fireJump(const FireJump& jump) {
         timers_.after(seconds, [this, source, target] { treeCatchOnFire(*target, *source, kChanceByEmber); });
 }
 
-void FireSimulation::burnOutIn(TerrainCell& cell, double seconds) {
-    if (!isOnFire(cell))
-        return;
-    context_.clock.tweenClock().cancel(cell.burnTween2);
-    cell.burnTween2 = timers_.after(seconds, [this, &cell] { treeDead(cell); });
-}
-
 void FireSimulation::killTree(TerrainCell& cell) {
     Timeline& tweenClock = context_.clock.tweenClock();
     tweenClock.cancel(cell.burnTween1);
@@ -223,6 +210,8 @@ void FireSimulation::treeDead(TerrainCell& cell) {
         return;
     setState(cell, TerrainState::DEAD);
     painter_.blitAround(cell);
+    if (context_.room.isGameMaster())
+        changed_.newTreesThatAreUpdated.add(cell);
 }
 
 void FireSimulation::drawFire(QPointF point) {

@@ -24,8 +24,8 @@ struct FireJump;
 
 /// How cells catch fire, pass it on and burn out.
 ///
-/// Only the commander's client tests for ignition, and judges whether water hastens a burn-out. Every client scorches
-/// and burns out its own cells, on the burn times that the commander announced.
+/// Only the commander's client tests for ignition, and burns its cells out, judging whether water hastens that. Every
+/// client scorches its own cells; the others burn theirs out when the commander's word comes.
 class FireSimulation : public QObject {
     Q_OBJECT
 
@@ -50,13 +50,9 @@ public:
     };
     Waits waitsOf(const TerrainCell& cell) const;
 
-    /// Sets a cell burning where another screen's has burnt for a while, so that it spreads and burns out when that
-    /// one's does. With neither wait it starts afresh, as `initTreeOnFire` does.
-    void resumeTreeOnFire(TerrainCell& cell, const Waits& waits);
-
-    /// Has a burning cell burn out when the commander's does, which water may have hastened there. A cell that has yet
-    /// to spread keeps this when it does.
-    void burnOutIn(TerrainCell& cell, double seconds);
+    /// Sets a cell burning where the commander's has burnt for a while, so that it spreads when that one's does, if it
+    /// has yet to. It burns out at the commander's word.
+    void resumeTreeOnFire(TerrainCell& cell, std::optional<double> spreadsIn);
 
     /// Puts a cell's fire out at once: its timers stop and it burns out.
     void killTree(TerrainCell& cell);

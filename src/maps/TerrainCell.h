@@ -8,6 +8,7 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace outland {
@@ -62,6 +63,14 @@ static_assert(sizeof(TerrainCell) <= 80, "a large map has millions of cells");
 inline int receivedWaterCount(int count) {
     constexpr int kMaxReceivedWaterCount = 10'000;
     return std::clamp(count, 0, kMaxReceivedWaterCount);
+}
+
+/// A burn time as the others hear of it. Only the commander times a fire by its own; the others time the crackle of a
+/// spread, and a fire that they come to command, for which a 64th of a second does. A time that is whole in 64ths is
+/// mostly zeros on the wire, which pays for the word of each burn-out.
+inline double sentBurnTime(double seconds) {
+    constexpr double kStepsPerSecond = 64;
+    return std::round(seconds * kStepsPerSecond) / kStepsPerSecond;
 }
 
 inline bool isOnFire(const TerrainCell& cell) {

@@ -23,9 +23,17 @@ constexpr int kTicksBetweenCuts = 3;
 // Long enough for the status to be on screen before the painting holds everything up.
 constexpr double kPaintDelaySeconds = 0.1;
 
+// The burn times of a fire that is out are of no more use, and would be most of the bytes of its status.
 CellStatus statusOf(const TerrainCell& cell) {
-    return {cell.i,       cell.j,         cell.state,    cell.waterCount, cell.hasRetardant,
-            cell.layerID, cell.burnTime1, cell.burnTime2};
+    const bool isOut = cell.state == TerrainState::DEAD;
+    return {cell.i,
+            cell.j,
+            cell.state,
+            cell.waterCount,
+            cell.hasRetardant,
+            cell.layerID,
+            isOut ? 0 : sentBurnTime(cell.burnTime1),
+            isOut ? 0 : sentBurnTime(cell.burnTime2)};
 }
 
 // Of a cut, only where: the rest of a cell is the commander's to tell.
@@ -132,10 +140,8 @@ void TerrainSync::sendNewTreesToServer() {
     }
     if (cells.isEmpty())
         return;
-    auto chunks =
-        context_.room.isGameMaster()
-            ? chunksOf(cells, TerrainNewBlits{}, [this](const TerrainCell& cell) { return broadcastStatusOf(cell); })
-            : chunksOf(cells, TerrainNewBlits{}, cutOf);
+    auto chunks = context_.room.isGameMaster() ? chunksOf(cells, TerrainNewBlits{}, statusOf)
+                                               : chunksOf(cells, TerrainNewBlits{}, cutOf);
     cells.clear();
     sendChunks(std::move(chunks), 0, chunks_);
 }
@@ -207,20 +213,9 @@ void TerrainSync::sendChangesTo(const QString& userID, const std::vector<QPoint>
         context_.room.sendDataToServer(std::move(chunk));
 }
 
-// A fire that has spread burns out on every screen when the commander's does, however much water hastened it there.
-CellStatus TerrainSync::broadcastStatusOf(const TerrainCell& cell) const {
-    CellStatus status = statusOf(cell);
-    const FireSimulation::Waits waits = fire_.waitsOf(cell);
-    if (!waits.spreadsIn)
-        status.burnsOutIn = waits.burnsOutIn;
-    return status;
-}
-
 CellStatus TerrainSync::pushedStatusOf(const TerrainCell& cell) const {
     CellStatus status = statusOf(cell);
-    const FireSimulation::Waits waits = fire_.waitsOf(cell);
-    status.spreadsIn = waits.spreadsIn;
-    status.burnsOutIn = waits.burnsOutIn;
+    status.spreadsIn = fire_.waitsOf(cell).spreadsIn;
     Drops::Soaking soaking = drops_.soakingOf(cell);
     status.waterCount = soaking.waterCount;
     if (!soaking.driesIn.empty()) {
@@ -321,8 +316,6 @@ void TerrainSync::applyIgnition(const CellStatus& status, TerrainCell& cell) {
         else
             fire_.setState(cell, status.state);
     }
-    if (status.burnsOutIn)
-        fire_.burnOutIn(cell, *status.burnsOutIn);
 }
 
 // A newcomer's fires and water go on from where the commander's had come, not from the start.
@@ -332,7 +325,7 @@ void TerrainSync::applyPushed(const CellStatus& status, TerrainCell& cell) {
     if (status.state == cell.state)
         return;
     if (status.state == TerrainState::FIRE)
-        fire_.resumeTreeOnFire(cell, {status.spreadsIn, status.burnsOutIn});
+        fire_.resumeTreeOnFire(cell, status.spreadsIn);
     else if (status.state == TerrainState::DEAD)
         fire_.killTree(cell);
     else

@@ -64,7 +64,6 @@ private:
     void receive(const TerrainNewUser& record);
     void sendChangesTo(const QString& userID, const std::vector<QPoint>& cells, bool isLast,
                        const std::vector<QPoint>& pushed);
-    CellStatus broadcastStatusOf(const TerrainCell& cell) const;
     CellStatus pushedStatusOf(const TerrainCell& cell) const;
     void applyIgnition(const CellStatus& status, TerrainCell& cell);
     void applyPushed(const CellStatus& status, TerrainCell& cell);

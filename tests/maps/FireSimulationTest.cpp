@@ -157,19 +157,22 @@ TEST(Fire, ListsEachBurningCellOnceWhicheverWayItChanges) {
     }
 }
 
-TEST(Fire, SpreadsOnlyOnTheCommandersClientAndAtOnceAfterAHandOver) {
+// A member's cells burn on until the commander's word puts them out; one who comes to command burns them out itself.
+TEST(Fire, SpreadsAndBurnsOutOnlyOnTheCommandersClientAndAtOnceAfterAHandOver) {
     TestMap game(9, 30);
     game.room.goOnline("me", "chief");
     for (int j = 0; j < 30; ++j)
         game.ignite(4, j, 10);
-    game.clock.advance(15);
+    game.clock.advance(25);
     EXPECT_EQ(game.count(FIRE), 30);
 
     game.room.goOnline("me", "me");
     game.map.fire().takeOver();
     EXPECT_GT(game.count(FIRE), 50);
-    game.clock.advance(5.1);
-    EXPECT_EQ(game.cell(4, 0).state, DEAD) << "the earlier of its two burn-out timers counts";
+    game.clock.advance(9.9);
+    EXPECT_EQ(game.cell(4, 0).state, FIRE);
+    game.clock.advance(0.2);
+    EXPECT_EQ(game.cell(4, 0).state, DEAD);
 }
 
 TEST(Fire, AfterAHandOverSpreadsWhenItsSpreadIsDueEvenIfItHasBurntOutSinceThen) {

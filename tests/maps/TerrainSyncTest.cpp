@@ -130,6 +130,7 @@ TEST_F(TerrainSyncTest, AnOutdatedSnapshotDoesNotKeepACellFromBurningOut) {
     member.room.deliver(TerrainNewUser{.listOfUpdatedTrees = {{.state = BURNT}}}, "chief");
     EXPECT_TRUE(member.map.fire().treesOnFire().isEmpty());
     play(5);
+    member.room.deliver(TerrainNewBlits{.listOfUpdatedTrees = {{.state = DEAD}}}, "chief");
     EXPECT_EQ(member.cell(0, 0).state, DEAD);
 }
 

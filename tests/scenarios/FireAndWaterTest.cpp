@@ -136,6 +136,20 @@ TEST_F(FireAndWaterTest, AFireBurnsOutWhenTheCommandersDoesHoweverTheWaterCameAt
     EXPECT_LE(longest, 15) << "tenths of a second that the cell differed";
 }
 
+// Bob hears of each fire a moment after it caught on Ann's screen, and would see it burn out that moment later. Once
+// the game is paused and Ann's word has come, every fire that is out on her screen is out on his, and no other.
+TEST_F(FireAndWaterTest, AFireIsOutOnEveryScreenOnceTheCommandersWordHasComeAtAPause) {
+    bob.line().delaySeconds = 0.2;
+    ann.session.gameSpeed().gameSpeedSlider().setValue(1000);
+    for (const int row : {10, 14, 18})
+        ann.lightFire({5, row}, {35, row});
+    ASSERT_TRUE(scenario.runUntil([&] { return ann.count(TerrainState::DEAD) > 200; }));
+    ann.session.gameSpeed().gameSpeedSlider().setValue(0);
+    scenario.run(3);
+    ASSERT_GT(ann.count(TerrainState::FIRE), 10);
+    EXPECT_THAT(differences(ann, bob), testing::IsEmpty());
+}
+
 // At ten times the speed a second of real time is ten of the game: a fire must not wait for it, though it may wait
 // for two of the game, so that each record carries more of the front.
 TEST_F(FireAndWaterTest, OthersHearOfANewFireWithinAFewGameSecondsAtAnySpeed) {
