@@ -275,7 +275,21 @@ void Soak::letFiresBurnOut() {
     const auto burns = [](const Seat& seat) { return seat.member.count(TerrainState::FIRE) > 0; };
     const double deadline = now() + kMaxBurnOutSeconds;
     do {
-        require(now() < deadline, "a fire never went out");
+        if (now() >= deadline) {
+            QStringList burning;
+            const Member& chief = commander();
+            for (const Seat& seat : seats_) {
+                for (const TerrainCell& cell : seat.member.map.grid().cells()) {
+                    if (isOnFire(cell) && burning.size() < 10)
+                        burning << QString("%1 at %2,%3 (the commander's is in state %4)")
+                                       .arg(historyOf(seat))
+                                       .arg(cell.i)
+                                       .arg(cell.j)
+                                       .arg(int(chief.map.grid().cell(cell.i, cell.j)->state));
+                }
+            }
+            throw std::runtime_error("a fire never went out: " + burning.join("; ").toStdString());
+        }
         for (Seat& seat : seats_)
             seat.member.session.lifecycle().resetIdle();
         scenario_.run(5);
