@@ -188,6 +188,10 @@ void TerrainSync::sendTerrainTo(const QString& userID) {
 // the units, which come after the map, cannot give it: water from drops, which dries.
 void TerrainSync::sendChangesTo(const QString& userID, const std::vector<QPoint>& cells, bool isLast,
                                 const std::vector<QPoint>& pushed) {
+    // The others hear of a fire before a newcomer does: a commander who left just after this chunk would leave a fire
+    // that only the chunk told of on the newcomer's screen alone, where only the commander's word puts it out.
+    if (context_.room.isGameMaster())
+        sendNewTreesToServer();
     std::vector<const TerrainCell*> listed;
     for (const QPoint position : cells) {
         if (const TerrainCell* cell = grid_.cell(position))

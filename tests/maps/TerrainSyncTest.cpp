@@ -93,6 +93,15 @@ TEST_F(TerrainSyncTest, PacesLongListsInChunks) {
     EXPECT_THAT(departures(), ElementsAre("200:16:1000", "400:16:500!", "400:21:1000", "600:21:1000!"));
 }
 
+// A commander who left just after a newcomer's chunk would leave a fire that only the chunk told of burning on the
+// newcomer's screen alone, for good: the others hear of it first.
+TEST_F(TerrainSyncTest, ANewcomersChunkLeavesAfterTheFiresThatItTellsOf) {
+    list(changed.newTreesThatAreUpdated, 3);
+    list(changed.treesThatAreUpdated, 5);
+    sync.sendTerrainTo("member");
+    EXPECT_THAT(departures(), ElementsAre("200:0:3", "200:21:5!"));
+}
+
 TEST_F(TerrainSyncTest, ANewcomerToABurningEditedMapEndsWithTheCommandersPicture) {
     hasJoined = false;
     chief.map.grid().forEachAround({0, 0}, 0, 35, [&](TerrainCell& cell) {
