@@ -143,6 +143,13 @@ TEST_F(TerrainSyncTest, AnOutdatedSnapshotDoesNotKeepACellFromBurningOut) {
     EXPECT_EQ(member.cell(0, 0).state, DEAD);
 }
 
+// Cat's cut reaches the newcomer before the chunk that the commander took before it had heard of the cut.
+TEST_F(TerrainSyncTest, AnOutdatedSnapshotTakesNoCutBack) {
+    member.room.deliver(TerrainNewBlits{.listOfUpdatedTrees = {{.state = CUT}}}, "cat");
+    member.room.deliver(TerrainNewUser{.listOfUpdatedTrees = {{.state = BURNT}}}, "chief");
+    EXPECT_EQ(member.cell(0, 0).state, CUT);
+}
+
 TEST_F(TerrainSyncTest, IgnoresWhatIsNotForThisMapOrMember) {
     const CellStatus burning{.i = 1, .state = FIRE, .burnTime1 = 9};
     const CellEdit sand{.i = 1, .type = TerrainType::SAND};
