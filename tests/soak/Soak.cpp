@@ -253,6 +253,8 @@ QString Soak::historyOf(const Seat& seat) {
         story += QString(", entered at %1 s").arg(roundToInt(seat.enteredAt));
     if (seat.commandedUntil >= 0 && !member.room.isGameMaster())
         story += QString(", commanded until %1 s").arg(roundToInt(seat.commandedUntil));
+    // A screen that takes its records to be older than they are takes up a new speed, a pause too, before the others.
+    story += QString(", believes its line %1 ms long").arg(roundToInt(member.room.legSeconds() * 1000));
     return story;
 }
 
