@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
 namespace outland {
 namespace {
@@ -20,10 +21,102 @@ void require(bool condition) {
         throw Malformed{};
 }
 
+/// A string is read where it lies in the bytes, and made into a key or a text only once, however often it is referred
+/// to: most are only ever the one or the other.
+struct String {
+    QByteArrayView utf8;
+    QByteArray key;
+    QString text;
+};
+
+struct Traits {
+    std::vector<QByteArray> sealedKeys;
+    bool isDynamic = false;
+};
+
+/// A list, record or byte array that later ones may refer to. Its value is undefined while it is being read.
+struct Referable {
+    Value value;
+    std::size_t valuesInside = 0;
+    int levels = 0;
+};
+
+/// What a reader keeps while it reads a payload. Each thread keeps one, which is emptied after each payload but keeps
+/// its room, so that reading a record allocates little more than what the record holds. Nothing that reads calls out,
+/// so one payload is read at a time.
+struct Tables {
+    std::vector<String> strings;
+    std::vector<Traits> traits;
+    std::vector<Referable> referables;
+    std::vector<Value> entries; ///< The entries of the lists being read, innermost last.
+    std::vector<Field> fields;  ///< The fields of the records being read, innermost last.
+
+    void clear() {
+        empty(strings);
+        empty(traits);
+        empty(referables);
+        empty(entries);
+        empty(fields);
+    }
+
+    static Tables& ofThisThread() {
+        thread_local Tables tables;
+        return tables;
+    }
+
+private:
+    // A large map leaves room for millions of entries, which the thread lets go of rather than keep for good.
+    static constexpr std::size_t kMaxKeptEntries = 4096;
+
+    template <typename T>
+    static void empty(std::vector<T>& entries) {
+        if (entries.capacity() > kMaxKeptEntries)
+            entries = {};
+        else
+            entries.clear();
+    }
+};
+
+/// The keys that the thread has read, which every record that has them shares: the game names the fields of its
+/// records with a few dozen keys, over and over. Payloads of made-up keys fill it only up to its bound.
+class Keys {
+public:
+    static QByteArray keyFor(QByteArrayView utf8) {
+        thread_local Keys keys;
+        return keys.find(utf8);
+    }
+
+private:
+    QByteArray find(QByteArrayView utf8) {
+        if (const auto known = keys_.find(utf8); known != keys_.end())
+            return *known;
+        QByteArray key = utf8.toByteArray();
+        if (keys_.size() < kMaxKeys)
+            keys_.insert(key);
+        return key;
+    }
+
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(QByteArrayView utf8) const { return qHash(utf8); }
+    };
+    struct Equal {
+        using is_transparent = void;
+        bool operator()(QByteArrayView one, QByteArrayView other) const { return one == other; }
+    };
+
+    static constexpr std::size_t kMaxKeys = 512;
+
+    std::unordered_set<QByteArray, Hash, Equal> keys_;
+};
+
 class Reader {
 public:
     Reader(QByteArrayView bytes, std::size_t maxValues)
         : next_(bytes.data()), end_(bytes.data() + bytes.size()), valuesLeft_(maxValues) {}
+    ~Reader() { tables_.clear(); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
 
     Value readRoot() {
         spend(1);
@@ -31,26 +124,6 @@ public:
     }
 
 private:
-    /// A string is read where it lies in the bytes, and made into a key or a text only once, however often it is
-    /// referred to: most are only ever the one or the other.
-    struct String {
-        QByteArrayView utf8;
-        QByteArray key;
-        QString text;
-    };
-
-    struct Traits {
-        std::vector<QByteArray> sealedKeys;
-        bool isDynamic = false;
-    };
-
-    /// A list, record or byte array that later ones may refer to. Its value is undefined while it is being read.
-    struct Referable {
-        Value value;
-        std::size_t valuesInside = 0;
-        int levels = 0;
-    };
-
     /// `level` is the number of lists and records around the value.
     Value readValue(int level) {
         switch (const auto marker = static_cast<Marker>(readByte())) {
@@ -81,8 +154,6 @@ private:
             return follow(header >> 1, level);
 
         const std::size_t index = referables_.size();
-        if (referables_.empty())
-            referables_.reserve(kReservedReferables);
         referables_.emplace_back();
         const std::size_t valuesBefore = valuesLeft_;
         const int deepestBefore = std::exchange(deepest_, level);
@@ -178,7 +249,7 @@ private:
 
     static QByteArray keyOf(String& string) {
         if (string.key.isNull())
-            string.key = string.utf8.toByteArray();
+            string.key = Keys::keyFor(string.utf8);
         return string.key;
     }
 
@@ -189,8 +260,6 @@ private:
         if (header & kInlineValue) {
             const std::size_t size = header >> 1;
             const char* utf8 = take(size);
-            if (strings_.empty())
-                strings_.reserve(kReservedStrings);
             return strings_.emplace_back(String{QByteArrayView(utf8, static_cast<qsizetype>(size))});
         }
         require(header >> 1 < strings_.size());
@@ -231,20 +300,17 @@ private:
         deepest_ = std::max(deepest_, level);
     }
 
-    // Enough for a record of the game's with the lists and records in it, which most payloads are.
-    static constexpr std::size_t kReservedReferables = 16;
-    static constexpr std::size_t kReservedStrings = 32;
-
     const char* next_;
     const char* end_;
     std::size_t valuesLeft_;
     int deepest_ = 0; ///< The deepest level within the list or record being read.
     String emptyString_;
-    std::vector<String> strings_;
-    std::vector<Traits> traits_;
-    std::vector<Referable> referables_;
-    std::vector<Value> entries_; ///< The entries of the lists being read, innermost last.
-    std::vector<Field> fields_;  ///< The fields of the records being read, innermost last.
+    Tables& tables_ = Tables::ofThisThread();
+    std::vector<String>& strings_ = tables_.strings;
+    std::vector<Traits>& traits_ = tables_.traits;
+    std::vector<Referable>& referables_ = tables_.referables;
+    std::vector<Value>& entries_ = tables_.entries;
+    std::vector<Field>& fields_ = tables_.fields;
 };
 
 } // namespace
