@@ -8,6 +8,8 @@
 
 namespace outland::fuzz {
 
+using namespace Qt::Literals::StringLiterals;
+
 /// Makes up game data that is well-formed but obeys no rule of the game. A choice of 0 is always the likeliest value,
 /// so a short input already gets past the checks.
 class RecordMaker {
@@ -91,7 +93,8 @@ private:
 
     QString text(std::string_view field) {
         if (choices_.oneIn(12))
-            return choices_.oneOf<QString>({"", "0", "1", "2", "%1%2", "Eve", kImportMapKey, kNewMapKey});
+            return choices_.oneOf<QString>(
+                {u""_s, u"0"_s, u"1"_s, u"2"_s, u"%1%2"_s, u"Eve"_s, kImportMapKey, kNewMapKey});
         if (field == "userID" || field == "requestedUserID")
             return senderID_;
         if (field == "targetUser")
@@ -99,17 +102,24 @@ private:
         if (field == "id" || field == "unitID")
             return senderID_ + '-' + QString::number(choices_.below(2));
         if (field == "pointName")
-            return choices_.among(pointNames_);
+            return pointName();
         if (field == "mapName")
             return receiver_.map.mapName;
-        return choices_.oneOf<QString>({"Bob", receiver_.room.playerName()});
+        return choices_.oneOf<QString>({u"Bob"_s, receiver_.room.playerName()});
+    }
+
+    // Texts here are literals, or made once, since a record is made for nearly every step and a text made from a C
+    // string costs an allocation each time.
+    QString pointName() {
+        static const QString kNames[] = {
+            kTargetNormal,           u"BomberDropCircle"_s,   u"BomberPumpZone"_s,      u"HelicopterDropZone"_s,
+            u"HelicopterPumpZone"_s, u"MartinMarsPumpZone"_s, u"RetardantDropCircle"_s, u"SmokejumperDropZone"_s};
+        return choices_.among(kNames);
     }
 
     test::Choices& choices_;
     const test::Member& receiver_;
     QString senderID_;
-    QStringList pointNames_{kTargetNormal,        "BomberDropCircle",   "BomberPumpZone",      "HelicopterDropZone",
-                            "HelicopterPumpZone", "MartinMarsPumpZone", "RetardantDropCircle", "SmokejumperDropZone"};
 };
 
 } // namespace outland::fuzz

@@ -103,7 +103,7 @@ private:
     }
 
     void receive() {
-        const QString senderID = choices_.oneOf<QString>({"2", "2", "3", kRoomSenderID});
+        const QString senderID = choices_.oneOf<QString>({u"2"_s, u"2"_s, u"3"_s, kRoomSenderID});
         const GameData record = RecordMaker(choices_, member_, senderID).make();
         emit member_.room.connection()->gameData(senderID, encodeGameData(record));
     }
@@ -111,7 +111,7 @@ private:
     // A record of the kind that `receive` sends, or a record of cells as the room would send them, made into bytes that
     // no game would send.
     void receiveForgery(RoomConnection& room) {
-        const QString senderID = choices_.oneOf<QString>({"2", "2", "3", kRoomSenderID});
+        const QString senderID = choices_.oneOf<QString>({u"2"_s, u"2"_s, u"3"_s, kRoomSenderID});
         if (choices_.oneIn(4)) {
             Record cells;
             for (int count = choices_.below(4); count > 0; --count) {
@@ -130,7 +130,7 @@ private:
     }
 
     void hearFromRoom(RoomConnection& room) {
-        const QString other = choices_.oneOf<QString>({"2", "3"});
+        const QString other = choices_.oneOf<QString>({u"2"_s, u"3"_s});
         const QString anybody = choices_.oneIn(3) ? member_.room.myUserID() : other;
         switch (choices_.below(7)) {
         case 0:
