@@ -150,6 +150,27 @@ TEST_F(FireAndWaterTest, AFireIsOutOnEveryScreenOnceTheCommandersWordHasComeAtAP
     EXPECT_THAT(differences(ann, bob), testing::IsEmpty());
 }
 
+// Ann lights a fire just after her last word of fires, sends Cat the map at once, as to a newcomer who asks again, and
+// leaves before her next word: Bob, who commands then, must have heard of the fire, or it would burn for good on
+// Cat's screen alone, where only a commander's word puts it out.
+TEST_F(FireAndWaterTest, WhoCommandsNextHasHeardOfEveryFireThatANewcomersChunkToldOf) {
+    Member& cat = scenario.join("Cat");
+    ann.lightFire({5, 5}, {6, 5});
+    QObject watcher;
+    int wordsOfFire = 0;
+    bob.room.on<TerrainNewBlits>(&watcher, [&](const TerrainNewBlits&) { ++wordsOfFire; });
+    const int heard = wordsOfFire;
+    ASSERT_TRUE(scenario.runUntil([&] { return wordsOfFire > heard; }, 2));
+    ann.lightFire({20, kRoadRow + 5}, {21, kRoadRow + 5});
+    ann.map.sync().sendTerrainTo(cat.room.myUserID());
+    scenario.run(0.3);
+    ASSERT_TRUE(isOnFire(cat.cell(20, kRoadRow + 5)));
+    scenario.quit(ann);
+    ASSERT_TRUE(scenario.runUntil([&] { return bob.room.isGameMaster(); }));
+    scenario.run(3);
+    EXPECT_EQ(bob.cell(20, kRoadRow + 5).state, cat.cell(20, kRoadRow + 5).state);
+}
+
 // At ten times the speed a second of real time is ten of the game: a fire must not wait for it, though it may wait
 // for two of the game, so that each record carries more of the front.
 TEST_F(FireAndWaterTest, OthersHearOfANewFireWithinAFewGameSecondsAtAnySpeed) {
