@@ -28,8 +28,10 @@ constexpr double kScentPixels = 300;
 constexpr double kCatchPixels = 15;
 constexpr int kFramesBetweenWords = 15;
 constexpr int kFramesBetweenCorrections = 2;
-constexpr int kSteadyFrames = 5;   ///< A choice held for fewer frames flits.
-constexpr double kStrayPixels = 4; ///< How far the commander's copy may go from where the others' stand by its word.
+constexpr int kSteadyFrames = 5;      ///< A choice held for fewer frames flits.
+constexpr double kWalkingShare = 0.2; ///< Of its full way, which a zombie whose choice flits goes if it walks on.
+constexpr double kHeadingPixels = 10; ///< How far ahead the point lies that tells the way of such a walk.
+constexpr double kStrayPixels = 4;    ///< How far the commander's copy may go from where the others' stand by its word.
 constexpr double kNamedPreyPixels = 20; ///< How far from where the owner saw it a copy still finds the prey.
 constexpr double kBubbleHeightPixels = 20;
 constexpr double kToppledRadians = toRadians(80);
@@ -83,13 +85,23 @@ void Zombie::advanceTime() {
         updateUnitOnNewTerrain();
         if (isInsideMap())
             moveAlong(toRadians(point_direction(position(), prey->position())), pace_);
+    } else if (!hunts() && walkHeading_) {
+        updateUnitOnNewTerrain();
+        if (isInsideMap())
+            moveAlong(*walkHeading_, pace_ * walkShare_);
     }
+    trail_.push_back(position());
+    if (std::ssize(trail_) > kSteadyFrames)
+        trail_.pop_front();
     walkAsCopiesDo();
 }
 
 // Where several units move about it, the zombie's choice may flit from one to another and back with each step, and
 // it goes nowhere, or slowly along the edge of one unit's scent. The others hear of a choice at most twice a second,
 // and one that flits is told as none, so that their copies stand instead of walking off after the unit named last.
+// Where it flits between two units on one side, each chosen in turn as the zombie walks after the other, it goes on
+// all the same, and the others hear of the way that it walks, as a point just ahead: copies that stood until the next
+// word would fall behind by the way that each word takes.
 // Whenever the commander's zombie has gone a few pixels from where the others' stand by its word, whether its choice
 // flits, its pace has changed or its prey has moved otherwise on their screens, it tells them again.
 void Zombie::tellOfPrey() {
@@ -107,6 +119,16 @@ std::optional<Zombie::Key> Zombie::steadyPrey() const {
     return framesOnPrey_ >= kSteadyFrames ? prey_ : std::nullopt;
 }
 
+// The way that its last frames could have taken it at its pace.
+double Zombie::fullWay() const {
+    return distance(QPointF(), step(0, pace_)) * (kSteadyFrames - 1);
+}
+
+bool Zombie::isWalkingOn() const {
+    return std::ssize(trail_) == kSteadyFrames && fullWay() > 0 &&
+           distance(trail_.front(), trail_.back()) >= kWalkingShare * fullWay();
+}
+
 // The others' copies walk from where the last word put them toward the unit that it named, at the pace that it told
 // of. The commander's keeps step with them, and a copy that may come to command does so from where it stands.
 void Zombie::walkAsCopiesDo() {
@@ -116,10 +138,13 @@ void Zombie::walkAsCopiesDo() {
         toldPace_ = pace_;
         return;
     }
-    const Unit* prey = toldPrey_ ? registry().find(toldPrey_->first, toldPrey_->second) : nullptr;
-    if (!prey || !prey->isAfield() || !isInsideMap(toldPlace_))
+    if (!isInsideMap(toldPlace_))
         return;
-    toldPlace_ += step(toRadians(point_direction(toldPlace_, prey->position())), toldPace_);
+    const Unit* prey = toldPrey_ ? registry().find(toldPrey_->first, toldPrey_->second) : nullptr;
+    if (prey && prey->isAfield())
+        toldPlace_ += step(toRadians(point_direction(toldPlace_, prey->position())), toldPace_);
+    else if (!toldPrey_ && walkHeading_)
+        toldPlace_ += step(*walkHeading_, toldPace_ * walkShare_);
 }
 
 // The room gives each zombie to whoever commands as it rises, and it stays the room's: when the commander leaves or a
@@ -156,9 +181,15 @@ void Zombie::writeUpdate(UnitUpdate& update) {
     toldPlace_ = position();
     toldPace_ = pace_;
     framesSinceTold_ = 0;
-    Unit* prey = toldPrey_ ? registry().find(toldPrey_->first, toldPrey_->second) : nullptr;
-    if (prey)
+    walkHeading_.reset();
+    if (Unit* prey = toldPrey_ ? registry().find(toldPrey_->first, toldPrey_->second) : nullptr) {
         update.points = {position(), prey->position()};
+    } else if (!toldPrey_ && isWalkingOn()) {
+        walkHeading_ = toRadians(point_direction(trail_.front(), trail_.back()));
+        walkShare_ = std::min(1.0, distance(trail_.front(), trail_.back()) / fullWay());
+        update.points = {position(), position() + QPointF(std::cos(*walkHeading_), std::sin(*walkHeading_)) *
+                                                      kHeadingPixels * walkShare_};
+    }
 }
 
 // A zombie is alive in every state that its owner's copy has; its death comes in the word that it has died.
@@ -173,6 +204,7 @@ void Zombie::afterUpdate(const UnitUpdate& update) {
     route_.clear();
     targetPoint_.isShown = false;
     prey_.reset();
+    walkHeading_.reset();
     oldGroundUnit_ = nullptr;
     if (update.points.size() < 2)
         return;
@@ -183,6 +215,12 @@ void Zombie::afterUpdate(const UnitUpdate& update) {
             nearest = distance(unit->position(), where);
             prey_ = Key{unit->type(), unit->id()};
         }
+    }
+    // Nobody stands there: it is the way that the zombie walks while its choice flits, and how far it lies the share
+    // of its pace at which it goes on.
+    if (!prey_) {
+        walkHeading_ = toRadians(point_direction(update.points.front(), where));
+        walkShare_ = std::min(1.0, distance(update.points.front(), where) / kHeadingPixels);
     }
 }
 

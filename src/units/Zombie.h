@@ -2,6 +2,8 @@
 
 #include "units/GroundUnit.h"
 
+#include <deque>
+
 namespace outland {
 
 /// Walks straight at civilians and firefighters and takes whoever it reaches, until fire or water stops it.
@@ -34,6 +36,9 @@ private:
     void tellOfPrey();
     /// The prey to tell the others of: none while the choice flits.
     std::optional<Key> steadyPrey() const;
+    /// Whether it goes on while its choice flits.
+    bool isWalkingOn() const;
+    double fullWay() const;
     void walkAsCopiesDo();
     void topple();
 
@@ -44,6 +49,9 @@ private:
     int framesSinceTold_ = 0;
     int framesOnPrey_ = 0;
     QPointF lastSeenPrey_;
+    std::deque<QPointF> trail_;           ///< Where it stood after each of its last frames, the latest last.
+    std::optional<double> walkHeading_;   ///< In radians: the way that the last word told while the choice flits.
+    double walkShare_ = 1;                ///< Of its pace, at which it goes that way.
     const Unit* oldGroundUnit_ = nullptr; ///< Only ever compared: it may have left the game.
 };
 

@@ -853,6 +853,36 @@ TEST_F(ZombieTest, TheNextCommanderJudgesTheZombieOnceTheOneWhomTheRoomGaveItHas
 // A unit at the edge of the zombie's scent makes its choice flit with each step between two others on either side, and
 // it goes nowhere. The others hear of its choices at most twice a second: at top speed, their copies must not walk
 // off after the one named last, nor stand apart once the game pauses.
+// Where its choice flits between two units on one side, each chosen in turn as it walks after the other, the zombie
+// still goes somewhere. The others' copies walk its way as its word tells them, and keep up with it, where copies
+// that stood until the next word fell behind by the way that each word had taken.
+TEST_F(ZombieTest, EveryCopyKeepsUpWithAZombieThatWalksOnWhileItsChoiceFlits) {
+    bob.line().delaySeconds = 0.05;
+    ASSERT_TRUE(scenario.runUntil([&] { return !ann.units.unitList().empty() && !bob.units.unitList().empty(); }));
+    const Unit& zombie = *ann.units.unitList().front();
+    const Unit& copy = *bob.copyOf(zombie);
+    const QPointF grave = zombie.position();
+    const double across = grave.x() < kColumns * kBlitSize / 2 ? 1 : -1;
+    const double ahead = grave.y() < kRows * kBlitSize / 2 ? 1 : -1;
+    // In that order: the one at the edge of its scent comes and goes as the zombie walks after one or the other.
+    for (const QPointF offset :
+         {QPointF(299 * across, 0), QPointF(-60 * across, 120 * ahead), QPointF(60 * across, 100 * ahead)}) {
+        scenario.place(ann, CIVILIAN, grave + offset);
+        scenario.run(0.5);
+    }
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    scenario.run(1);
+    const QPointF from = zombie.position();
+    double farthest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        scenario.run(Clock::kFrameSeconds);
+        farthest = std::max(farthest, distance(copy.position(), zombie.position()));
+    }
+    EXPECT_GT(distance(zombie.position(), from), 40) << "the zombie walks";
+    EXPECT_LT(farthest, 7);
+}
+
 TEST_F(ZombieTest, EveryCopyStandsWithAZombieWhoseChoiceFlits) {
     bob.line().delaySeconds = 0.05;
     ASSERT_TRUE(scenario.runUntil([&] { return !ann.units.unitList().empty() && !bob.units.unitList().empty(); }));
