@@ -226,7 +226,8 @@ void Soak::checkCopies() {
         return;
     ++tally_["settles with copies apart"];
     const QString what = "the copies differ from the commander's: " + breaches.join("; ");
-    if (options_.copiesMustAgree)
+    const bool cellsDiffer = apart.byType + apart.byElevation + apart.byState > 0;
+    if (options_.copiesMustAgree || (options_.cellsMustAgree && cellsDiffer))
         throw std::runtime_error(what.toStdString());
     std::clog << qPrintable(what) << '\n';
 }

@@ -14,6 +14,9 @@ public:
     struct Options {
         /// Otherwise copies that differ after a settle are told of rather than thrown.
         bool copiesMustAgree = true;
+        /// Where the copies may differ, the cells' type, elevation and state must still agree: only the units, and the
+        /// water that their copies put down, are told of.
+        bool cellsMustAgree = true;
         /// At a settle with copies apart, list what differs on each member's screen and how that member came in.
         bool details = false;
     };

@@ -5,13 +5,18 @@
 
 #include <iostream>
 
-// outland-soak [SEED [SECONDS [PLAYERS]]] [--copies-may-differ] [--details]: by default a new seed, half an hour and a
-// full room. The first flag tells of copies that differ from the commander's after a settle, where otherwise the soak
-// fails; the second lists what differs there on each member's screen, and how that member came into the game.
+// outland-soak [SEED [SECONDS [PLAYERS]]] [--copies-may-differ | --units-may-differ] [--details]: by default a new
+// seed, half an hour and a full room. The first flag tells of copies that differ from the commander's after a settle,
+// where otherwise the soak fails; the second tells only of units that differ, and of the water that their copies put
+// down, and fails where cells differ in type, elevation or state. The last lists what differs on each member's screen
+// at such a settle, and how that member came into the game.
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
-    const outland::test::Soak::Options options{.copiesMustAgree = arguments.removeAll("--copies-may-differ") == 0,
+    const bool copiesMayDiffer = arguments.removeAll("--copies-may-differ") > 0;
+    const bool unitsMayDiffer = arguments.removeAll("--units-may-differ") > 0;
+    const outland::test::Soak::Options options{.copiesMustAgree = !copiesMayDiffer && !unitsMayDiffer,
+                                               .cellsMustAgree = !copiesMayDiffer,
                                                .details = arguments.removeAll("--details") > 0};
     const auto argument = [&arguments](int index, quint32 otherwise) {
         bool isNumber = false;
