@@ -113,10 +113,13 @@ void Civilian::arrivedAtDestination() {
     setActive(false);
 }
 
+// Only an order gets it out of a fire at a walk. Without a firefighter near, the press is none, and nobody else
+// hears of it, so its pace stays the one that every screen has.
 void Civilian::onMouseDownUnit() {
-    pace_ = 1;
-    if (isGroundUnitNearBy_ || !isPlaced())
+    if (isGroundUnitNearBy_ || !isPlaced()) {
         wasOrderedHere_ = true;
+        pace_ = 1;
+    }
     if (!isGroundUnitNearBy_)
         return;
     if (isPlaced())

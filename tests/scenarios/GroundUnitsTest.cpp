@@ -501,6 +501,22 @@ TEST_F(GroundUnitsTest, ACivilianTakesAnybodysOrderButOnlyWithAFirefighterNear) 
     EXPECT_EQ(cat.copyOf(civilian)->userID(), ann.room.myUserID());
 }
 
+// A press on a civilian who takes no order, with no firefighter near on that screen, leaves it at its pace there: it
+// used to slow to a walk on that screen alone, off the road, until it entered the next cell.
+TEST_F(GroundUnitsTest, APressOnACivilianWhoTakesNoOrderLeavesItsPaceAlone) {
+    const Unit& civilian = scenario.place(ann, CIVILIAN, {200, kRoadY});
+    scenario.place(bob, ENGINE, {151, kRoadY});
+    scenario.run(0.2);
+    const Unit& copy = *bob.copyOf(civilian);
+    bob.drag(copy.position(), {500, kRoadY});
+    ASSERT_TRUE(scenario.runUntil([&] { return civilian.position().x() > 250; }, 30));
+    ASSERT_EQ(copy.look().icon.frame, 0) << "out of earshot";
+    bob.press(copy.position());
+    bob.lift(copy.position());
+    scenario.run(1);
+    EXPECT_THAT(copy.position(), IsNear(civilian.position(), 0.5));
+}
+
 // Whichever order the room relays last is the one that every screen follows, the screen that gave the other too.
 TEST_F(GroundUnitsTest, TwoOrdersToACivilianAtOnceEndWithTheSameOneEverywhere) {
     bob.line().delaySeconds = 0.05;
