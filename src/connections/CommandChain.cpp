@@ -34,8 +34,11 @@ void CommandChain::takeSeat(const QString& gameMasterID) {
     }
 }
 
+// Until the commander's cells have come, this screen shows the map as it was stored and not the room's game: a push
+// that a reset cut short is asked for again, and at ten times the speed that takes a few seconds of game time.
 void CommandChain::requestMapData() {
     awaitsMapData_ = true;
+    context_.notices.buildPanel(kRetrievingMapStatus);
     room_.sendDataToServer(RequestMapData{room_.myUserID()});
 }
 

@@ -291,9 +291,8 @@ void TerrainSync::receive(const TerrainNewUser& record) {
     if (resetWindow_.isRecentlyResetGame() || !fits(record, grid_))
         return;
     if (!context_.room.isGameMaster()) {
-        context_.notices.buildPanel(
-            record.lastChunk ? QStringLiteral("Map data retrieved, painting map..")
-                             : QStringLiteral("Retrieving current map state. \nThis may take a few seconds."));
+        context_.notices.buildPanel(record.lastChunk ? QStringLiteral("Map data retrieved, painting map..")
+                                                     : kRetrievingMapStatus);
         for (const CellStatus& status : record.listOfUpdatedTrees) {
             TerrainCell& cell = *grid_.cell(status.i, status.j);
             changed_.addToTreesThatAreUpdated(cell);

@@ -20,6 +20,10 @@ class CellList;
 struct ChangedCells;
 struct TerrainCell;
 
+/// What a newcomer shows while the commander's cells are on their way.
+inline const QString kRetrievingMapStatus =
+    QStringLiteral("Retrieving current map state. \nThis may take a few seconds.");
+
 /// Keeps the players' grids in step: sends lists of cells in paced chunks, and applies those that arrive.
 class TerrainSync : public QObject {
     Q_OBJECT

@@ -136,8 +136,13 @@ TEST_F(RoomTest, ANewcomerGetsTheMapFromWhoeverCommandsInTheEnd) {
     scenario.run(2);
 
     ann.line().isStalled = true;
-    Member& cat = scenario.join("Cat");
+    Member& cat = scenario.arrive("Cat");
+    scenario.enter(cat);
+    ASSERT_TRUE(scenario.runUntil([&] { return cat.panels.hud()->isShown(); }, 30));
+    scenario.run(1);
     ASSERT_EQ(cat.count(TerrainState::FIRE), 0);
+    // What Cat shows is the map as it was stored, and she is told so.
+    EXPECT_EQ(cat.notices.status(), kRetrievingMapStatus);
     ann.cut();
     ann.line().isStalled = false;
     scenario.quit(ann);
