@@ -20,7 +20,8 @@ namespace {
 constexpr double kSecondsPerStep = 0.2;
 constexpr int kTicksBetweenCuts = 3;
 
-// Long enough for the status to be on screen before the painting holds everything up.
+// Long enough for the status to be on screen before the painting holds everything up. Real time, since a newcomer to
+// a paused game must still get in.
 constexpr double kPaintDelaySeconds = 0.1;
 
 // The burn times of a fire that is out are of no more use, and would be most of the bytes of its status.
@@ -88,7 +89,7 @@ void takeFuelAndRetardant(const CellStatus& status, TerrainCell& cell) {
 TerrainSync::TerrainSync(const GameContext& context, TerrainGrid& grid, Relief& relief, CellPainter& painter,
                          FireSimulation& fire, Drops& drops, ChangedCells& changed, const ResetWindow& resetWindow)
     : context_(context), grid_(grid), relief_(relief), painter_(painter), fire_(fire), drops_(drops), changed_(changed),
-      resetWindow_(resetWindow), chunks_(context.clock.realTime()), joining_(context.clock.tweenClock()) {
+      resetWindow_(resetWindow), chunks_(context.clock.realTime()), joining_(context.clock.realTime()) {
     const auto receiveIfTarget = [this](const auto& record) {
         if (context_.room.isTarget(record.targetUser))
             receive(record);

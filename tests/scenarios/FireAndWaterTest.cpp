@@ -192,6 +192,17 @@ TEST_F(FireAndWaterTest, OthersHearOfANewFireWithinAFewGameSecondsAtAnySpeed) {
     }
 }
 
+// The game is paused while Cat comes in: the painting of the map that she was sent waits for no game time.
+TEST_F(FireAndWaterTest, ANewcomerGetsIntoAPausedGameAndSeesItsFires) {
+    ann.lightFire({8, 10}, {12, 10});
+    scenario.run(3);
+    ann.session.gameSpeed().gameSpeedSlider().setValue(0);
+    scenario.run(1);
+    Member& cat = scenario.join("Cat");
+    EXPECT_GT(cat.count(TerrainState::FIRE), 0);
+    EXPECT_THAT(differences(ann, cat), testing::IsEmpty());
+}
+
 // Cat comes while fires burn, a tanker's water dries and a hose holds its disc on ground that retardant has marked.
 TEST_F(FireAndWaterTest, ANewcomersFiresAndWaterGoOnFromWhereTheCommandersHadCome) {
     ann.lightFire({8, 10}, {12, 10});
