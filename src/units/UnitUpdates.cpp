@@ -70,6 +70,13 @@ void Unit::processUnit(const UnitUpdate& update) {
     UnitUpdate withPath = update;
     withPath.points = toldPoints_;
     withPath.isSamePath.reset();
+    // Every screen's copy of a carrier takes its passenger aboard as it arrives. A word that goes on along the path
+    // that the last one brought left before the owner's copy came aboard, so it cannot take a passenger off here: only
+    // the owner's new path does.
+    if (isInPlay_ && isAboard_ && carrier_ && carrier_->carriesPassengers()) {
+        readUpdate(withPath);
+        return;
+    }
     applyUpdate(withPath);
 }
 

@@ -402,6 +402,31 @@ TEST_F(GroundUnitsTest, APassengerDiesAboardAtTheWordOfTheScreenThatSawItBurn) {
     EXPECT_EQ(ann.copyOf(civilian), nullptr);
 }
 
+// Bob's crew walks on while Ann's tank comes for it, and its word from the way leaves him just before his copy of the
+// tank arrives and takes it aboard. The word reaches Ann after her tank has taken the crew aboard too, and must not set
+// it down there: on Bob's screen it rides, and nobody tells otherwise.
+TEST_F(GroundUnitsTest, AWordFromTheWayThatComesAfterTheCrewBoardedLeavesItAboard) {
+    const Unit& crew = scenario.place(bob, CUT_TEAM, {300, 104});
+    const Unit& tank = scenario.place(ann, LOSCHPANZER, {200, kRoadY});
+    scenario.run(0.5);
+    bob.drag(crew.position(), {300, 360});
+    scenario.run(0.5);
+    ann.drag(tank.position(), ann.copyOf(crew)->position() + QPointF(5, 5));
+    scenario.run(1);
+    ASSERT_EQ(bob.copyOf(tank)->targetUnit(), &crew);
+
+    // As a change of pace on the way would: Bob's word goes on along the path that his last one brought.
+    bob.line().isStalled = true;
+    ASSERT_GT(crew.route().path().length(), 0);
+    const_cast<Unit&>(crew).sendUpdatedUnit(true);
+    ASSERT_TRUE(scenario.runUntil([&] { return crew.isAboard() && tank.passenger(); }, 30));
+    bob.line().isStalled = false;
+    scenario.run(2);
+    EXPECT_TRUE(ann.copyOf(crew)->isAboard());
+    EXPECT_EQ(tank.passenger(), ann.copyOf(crew));
+    EXPECT_EQ(bob.copyOf(tank)->passenger(), &crew);
+}
+
 // A newcomer learns from the passenger's own update that it rides, and in which carrier: the one where it is.
 TEST_F(GroundUnitsTest, ANewcomerSeesThePassengerRideAndGetOffWhereTheOthersDo) {
     const Unit& crew = scenario.place(bob, HOSE_TEAM, {300, 104});
