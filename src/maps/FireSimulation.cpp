@@ -64,7 +64,7 @@ void FireSimulation::setState(TerrainCell& cell, TerrainState state) {
 
 bool FireSimulation::cutTree(TerrainCell& cell) {
     const bool isStanding = cell.state == TerrainState::NORMAL || cell.state == TerrainState::BURNT;
-    if (!isStanding || cell.type == TerrainType::BUILDING)
+    if (!isStanding || cell.isCatching || cell.type == TerrainType::BUILDING)
         return false;
     setState(cell, TerrainState::CUT);
     changed_.addToTreesThatAreUpdated(cell);
@@ -76,14 +76,42 @@ void FireSimulation::treeCatchOnFire(TerrainCell& cell, const TerrainCell& sourc
     if (!passesIgnitionTest(cell, source, chance))
         return;
     chooseBurnTimes(cell, source);
-    initTreeOnFire(cell);
-    // Not drawn here: the commander sees the flames when the broadcast comes back, as everybody does.
-    if (context_.room.isGameMaster())
-        changed_.newTreesThatAreUpdated.add(cell);
+    if (!context_.room.isGameMaster()) {
+        initTreeOnFire(cell);
+        return;
+    }
+    // The commander's cell burns when the room brings its broadcast back, as everybody's does, so that no screen is
+    // more than the difference of two lines behind. Its fire spreads on time all the same: the timer starts now.
+    cell.isCatching = true;
+    ++catchingCount_;
+    cell.burnTween1 = timers_.after(cell.burnTime1, [this, &cell] { treeCatchOnFireNearby(cell); });
+    changed_.newTreesThatAreUpdated.add(cell);
+}
+
+void FireSimulation::takeEcho(TerrainCell& cell, TerrainState told) {
+    if (told == TerrainState::DEAD && cell.isGoingOut)
+        goOut(cell);
+    else if (told == TerrainState::FIRE)
+        burnCaught(cell);
+}
+
+void FireSimulation::burnCaught(TerrainCell& cell) {
+    if (!cell.isCatching)
+        return;
+    cell.isCatching = false;
+    --catchingCount_;
+    const Timeline& tweenClock = context_.clock.tweenClock();
+    const bool isOver = !tweenClock.secondsLeft(cell.burnTween1) && !tweenClock.secondsLeft(cell.burnTween2);
+    setState(cell, TerrainState::FIRE);
+    treeBurnt(cell);
+    if (isOver)
+        treeDead(cell);
+    if (cell.isHandLit)
+        emit handLitFireShown();
 }
 
 bool FireSimulation::passesIgnitionTest(TerrainCell& cell, const TerrainCell& source, double chance) {
-    if (cell.state != TerrainState::NORMAL && cell.state != TerrainState::BURNT)
+    if (cell.isCatching || (cell.state != TerrainState::NORMAL && cell.state != TerrainState::BURNT))
         return false;
 
     chance = std::max(chance, wind_.minFireChance()) + kChancePerHeightUnit * (cell.elevation - source.elevation);
@@ -124,7 +152,7 @@ void FireSimulation::initTreeOnFire(TerrainCell& cell) {
 }
 
 FireSimulation::Waits FireSimulation::waitsOf(const TerrainCell& cell) const {
-    if (!isOnFire(cell))
+    if (!isOnFire(cell) && !cell.isCatching)
         return {};
     const Timeline& tweenClock = context_.clock.tweenClock();
     return {tweenClock.secondsLeft(cell.burnTween1), tweenClock.secondsLeft(cell.burnTween2)};
@@ -205,13 +233,23 @@ void FireSimulation::killTree(TerrainCell& cell) {
     treeDead(cell);
 }
 
+// The commander's fire goes out on its screen when the room brings back the word of it, as on every other screen.
 void FireSimulation::treeDead(TerrainCell& cell) {
-    if (cell.state == TerrainState::DEAD)
+    // A fire that the room has yet to bring back burns out as soon as it has burnt, since the others see it burn.
+    if (cell.state == TerrainState::DEAD || cell.isCatching || cell.isGoingOut)
         return;
+    if (!context_.room.isGameMaster()) {
+        goOut(cell);
+        return;
+    }
+    cell.isGoingOut = true;
+    changed_.newTreesThatAreUpdated.add(cell);
+}
+
+void FireSimulation::goOut(TerrainCell& cell) {
+    cell.isGoingOut = false;
     setState(cell, TerrainState::DEAD);
     painter_.blitAround(cell);
-    if (context_.room.isGameMaster())
-        changed_.newTreesThatAreUpdated.add(cell);
 }
 
 void FireSimulation::drawFire(QPointF point) {
@@ -231,13 +269,16 @@ void FireSimulation::takeOver() {
 
 void FireSimulation::countTreesOnFire() {
     setLabel(QStringLiteral("%1 trees on fire").arg(treesOnFire_.size()));
-    if (treesOnFire_.isEmpty() && !std::exchange(allFiresHaveBeenExtinguished_, true))
+    if (treesOnFire_.isEmpty() && catchingCount_ == 0 && !std::exchange(allFiresHaveBeenExtinguished_, true))
         context_.notices.createAlert(QStringLiteral("Excellent work!"),
                                      QStringLiteral("All fires have been extinguished!"));
 }
 
 void FireSimulation::clear() {
     timers_.cancel();
+    for (TerrainCell& cell : grid_.cells())
+        cell.isCatching = cell.isGoingOut = false;
+    catchingCount_ = 0;
     embers_.hideAll();
     while (!treesOnFire_.isEmpty())
         setState(treesOnFire_[0], TerrainState::NORMAL);

@@ -36,14 +36,19 @@ public:
     /// The one way to change a cell's state, which keeps the burning list right. It draws nothing and starts no timer.
     void setState(TerrainCell& cell, TerrainState state);
 
-    /// Tests whether a cell catches fire from `source`, which may be the cell itself. For the commander to call.
+    /// Tests whether a cell catches fire from `source`, which may be the cell itself. For the commander to call: the
+    /// cell is catching, with its timers running, until its broadcast comes back and `burnCaught` sets it burning.
     void treeCatchOnFire(TerrainCell& cell, const TerrainCell& source, double chance);
+
+    /// The commander's own word of a cell has come back from the room: a catching cell burns, and scorches its
+    /// neighbours, if the word `told` of fire, and one that is going out goes out if it told of that.
+    void takeEcho(TerrainCell& cell, TerrainState told);
 
     /// Sets a cell burning on its `burnTime1` and `burnTime2`, and scorches its neighbours.
     void initTreeOnFire(TerrainCell& cell);
 
-    /// What is left of a burning cell's waits, in game seconds at the pace of a dry cell: until it spreads, and
-    /// until it burns out. Each is none while it is not under way.
+    /// What is left of a burning or catching cell's waits, in game seconds at the pace of a dry cell: until it spreads,
+    /// and until it burns out. Each is none while it is not under way.
     struct Waits {
         std::optional<double> spreadsIn;
         std::optional<double> burnsOutIn;
@@ -82,12 +87,17 @@ public:
 signals:
     void labelChanged();
 
+    /// Fire lit by hand has come back from the room and burns on the commander's screen.
+    void handLitFireShown();
+
 private:
     bool passesIgnitionTest(TerrainCell& cell, const TerrainCell& source, double chance);
     void chooseBurnTimes(TerrainCell& cell, const TerrainCell& source);
     void treeBurnt(const TerrainCell& cell);
     void treeCatchOnFireNearby(TerrainCell& cell);
+    void burnCaught(TerrainCell& cell);
     void treeDead(TerrainCell& cell);
+    void goOut(TerrainCell& cell);
     void throwEmber(const TerrainCell& cell);
     void fireJump(const FireJump& jump);
     void setLabel(const QString& label);
@@ -105,6 +115,7 @@ private:
     Crackle crackle_;
     Schedule timers_;
     QString label_;
+    int catchingCount_ = 0;
     bool allFiresHaveBeenExtinguished_ = true;
 };
 

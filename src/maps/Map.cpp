@@ -25,7 +25,8 @@ Map::Map(const GameContext& context, const Assets& assets)
       input_(camera_, fire_), magnifier_(context, camera_),
       particles_(context.clock, fire_.treesOnFire(), wind_, camera_), timerUpdateMap_(context.clock.realTime()) {
     connect(&camera_, &Camera::showVisibleGrid, this, &Map::showVisibleGrid);
-    connect(&input_, &MapInput::fireStrokeEnded, &particles_, &Particles::refill);
+    // The flames of a stroke show in full as soon as it burns.
+    connect(&fire_, &FireSimulation::handLitFireShown, &particles_, &Particles::refill);
     // Whatever the commander sends after these is of the game that it plays now.
     context.room.on<ResetGame>(this, [this](const ResetGame&, const QString& senderID) {
         if (senderID == context_.room.gameMasterID())

@@ -41,6 +41,10 @@ struct TerrainCell {
     bool hasRetardant : 1 = false;
     bool isHandLit : 1 = false;      ///< Lighting by hand passes over such a cell.
     bool isBurnHastened : 1 = false; ///< Water has sped up the burn timers.
+    /// Caught fire on the commander's screen, where it burns once the room has brought back the word of it.
+    bool isCatching : 1 = false;
+    /// Burnt out or put out on the commander's screen, where it goes out once the room has brought back the word of it.
+    bool isGoingOut : 1 = false;
 
     double wetMultiplier = 1; ///< Factor on the chance to ignite; at 0 or below the cell cannot.
     double burnTime1 = 0;     ///< Seconds from ignition until the fire spreads.
@@ -75,6 +79,13 @@ inline double sentBurnTime(double seconds) {
 
 inline bool isOnFire(const TerrainCell& cell) {
     return cell.state == TerrainState::FIRE;
+}
+
+/// A cell as the commander tells of it: as it will be on its screen too once the word has come back.
+inline TerrainState toldStateOf(const TerrainCell& cell) {
+    if (cell.isCatching)
+        return TerrainState::FIRE;
+    return cell.isGoingOut ? TerrainState::DEAD : cell.state;
 }
 
 } // namespace outland

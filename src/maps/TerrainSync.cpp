@@ -24,12 +24,15 @@ constexpr int kTicksBetweenCuts = 3;
 // a paused game must still get in.
 constexpr double kPaintDelaySeconds = 0.1;
 
-// The burn times of a fire that is out are of no more use, and would be most of the bytes of its status.
+// The burn times of a fire that is out are of no more use, and would be most of the bytes of its status. The
+// commander's own cell is told of as it will be once the word comes back: a catching cell as burning, and one that is
+// going out as out.
 CellStatus statusOf(const TerrainCell& cell) {
-    const bool isOut = cell.state == TerrainState::DEAD;
+    const TerrainState state = toldStateOf(cell);
+    const bool isOut = state == TerrainState::DEAD;
     return {cell.i,
             cell.j,
-            cell.state,
+            state,
             cell.waterCount,
             cell.hasRetardant,
             cell.layerID,
@@ -241,7 +244,7 @@ void TerrainSync::clear() {
 void TerrainSync::receive(const TerrainNewBlits& record, const QString& senderID) {
     if (resetWindow_.isRecentlyResetGame())
         return;
-    // One's own cells are ahead of the echo, which only tells the commander when to draw its ignitions.
+    // The echo tells the commander when its fires burn and go out; the rest of its own cells are ahead of it.
     const bool isEcho = senderID == context_.room.myUserID();
     const bool isCommanders = senderID == context_.room.gameMasterID();
     for (const CellStatus& status : record.listOfUpdatedTrees) {
@@ -258,7 +261,9 @@ void TerrainSync::receive(const TerrainNewBlits& record, const QString& senderID
                 painter_.blitIt(*cell);
             continue;
         }
-        if (!isEcho)
+        if (isEcho)
+            fire_.takeEcho(*cell, status.state);
+        else
             applyIgnition(status, *cell);
         painter_.blitIt(*cell);
     }

@@ -12,7 +12,7 @@ using enum TerrainType;
 using testing::ElementsAre;
 
 void burnOut(TestMap& game) {
-    while (!game.map.fire().treesOnFire().isEmpty())
+    while (game.countCaught() > 0)
         game.clock.advance(1);
 }
 
@@ -56,7 +56,7 @@ TEST(Fire, IgnitesAsOftenAsItsFactorsSay) {
             for (int test = 0; test < 200; ++test) {
                 game.cell(0, 0) = cases[index].cell;
                 game.map.fire().treeCatchOnFire(game.cell(0, 0), {}, cases[index].chance);
-                shares[index] += isOnFire(game.cell(0, 0)) / 2000.0;
+                shares[index] += hasCaught(game.cell(0, 0)) / 2000.0;
                 game.map.fire().clear();
             }
         }
@@ -90,13 +90,14 @@ TEST(Fire, BurnsFasterUphillAndInWindAndSometimesSmoulders) {
     }
 }
 
-TEST(Fire, ByHandLightsFourCellsScorchesTheirRingAndIsAnnouncedWithTheNextTick) {
+// The commander's cells burn, and scorch the ring, when the broadcast comes back, as everybody's do.
+TEST(Fire, ByHandLightsFourCellsAndIsAnnouncedWithTheNextTickWhoseEchoSetsThemBurning) {
     TestMap game(6, 6);
     game.cell(2, 2).hasRetardant = true;
     game.cell(3, 3).impassableTerrainType = 2;
     game.map.fire().drawFire({21, 27});
-    EXPECT_EQ(game.map.grid().countAround({2, 2}, 0, 1, isOnFire), 4);
-    EXPECT_EQ(game.count(BURNT), 12);
+    EXPECT_EQ(game.map.grid().countAround({2, 2}, 0, 1, hasCaught), 4);
+    EXPECT_EQ(game.count(FIRE) + game.count(BURNT), 0);
     EXPECT_FALSE(game.cell(2, 2).hasRetardant);
     EXPECT_DOUBLE_EQ(game.cell(2, 2).burnTime2, game.cell(2, 2).burnTime1 + 0.1);
     EXPECT_TRUE(game.cell(2, 2).isHandLit);
@@ -111,7 +112,11 @@ TEST(Fire, ByHandLightsFourCellsScorchesTheirRingAndIsAnnouncedWithTheNextTick) 
     game.clock.tweenClock().setGlobalTimeScale(0);
     game.clock.advance(60);
     ASSERT_EQ(game.room.sent.size(), 1u);
-    EXPECT_EQ(game.room.sentOf<TerrainNewBlits>()[0].listOfUpdatedTrees.size(), 4u);
+    const std::vector<CellStatus> sent = game.room.sentOf<TerrainNewBlits>()[0].listOfUpdatedTrees;
+    EXPECT_EQ(sent.size(), 4u);
+    EXPECT_TRUE(std::ranges::all_of(sent, [](const CellStatus& status) { return status.state == FIRE; }));
+    EXPECT_EQ(game.map.grid().countAround({2, 2}, 0, 1, isOnFire), 4);
+    EXPECT_EQ(game.count(BURNT), 12);
     EXPECT_EQ(game.map.fire().labelTotalTreesOnFire(), "4 trees on fire");
 }
 
@@ -144,6 +149,15 @@ TEST(Fire, StopsAtWaterAndCongratulatesOnce) {
     EXPECT_EQ(game.notices.alerts[0].message, "All fires have been extinguished!");
 }
 
+TEST(Fire, CongratulatesNobodyWhileTheWordOfAFireIsOnItsWay) {
+    TestMap game(6, 6);
+    game.room.echoes = false;
+    game.map.fire().drawFire({21, 27});
+    game.clock.advance(3);
+    EXPECT_GT(game.countCaught(), 0);
+    EXPECT_TRUE(game.notices.alerts.empty());
+}
+
 TEST(Fire, ListsEachBurningCellOnceWhicheverWayItChanges) {
     TestMap game(5, 5);
     const BurningList& list = game.map.fire().treesOnFire();
@@ -168,10 +182,13 @@ TEST(Fire, SpreadsAndBurnsOutOnlyOnTheCommandersClientAndAtOnceAfterAHandOver) {
 
     game.room.goOnline("me", "me");
     game.map.fire().takeOver();
-    EXPECT_GT(game.count(FIRE), 50);
+    EXPECT_GT(game.countCaught(), 50);
     game.clock.advance(9.9);
-    EXPECT_EQ(game.cell(4, 0).state, FIRE);
+    EXPECT_EQ(toldStateOf(game.cell(4, 0)), FIRE);
     game.clock.advance(0.2);
+    EXPECT_EQ(toldStateOf(game.cell(4, 0)), DEAD);
+    EXPECT_EQ(game.cell(4, 0).state, FIRE) << "until the word of it comes back";
+    game.clock.advance(1);
     EXPECT_EQ(game.cell(4, 0).state, DEAD);
 }
 
@@ -188,7 +205,7 @@ TEST(Fire, AfterAHandOverSpreadsWhenItsSpreadIsDueEvenIfItHasBurntOutSinceThen) 
     EXPECT_EQ(tree.state, DEAD);
     EXPECT_EQ(game.cell(1, 0).state, BURNT);
     game.clock.advance(0.2);
-    EXPECT_EQ(game.cell(1, 0).state, FIRE);
+    EXPECT_TRUE(hasCaught(game.cell(1, 0)));
 }
 
 TEST(Fire, ThrowsEmbersDownwindOnlyFromAMassOfFire) {
@@ -262,7 +279,7 @@ TEST(Fire, AnEmberTakesTwentySecondsACellOverTheWindSpeed) {
         game.clock.advance(seconds - 0.1);
         EXPECT_EQ(game.count(FIRE), 0) << windSpeed;
         game.clock.advance(0.2);
-        EXPECT_TRUE(isOnFire(game.cell(3, 4))) << windSpeed;
+        EXPECT_TRUE(hasCaught(game.cell(3, 4))) << windSpeed;
     }
 }
 
@@ -325,7 +342,7 @@ TEST(Drops, PutOutFiresByTheWaterFactor) {
             game.ignite(cell.i, cell.j);
         for (int drop = 0; drop < drops; ++drop)
             game.map.drops().dropWater({80, 80}, 400, 2);
-        EXPECT_NEAR(game.count(DEAD), expected, type == TREE ? 30 : 0);
+        EXPECT_NEAR(game.countTold(DEAD), expected, type == TREE ? 30 : 0);
         game.clock.advance(8);
         EXPECT_EQ(game.clock.tweenClock().pendingCount(), std::size_t(game.count(FIRE)))
             << "the others' timers are gone";
@@ -347,9 +364,9 @@ TEST(Drops, SprayHastensAFireUntilItIsReleased) {
     // the hastened burn-out has redrawn the cell at the next second; and ten of thirty done, with thirty to follow.
     for (const auto& [cell, seconds] : {std::pair{&soaked, 7.7}, {&released, 42.2}}) {
         game.clock.advance(seconds - 0.1);
-        EXPECT_EQ(cell->state, FIRE);
+        EXPECT_EQ(toldStateOf(*cell), FIRE);
         game.clock.advance(0.2);
-        EXPECT_EQ(cell->state, DEAD);
+        EXPECT_EQ(toldStateOf(*cell), DEAD);
     }
 }
 

@@ -90,9 +90,11 @@ TEST_F(MapInputTest, TheWheelWaitsUntilTheMapHasSeenThePointer) {
 TEST_F(MapInputTest, TheFireToggleLightsOneStrokeInPlaceOfAPan) {
     input.setFireSelected(true);
     drag({80, 80}, {160, 80});
+    EXPECT_EQ(camera.position(), QPointF(0, 0));
+    // It burns once its broadcast has come back.
+    clock.advance(1);
     EXPECT_EQ(count(TerrainState::FIRE), 8);
     EXPECT_EQ(cell(20, 10).state, TerrainState::FIRE);
-    EXPECT_EQ(camera.position(), QPointF(0, 0));
     EXPECT_FALSE(map.particles().fire().empty());
 
     drag({80, 160}, {160, 160});

@@ -216,7 +216,7 @@ TEST(Map, ResetShowsTheMapAsItWasLoaded) {
     EXPECT_TRUE(game.notices.alerts.empty());
     game.room.deliver(ResetGame{}, {});
     game.map.fire().drawFire({16, 16});
-    EXPECT_EQ(game.map.fire().treesOnFire().size(), 4u);
+    EXPECT_EQ(game.countCaught(), 4);
 }
 
 } // namespace

@@ -169,7 +169,7 @@ TEST_F(AircraftTest, TheSameDropsPutOutTheSameFiresOnEveryScreen) {
     }
     std::vector<QPoint> putOutByAnn;
     std::ranges::copy_if(burning, std::back_inserter(putOutByAnn),
-                         [&](QPoint cell) { return !isOnFire(ann.cell(cell.x(), cell.y())); });
+                         [&](QPoint cell) { return toldStateOf(ann.cell(cell.x(), cell.y())) != TerrainState::FIRE; });
     scenario.run(1.1);
     int putOut = 0;
     for (const QPoint cell : burning) {

@@ -42,23 +42,20 @@ struct FireAndWaterTest : testing::Test {
     Member& bob = scenario.join("Bob");
 };
 
-// Ann's copy of a tanker puts her new fire out before it is broadcast; Bob's copy, a moment behind, drops after the
-// broadcast has come.
-TEST_F(FireAndWaterTest, AFirePutOutBeforeItsBroadcastLeftEndsAlikeOnEveryScreen) {
+// Both copies of a tanker drop on Ann's new fire before the word of it has come back to either screen: it burns on
+// neither when the water lands, so the water puts out nothing, and the wet fire burns alike on both.
+TEST_F(FireAndWaterTest, WaterOnAFireWhoseWordIsOnItsWayPutsNothingOutOnAnyScreen) {
     const QPointF spot(10 * kBlitSize, 10 * kBlitSize);
     ann.lightFire({10, 10}, {11, 10});
-    ann.map.drops().dropWater(spot, 40);
-    ASSERT_EQ(ann.count(TerrainState::FIRE), 0);
-    ASSERT_GT(ann.count(TerrainState::DEAD), 0);
-    const int scorched = ann.count(TerrainState::BURNT);
-    ASSERT_GT(scorched, 0);
-    scenario.run(1.5);
-    bob.map.drops().dropWater(spot, 40);
-    EXPECT_THAT(differences(ann, bob), testing::IsEmpty()) << "while wet";
+    for (Member* member : {&ann, &bob})
+        member->map.drops().dropWater(spot, 40);
+    ASSERT_EQ(ann.count(TerrainState::FIRE) + ann.count(TerrainState::DEAD), 0);
+    ASSERT_TRUE(scenario.runUntil([&] { return bob.count(TerrainState::FIRE) > 0; }, 2));
+    EXPECT_GT(ann.count(TerrainState::FIRE), 0);
 
-    scenario.run(10);
-    EXPECT_EQ(ann.count(TerrainState::BURNT), scorched);
-    EXPECT_THAT(differences(ann, bob), testing::IsEmpty()) << "once dry";
+    scenario.run(12);
+    EXPECT_GT(ann.count(TerrainState::DEAD), 0);
+    EXPECT_THAT(differences(ann, bob), testing::IsEmpty()) << "once burnt out and dry";
 }
 
 // Each screen's copy of a tanker drops a few pixels from the others'. The game is paused before the first fire burns
@@ -84,6 +81,8 @@ TEST_F(FireAndWaterTest, WhatADropPutsOutAndWhereItLaysRetardantIsTheCommandersW
     };
     dropOn(ann, {});
     dropOn(bob, {9, 4});
+    // What Ann's drops put out goes out on her screen too when the word of it comes back.
+    scenario.run(1.5);
     const int burning = ann.count(TerrainState::FIRE);
     ASSERT_GT(ann.count(TerrainState::DEAD), 10);
     ASSERT_GT(burning, 10);
@@ -182,7 +181,7 @@ TEST_F(FireAndWaterTest, OthersHearOfANewFireWithinAFewGameSecondsAtAnySpeed) {
         ann.lightFire({i, 20}, {i + 1, 20});
         std::vector<QPoint> lit;
         for (const TerrainCell& cell : ann.map.grid().cells()) {
-            if (cell.state == TerrainState::FIRE && cell.i >= i - 1)
+            if (hasCaught(cell) && cell.i >= i - 1)
                 lit.push_back(cell.position());
         }
         ASSERT_FALSE(lit.empty());
@@ -190,6 +189,31 @@ TEST_F(FireAndWaterTest, OthersHearOfANewFireWithinAFewGameSecondsAtAnySpeed) {
         for (const QPoint cell : lit)
             EXPECT_NE(bob.cell(cell.x(), cell.y()).state, TerrainState::NORMAL);
     }
+}
+
+// On slow lines at ten times the speed the word of a fire takes seconds of game time to reach anybody, the commander
+// included. Every screen sets a cell burning, scorches its neighbours and puts the fire out when the word comes, so on
+// lines alike no cell of a spreading fire differs on Bob's screen for as long as the word takes, let alone for its
+// scorch and its fire together.
+TEST_F(FireAndWaterTest, NoCellOfASpreadingFireDiffersForLongAtTopSpeedOnSlowLines) {
+    constexpr int kFramesInAGameSecondAtTopSpeed = 3;
+    ann.line().delaySeconds = 0.1;
+    bob.line().delaySeconds = 0.1;
+    ann.session.gameSpeed().gameSpeedSlider().setValue(1000);
+    scenario.run(0.5);
+    ann.lightFire({5, 5}, {6, 5});
+    std::vector<int> framesApart(kSide * kSide);
+    int longest = 0;
+    for (int frame = 0; frame < 30 * 30; ++frame) {
+        scenario.run(Clock::kFrameSeconds);
+        for (const TerrainCell& cell : ann.map.grid().cells()) {
+            int& apart = framesApart[std::size_t(cell.i * kSide + cell.j)];
+            apart = bob.cell(cell.i, cell.j).state != cell.state ? apart + 1 : 0;
+            longest = std::max(longest, apart);
+        }
+    }
+    ASSERT_GT(ann.count(TerrainState::DEAD), 200) << "the fire spread";
+    EXPECT_LE(longest, kFramesInAGameSecondAtTopSpeed);
 }
 
 // The game is paused while Cat comes in: the painting of the map that she was sent waits for no game time.

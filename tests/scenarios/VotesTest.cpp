@@ -152,6 +152,7 @@ TEST(ResetVoteTest, ALonePlayerResetsAtOnceOnlineAndOffline) {
             room.run(1);
         }
         player.lightFire({5, 5}, {9, 5});
+        room.run(1.5);
         ASSERT_GT(player.count(TerrainState::FIRE), 0);
         room.callReset(0);
         EXPECT_EQ(player.count(TerrainState::NORMAL), 400) << isOffline;

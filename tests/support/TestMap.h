@@ -36,6 +36,11 @@ inline StoredGrid sketchedGrid(std::initializer_list<std::string_view> rows) {
     return grid;
 }
 
+/// Burning, or caught fire on the commander's screen, where it burns once its broadcast has come back.
+inline bool hasCaught(const TerrainCell& cell) {
+    return isOnFire(cell) || cell.isCatching;
+}
+
 /// A map that is loaded and drawn, offline, in still air.
 struct TestMap : TestContext {
     explicit TestMap(StoredGrid stored, std::uint64_t seed = 1, OsType osType = OsType::Desktop)
@@ -65,6 +70,14 @@ struct TestMap : TestContext {
 
     int count(TerrainState state) const {
         return static_cast<int>(std::ranges::count(map.grid().cells(), state, &TerrainCell::state));
+    }
+
+    /// The cells that burn, or that have caught fire and wait for their broadcast to come back.
+    int countCaught() const { return static_cast<int>(std::ranges::count_if(map.grid().cells(), hasCaught)); }
+
+    /// The cells of which the commander's word tells this state.
+    int countTold(TerrainState state) const {
+        return static_cast<int>(std::ranges::count(map.grid().cells(), state, toldStateOf));
     }
 
     Assets assets;

@@ -116,7 +116,7 @@ TEST_F(SpecialUnits, OnlyFireNextToAnExplosiveSetsItOffAndOnlyTheCommandersBlast
         player->ignite(41, 41);
     owner.room.echoes = false;
     table.seconds(4);
-    EXPECT_GT(owner.count(TerrainState::FIRE), 10);
+    EXPECT_GT(owner.countCaught(), 10);
     EXPECT_EQ(guest.sounds.played.count("Explosion"), 0);
 
     for (const UnitUpdate& update : owner.room.sentOf<UnitUpdate>()) {

@@ -190,7 +190,7 @@ TEST_P(GamePanelsAtSize, UnitsAreBoughtAndCommandedAndVotesAreHeld) {
 
     press({"fireButton"});
     driver.drag(at(0.4, 0.4), at(0.5, 0.4));
-    EXPECT_GT(ann.count(TerrainState::FIRE), 0);
+    EXPECT_TRUE(scenario.runUntil([&] { return ann.count(TerrainState::FIRE) > 0; }, 2));
 }
 
 TEST_P(GamePanelsAtSize, ThePlayersTalkAndTheChatFollowsItsLastLine) {

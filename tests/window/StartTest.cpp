@@ -38,8 +38,9 @@ TEST(Start, AGuestGetsFromSignInToABurningMap) {
 
     const BurningList& burning = player.game.session().map().fire().treesOnFire();
     driver.drag({400, 300}, {440, 420});
+    // It burns once the room has brought back the word of it.
+    ASSERT_TRUE(comesTrue([&] { return !burning.isEmpty(); }));
     const auto lit = burning.size();
-    ASSERT_GT(lit, 0);
     EXPECT_TRUE(comesTrue([&] { return burning.size() > lit; }));
     driver.screenshot("burning");
 }
