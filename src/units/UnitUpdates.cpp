@@ -72,8 +72,9 @@ void Unit::processUnit(const UnitUpdate& update) {
     withPath.isSamePath.reset();
     // Every screen's copy of a carrier takes its passenger aboard as it arrives. A word that goes on along the path
     // that the last one brought left before the owner's copy came aboard, so it cannot take a passenger off here: only
-    // the owner's new path does.
-    if (isInPlay_ && isAboard_ && carrier_ && carrier_->carriesPassengers()) {
+    // the owner's new path does, or word of its death.
+    const bool isDeath = update.state == UnitState::DEAD;
+    if (isInPlay_ && isAboard_ && carrier_ && carrier_->carriesPassengers() && !isDeath) {
         readUpdate(withPath);
         return;
     }

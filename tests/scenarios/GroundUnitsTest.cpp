@@ -427,6 +427,27 @@ TEST_F(GroundUnitsTest, AWordFromTheWayThatComesAfterTheCrewBoardedLeavesItAboar
     EXPECT_EQ(bob.copyOf(tank)->passenger(), &crew);
 }
 
+// Likewise Bob's crew dies on the way on his screen, just before his copy of the tank comes to it, and the word of
+// its death, along the path that it walked, reaches Ann after her tank has taken it aboard: it dies there too.
+TEST_F(GroundUnitsTest, WordOfADeathOnTheWayReachesAPassengerThatBoardedMeanwhile) {
+    const Unit& crew = scenario.place(bob, CUT_TEAM, {300, 104});
+    const Unit& tank = scenario.place(ann, LOSCHPANZER, {200, kRoadY});
+    scenario.run(0.5);
+    bob.drag(crew.position(), {300, 360});
+    scenario.run(0.5);
+    ann.drag(tank.position(), ann.copyOf(crew)->position() + QPointF(5, 5));
+    scenario.run(1);
+
+    bob.line().isStalled = true;
+    ASSERT_GT(crew.route().path().length(), 0);
+    const_cast<Unit&>(crew).die();
+    const_cast<Unit&>(crew).sendUpdatedUnit(true);
+    ASSERT_TRUE(scenario.runUntil([&] { return tank.passenger(); }, 30));
+    bob.line().isStalled = false;
+    scenario.run(3);
+    EXPECT_EQ(ann.copyOf(crew), nullptr);
+}
+
 // A newcomer learns from the passenger's own update that it rides, and in which carrier: the one where it is.
 TEST_F(GroundUnitsTest, ANewcomerSeesThePassengerRideAndGetOffWhereTheOthersDo) {
     const Unit& crew = scenario.place(bob, HOSE_TEAM, {300, 104});
