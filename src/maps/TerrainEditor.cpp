@@ -16,9 +16,10 @@ constexpr double kSprayDensity = 0.3;
 constexpr double kSweepShare = 0.05;
 constexpr double kFlattenSteps = 10;
 
-// The others hear of a stroke as it is drawn, a piece each second of game time, or each second if that comes sooner:
-// at ten times the speed the relay's delay alone is up to two seconds of game time, and a stroke drawn for a while
-// would otherwise differ on every other screen until the finger lifts. A paused game still shows it.
+// The others hear of a stroke as it is drawn: its first dab at once, then a piece each second of game time, or each
+// second if that comes sooner. At ten times the speed the relay's delay alone is up to two seconds of game time, and
+// a stroke drawn for a while would otherwise differ on every other screen until the finger lifts. A paused game
+// still shows it.
 constexpr double kGameSecondsPerPiece = 1;
 constexpr double kSecondsPerPiece = 1;
 constexpr double kToleranceSeconds = 1e-3;
@@ -65,8 +66,8 @@ void TerrainEditor::beginStroke(QPointF point) {
     staticElevation_.reset();
     map_.changedCells().newDrawTrees.clear();
     untold_.clear();
-    pieceRealTime_ = context_.clock.realTime().now();
-    pieceGameTime_ = context_.clock.tweenClock().now();
+    pieceRealTime_ = context_.clock.realTime().now() - kSecondsPerPiece;
+    pieceGameTime_ = context_.clock.tweenClock().now() - kGameSecondsPerPiece;
     pieces_.cancel();
     if (isShared())
         pieces_.every(Clock::kFrameSeconds, [this] { sendPieceIfDue(); });
