@@ -110,11 +110,14 @@ bool Crew::stopAtSlope() {
     return turnsBack;
 }
 
-// Off the map there is no ground to set the nozzle by, so it stays as it was.
+// Off the map there is no ground to set the nozzle by, so it stays as it was. The disc lies around the cell that the
+// crew stands in, not around where within it the crew stands: a copy takes up the work wherever it is in the cell
+// when word comes, a newcomer's wherever the owner's stands by then, and each would wet a disc a cell apart.
 void Crew::spray(const CrewMode::Nozzle& nozzle) {
     if (terrainUnderUnit_)
         sprayDiameter_ = terrainUnderUnit_->type == TerrainType::TREE ? nozzle.diameterAmongTrees : nozzle.diameter;
-    sprayWater(sprayDiameter_.value_or(nozzle.diameterUnset), nozzle.intensity);
+    sprayWater(sprayDiameter_.value_or(nozzle.diameterUnset), nozzle.intensity,
+               terrainUnderUnit_ ? std::optional(terrainUnderUnit_->corner()) : std::nullopt);
 }
 
 void Crew::complainOfTrees(const TerrainCell& cell) {

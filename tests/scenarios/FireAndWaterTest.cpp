@@ -282,6 +282,23 @@ TEST_F(FireAndWaterTest, ANewcomerKeepsTheHitsOfAHoseThatCameBeforeTheCellsUnder
     EXPECT_THAT(differences(ann, cat), testing::IsEmpty());
 }
 
+// A hose team's disc lies around the cell that it stands in, so a newcomer's copy, which takes up the work where the
+// owner's stands by then, wets the disc that the copies who saw it walk in wet.
+TEST_F(FireAndWaterTest, ANewcomerWetsTheDiscOfAHoseTeamThatStoppedWithinItsCell) {
+    const double row = (kRoadRow - 1) * kBlitSize;
+    const QPointF stop(16 * kBlitSize + 1, row);
+    const Unit& team = scenario.place(bob, UnitType::HOSE_TEAM, {10 * kBlitSize, row});
+    bob.drag(team.position(), stop);
+    ASSERT_TRUE(scenario.runUntil([&] { return team.position() == stop; }, 60));
+    scenario.run(1);
+    ASSERT_THAT(differences(ann, bob), testing::IsEmpty());
+
+    Member& cat = scenario.join("Cat");
+    scenario.run(1);
+    ASSERT_GT(cat.cell(16, kRoadRow - 1).waterCount, 0);
+    EXPECT_THAT(differences(ann, cat), testing::IsEmpty());
+}
+
 TEST_F(FireAndWaterTest, ATouchTurnsAVehiclesWaterOffOnEveryScreenAtOnce) {
     ann.session.gameSpeed().gameSpeedSlider().setValue(1000);
     const QPointF road(4 * kBlitSize, kRoadRow * kBlitSize + 4);
