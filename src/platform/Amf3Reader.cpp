@@ -78,7 +78,7 @@ private:
 };
 
 /// The keys that the thread has read, which every record that has them shares: the game names the fields of its
-/// records with a few dozen keys, over and over. Payloads of made-up keys fill it only up to its bound.
+/// records with a few dozen short keys, over and over. Payloads of made-up keys fill it only up to its bounds.
 class Keys {
 public:
     static QByteArray keyFor(QByteArrayView utf8) {
@@ -91,7 +91,7 @@ private:
         if (const auto known = keys_.find(utf8); known != keys_.end())
             return *known;
         QByteArray key = utf8.toByteArray();
-        if (keys_.size() < kMaxKeys)
+        if (keys_.size() < kMaxKeys && key.size() <= kMaxKeyLength)
             keys_.insert(key);
         return key;
     }
@@ -106,6 +106,7 @@ private:
     };
 
     static constexpr std::size_t kMaxKeys = 512;
+    static constexpr qsizetype kMaxKeyLength = 64;
 
     std::unordered_set<QByteArray, Hash, Equal> keys_;
 };

@@ -92,6 +92,21 @@ TEST(Amf3Test, RefusesMalformedInput) {
         EXPECT_FALSE(readHex(hex)) << what;
 }
 
+// A thread's reader keeps its tables from one payload to the next, so nothing that one payload put in them may reach
+// the next, whether it was read whole or refused at its last byte.
+TEST(Amf3Test, EachPayloadStartsAfreshWhateverCameBefore) {
+    // A record keyed "a", holding a list that holds the text "b".
+    const QByteArray record = "0a 0b 01 03 61 09 03 01 06 03 62 01";
+    const std::pair<const char*, QByteArray> references[] = {
+        {"the first string", "06 00"}, {"the first object", "09 00"}, {"the first traits", "0a 01 01"}};
+    for (const QByteArray& last : {record, record.chopped(3)}) {
+        for (const auto& [what, hex] : references) {
+            readHex(last);
+            EXPECT_FALSE(readHex(hex)) << what << " after " << last.constData();
+        }
+    }
+}
+
 /// A list of `count` lists, each but the first holding `width` references to the one before it.
 QByteArray chainOfReferences(int count, int width) {
     const auto byte = [](int number) { return QByteArray(1, static_cast<char>(number)).toHex(); };
