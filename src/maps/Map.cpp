@@ -103,9 +103,9 @@ void Map::updateMap() {
 }
 
 // The commander's fires leave once a second, or every other second of game time when the game runs faster; a member
-// ticks once a second, or once a second of game time, and sends its cuts at every third. With the relay's delay the
-// others hear of a fire well within five seconds of game time, and at top speed a record carries two seconds of the
-// front, not one, for half the records.
+// ticks once a second, or once a second of game time, and sends its cuts at every other. With the relay's delay the
+// others hear of a fire or a cut well within five seconds of game time, and at top speed a record carries two seconds
+// of the front, not one, for half the records.
 void Map::sendCellsIfDue() {
     const double realTime = context_.clock.realTime().now();
     const double gameTime = context_.clock.tweenClock().now();

@@ -18,7 +18,7 @@ namespace outland {
 namespace {
 
 constexpr double kSecondsPerStep = 0.2;
-constexpr int kTicksBetweenCuts = 3;
+constexpr int kTicksBetweenCuts = 2;
 
 // Long enough for the status to be on screen before the painting holds everything up. Real time, since a newcomer to
 // a paused game must still get in.
@@ -131,7 +131,8 @@ void TerrainSync::sendNewTreesToServer() {
     if (context_.room.isGameMaster()) {
         ticksSinceCuts_ = 0;
     } else {
-        // A member's cuts wait for a few ticks, so that each of its records tells of more of them.
+        // A member's cuts wait for another tick, so that each of its records tells of more of them; at top speed a
+        // third tick and the relay's delay would have the others hear of a cut five seconds of game time late.
         if (++ticksSinceCuts_ < kTicksBetweenCuts)
             return;
         ticksSinceCuts_ = 0;

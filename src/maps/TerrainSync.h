@@ -33,7 +33,7 @@ public:
                 FireSimulation& fire, Drops& drops, ChangedCells& changed, const ResetWindow& resetWindow);
 
     /// Broadcasts the ignitions and one's own cuts since the last call, if there were any; a member's cuts only every
-    /// third call. A member's cells that burnt in the meantime are the commander's to tell of.
+    /// other call. A member's cells that burnt in the meantime are the commander's to tell of.
     void sendNewTreesToServer();
 
     /// Broadcasts a piece of the editor's stroke; the last even when empty. The chunks of one stroke leave in the order

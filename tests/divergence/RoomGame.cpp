@@ -237,7 +237,7 @@ void RoomGame::burnOut() {
     if (std::ranges::any_of(seats_, burns))
         notes_ << "a fire still burnt after ten minutes at top speed";
     // As in the soak, the game pauses before the copies are compared, so that nothing is on its way: neither the
-    // updates of the last frames at top speed nor the members' cuts, which wait for their turn every third second.
+    // updates of the last frames at top speed nor the members' cuts, which wait for their turn every other second.
     speed.setValue(0);
     for (int after = 0; after < kPausedSeconds * kFramesPerSecond; ++after)
         this->frame(false);

@@ -116,6 +116,30 @@ TEST_F(CutsTest, ACrewIsHeldByFireWhereItsOwnersIsOnEveryScreen) {
 }
 
 // Cuts are news that anybody may bring of their own units; fire is not.
+// At ten times the speed a second of game time is a tenth of a real one, and a record's way to the room and back
+// takes two. Bob's cuts wait for every other tick of his, a second of game time each, so that Ann has each within four
+// seconds of game time; waiting for every third, they took five.
+TEST_F(CutsTest, AMembersCutReachesTheCommanderWithinFourGameSecondsAtTopSpeed) {
+    constexpr int kFramesInFourGameSecondsAtTopSpeed = 12;
+    ann.line().delaySeconds = 0.1;
+    bob.line().delaySeconds = 0.1;
+    ann.session.gameSpeed().gameSpeedSlider().setValue(1000);
+    scenario.run(1);
+    int longest = 0;
+    for (int j = 10; j < 30; ++j) {
+        // At each frame of the ticks in turn, as a crew of Bob's would.
+        scenario.run(Clock::kFrameSeconds * (j % 10));
+        TerrainCell& cell = bob.cell(30, j);
+        ASSERT_TRUE(bob.map.fire().cutTree(cell));
+        bob.map.changedCells().newTreesThatAreUpdated.add(cell);
+        int frames = 0;
+        for (; ann.cell(30, j).state != TerrainState::CUT && frames < 100; ++frames)
+            scenario.run(Clock::kFrameSeconds);
+        longest = std::max(longest, frames);
+    }
+    EXPECT_LE(longest, kFramesInFourGameSecondsAtTopSpeed);
+}
+
 TEST_F(CutsTest, AMembersCellsAreLetInOnlyAsCuts) {
     const CellStatus cut{.i = 5, .j = 20, .state = TerrainState::CUT};
     const CellStatus burning{.i = 6, .j = 20, .state = TerrainState::FIRE, .burnTime1 = 1, .burnTime2 = 1};
