@@ -4,6 +4,8 @@
 #include "core/Kelvane.h"
 #include "maps/Map.h"
 
+#include <utility>
+
 namespace outland {
 namespace {
 
@@ -52,15 +54,19 @@ void Helicopter::toggleNight() {
 
 void Helicopter::fly() {
     look_.countdownTag.clear();
+    const bool wasFilling = std::exchange(isFilling_, false);
     switch (state_) {
     case UnitState::OFFSCREEN:
         bucket_.fillOffMap();
+        isFilling_ = true;
         break;
     case UnitState::WATER_PUMP:
-        if (isOverDeepWater() && !bucket_.isFull())
+        if (isOverDeepWater() && !bucket_.isFull()) {
             bucket_.scoop();
-        else
+            isFilling_ = true;
+        } else {
             state_ = UnitState::NORMAL;
+        }
         break;
     case UnitState::WATER_DROP:
         if (!bucket_.waterDrop(position()))
@@ -69,6 +75,11 @@ void Helicopter::fly() {
     default:
         break;
     }
+    // Every copy fills frame by frame, but a screen that takes up a new game speed a frame before another, or comes
+    // back onto the map a frame later, ends up a frame's water apart, and nothing after the fill would bring them
+    // together again: so the owner's copy tells the room what it holds once it stops filling.
+    if (wasFilling && !isFilling_ && speaksForUnit())
+        sendUpdatedUnit(true);
 }
 
 void Helicopter::arrivedAtDestination() {

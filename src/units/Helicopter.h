@@ -8,7 +8,8 @@ namespace outland {
 
 /// Hovers where its path ends, and there dips its bucket, empties it, or picks up or sets down a passenger.
 ///
-/// Only its owner's copy decides to drop; every copy fills by itself, from the same terrain.
+/// Only its owner's copy decides to drop; every copy fills by itself, from the same terrain, and takes the owner's
+/// word for what it holds once the fill ends.
 class Helicopter : public Carrier<Aircraft> {
 public:
     Helicopter(UnitRegistry& registry, UnitOrigin origin);
@@ -38,6 +39,7 @@ private:
 
     Bucket bucket_;
     bool isTargetWaiting_ = false;
+    bool isFilling_ = false; ///< In the last frame, off the map or over deep water.
 };
 
 } // namespace outland

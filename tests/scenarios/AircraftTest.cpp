@@ -275,6 +275,23 @@ TEST_F(AircraftTest, AHelicopterDropsAtItsOwnersCommandOnEveryScreen) {
     EXPECT_EQ(otherOnAnn, 0);
 }
 
+// Off the map, as over deep water, every copy of a helicopter fills frame by frame. Each screen takes up a new game
+// speed a frame or more apart from the others, so the copies come back onto the map with a little more or less
+// water, and once the fill has ended short of full nothing else would tell them what the bucket holds.
+TEST_F(AircraftTest, AHelicopterHoldsWhatItsOwnersHoldsOnEveryScreenOnceItStopsFilling) {
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    const Unit& helicopter = scenario.place(bob, HELICOPTER, {-40, 300});
+    scenario.run(1);
+    bob.drag(helicopter.position(), {300, 300});
+    speed.setValue(speed.maximum());
+    await([&] {
+        return std::ranges::all_of(copiesOf(helicopter), [](const Unit* copy) { return copy->position().x() > 100; });
+    });
+    ASSERT_GT(helicopter.look().load, 0);
+    ASSERT_LT(helicopter.look().load, 1) << "it came onto the map before it was full";
+    EXPECT_EQ(ann.copyOf(helicopter)->look().load, helicopter.look().load);
+}
+
 TEST_F(AircraftTest, TheHelicopterRescuesAnothersCrewButNeedsAClearing) {
     const Unit& crew = scenario.place(ann, CUT_TEAM, {300, 82});
     ann.drag(crew.position(), {600, 82});
