@@ -6,9 +6,8 @@
 namespace outland {
 
 GameSession::GameSession(const Surroundings& outside)
-    : room_(outside.clock.realTime(), outside.kelvane, outside.osType), context_{outside.clock,   outside.random,
-                                                                                 outside.kelvane, room_,
-                                                                                 outside.notices, outside.osType},
+    : room_(outside.clock, outside.kelvane, outside.osType), context_{outside.clock, outside.random,  outside.kelvane,
+                                                                      room_,         outside.notices, outside.osType},
       map_(context_, outside.assets), units_(context_, map_), unitTouches_(units_, outside.assets.getAtlas()),
       lifecycle_(context_, room_, map_), mapCache_(outside.stores),
       connection_(context_, room_, outside.transport, map_, mapCache_, lifecycle_),

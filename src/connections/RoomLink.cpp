@@ -3,6 +3,7 @@
 #include "connections/SenderRights.h"
 #include "core/GameDataCodec.h"
 #include "core/Kelvane.h"
+#include "platform/Clock.h"
 #include "service/RoomConnection.h"
 #include "service/VoteRecord.h"
 
@@ -35,8 +36,8 @@ bool tellsOfTheGame(const GameData& record) {
 
 } // namespace
 
-RoomLink::RoomLink(Timeline& realTime, const Kelvane& kelvane, OsType osType)
-    : realTime_(realTime), kelvane_(kelvane), osType_(osType), compressor_(realTime) {}
+RoomLink::RoomLink(Clock& clock, const Kelvane& kelvane, OsType osType)
+    : clock_(clock), realTime_(clock.realTime()), kelvane_(kelvane), osType_(osType), compressor_(realTime_) {}
 
 RoomLink::~RoomLink() = default;
 
@@ -130,15 +131,22 @@ bool isCountedAlike(const GameData& record, const QByteArray& bytes) {
 
 } // namespace
 
+// The clock moves with the frames, and a record comes between two of them. Read at the last frame alone, a way back
+// would seem shorter by the part of a frame that had gone by since, and a record's age would be misjudged by up to a
+// frame: at ten times the speed, a screen would take up a new speed or make up a unit's way a frame off the sender's.
 void RoomLink::processGameData(const QString& senderID, const QByteArray& bytes) {
+    const double heardAfterReading = clock_.sinceAdvance();
     if (senderID == myUserID()) {
-        roundTrip_.echoed(bytes, realTime_.now());
+        roundTrip_.echoed(bytes, realTime_.now() + heardAfterReading);
         legSeconds_ = roundTrip_.legSeconds();
     }
     const std::optional<GameData> record = decodeGameData(bytes);
     if (record && isCountedAlike(*record, bytes) && maySend(*record, senderID, gameMasterID(), roster_) &&
-        !isOfTheGameBefore(*record, senderID) && requestLimit_.admits(*record, senderID, gameMasterID()))
+        !isOfTheGameBefore(*record, senderID) && requestLimit_.admits(*record, senderID, gameMasterID())) {
+        heardAfterReading_ = heardAfterReading;
         emit received(*record, senderID);
+        heardAfterReading_ = 0;
+    }
 }
 
 // Each member sends its word when it has reset. What it sent before that left before the reset reached it, even if

@@ -13,6 +13,7 @@
 
 namespace outland {
 
+class Clock;
 class Kelvane;
 class RoomConnection;
 
@@ -21,7 +22,7 @@ class RoomLink : public Room {
     Q_OBJECT
 
 public:
-    RoomLink(Timeline& realTime, const Kelvane& kelvane, OsType osType);
+    RoomLink(Clock& clock, const Kelvane& kelvane, OsType osType);
     ~RoomLink() override;
 
     Membership& membership() { return membership_; }
@@ -50,6 +51,7 @@ private:
     void processGameData(const QString& senderID, const QByteArray& bytes);
     bool isOfTheGameBefore(const GameData& record, const QString& senderID);
 
+    Clock& clock_;
     Timeline& realTime_;
     const Kelvane& kelvane_;
     OsType osType_;

@@ -53,9 +53,12 @@ public:
         return lag > 0 ? std::optional(lag) : std::nullopt;
     }
 
-    /// How long ago a record that the room has just brought was sent, by the `lag` that its sender told with it.
+    /// How long before this client's clock reading a record that the room has just brought was sent, by the `lag`
+    /// that its sender told with it. A record that came between two frames is that much younger than its way took,
+    /// and one sent after the clock's reading has a negative age.
     double ageOf(std::optional<int> senderLag) const {
-        return std::clamp(senderLag.value_or(0) / kMillisecondsPerSecond, 0.0, kLongestLegSeconds) + legSeconds_;
+        return std::clamp(senderLag.value_or(0) / kMillisecondsPerSecond, 0.0, kLongestLegSeconds) + legSeconds_ -
+               heardAfterReading_;
     }
 
     /// Sends a record to every member, this one included. Offline it is applied before the call returns.
@@ -83,6 +86,8 @@ signals:
 protected:
     Membership membership_;
     double legSeconds_ = 0;
+    /// How long after the clock's last reading the record that is being read came, in real time.
+    double heardAfterReading_ = 0;
 
 private:
     static constexpr double kMillisecondsPerSecond = 1000;

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QObject>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace outland {
@@ -38,6 +40,13 @@ public:
 
     void advance(double seconds);
 
+    /// How long it has been in real time since the clock was last advanced: what happens between two frames, such as
+    /// a record coming in, happens that much after the clock's reading. 0 until a source is given.
+    double sinceAdvance() const { return sinceAdvance_ ? std::max(0.0, sinceAdvance_()) : 0; }
+
+    /// Whoever advances the clock knows how long ago that was; an empty source forgets it.
+    void setSinceAdvance(std::function<double()> source) { sinceAdvance_ = std::move(source); }
+
 signals:
     /// Thirty times a second of real time, whatever the game speed.
     void frame();
@@ -47,6 +56,7 @@ private:
     Timeline tweenClock_;
     std::optional<QDateTime> start_;
     double sinceFrame_ = 0;
+    std::function<double()> sinceAdvance_;
 };
 
 } // namespace outland

@@ -19,6 +19,12 @@ FrameDriver::FrameDriver(Clock& clock, QWindow& window) : clock_(clock) {
     window.installEventFilter(this);
     connect(&fallback_, &QTimer::timeout, this, &FrameDriver::advance);
     fallback_.start(kFallbackMilliseconds);
+    clock_.setSinceAdvance(
+        [this] { return std::min(double(sinceAdvance_.nsecsElapsed()) / 1e9, kLongestStepSeconds); });
+}
+
+FrameDriver::~FrameDriver() {
+    clock_.setSinceAdvance({});
 }
 
 bool FrameDriver::eventFilter(QObject*, QEvent* event) {

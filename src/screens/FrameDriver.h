@@ -14,6 +14,7 @@ class Clock;
 class FrameDriver : public QObject {
 public:
     FrameDriver(Clock& clock, QWindow& window);
+    ~FrameDriver() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

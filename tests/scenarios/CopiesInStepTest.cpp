@@ -145,5 +145,41 @@ TEST_F(CopiesInStepTest, ACopyThatHasCaughtUpArrivesOnceWhereItsOwnersDid) {
     EXPECT_EQ(ann.sounds.played.count("HoseTeam") - heardBefore, 1);
 }
 
+// A unit goes a frame's step further for each frame that a screen plays at the new speed, a third of a second of game
+// time at top speed. So every screen, on whatever line, takes up each new speed in the commander's frame, a pause too.
+TEST(GameSpeedTest, EveryScreenTakesUpANewSpeedInTheCommandersFrame) {
+    Scenario scenario{roadside()};
+    std::vector<Member*> members;
+    for (const double delaySeconds : {0.02, 0.037, 0.05, 0.071, 0.1}) {
+        Member& member = scenario.arrive(QString("P%1").arg(members.size()));
+        member.line().delaySeconds = delaySeconds;
+        scenario.enter(member);
+        require(scenario.runUntil([&] { return isInStep(member); }), "the member did not get into the game");
+        members.push_back(&member);
+    }
+    Member& chief = *members.front();
+    // Records of the members' own, so that each knows how long its line is.
+    for (Member* member : members)
+        scenario.place(*member, UnitType::ENGINE, {40, kRoadY});
+    scenario.run(3);
+
+    SliderParam& slider = *chief.panels.panelMainMenu()->gameSpeedSlider();
+    for (const int percent : {1000, 0, 300, 1000, 100}) {
+        SCOPED_TRACE(percent);
+        slider.setValue(percent);
+        std::vector<int> framesTaken(members.size(), -1);
+        for (int frame = 1; frame <= 30 && std::ranges::count(framesTaken, -1) > 0; ++frame) {
+            scenario.run(Clock::kFrameSeconds);
+            for (std::size_t index = 0; index < members.size(); ++index) {
+                if (framesTaken[index] < 0 && members[index]->clock.gameSpeed() == percent / 100.0)
+                    framesTaken[index] = frame;
+            }
+        }
+        EXPECT_GT(framesTaken.front(), 0);
+        EXPECT_THAT(framesTaken, testing::Each(framesTaken.front()));
+        scenario.run(2);
+    }
+}
+
 } // namespace
 } // namespace outland::test

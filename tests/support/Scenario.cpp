@@ -14,7 +14,12 @@ void require(bool holds, const char* what) {
         throw std::runtime_error(what);
 }
 
+// The service moves first in each frame, so its records come while the member's clock still reads the frame before,
+// as they come between two frames of a window.
 Member::Member(TestService& service, const MachineSetup& setup) : MemoryTransport(service), GameMachine(*this, setup) {
+    const double startedAt = service.clock.realTime().now() - clock.realTime().now();
+    clock.setSinceAdvance(
+        [&service, this, startedAt] { return service.clock.realTime().now() - startedAt - clock.realTime().now(); });
     const RoomChat* chat = &session.connection().chat();
     QObject::connect(chat, &RoomChat::opened, &game, [this] { chatLines.clear(); });
     QObject::connect(chat, &RoomChat::lineAdded, &game, [this](const QString& text) { chatLines << text; });
