@@ -8,6 +8,8 @@
 #include "platform/Random.h"
 #include "units/UnitRegistry.h"
 
+#include <utility>
+
 namespace outland {
 namespace {
 
@@ -57,6 +59,8 @@ void Unit::advanceFrame() {
     look_.previous = {position(), look_.rotation};
     if (isEnabled_)
         advanceTime();
+    if (std::exchange(isDrawingToTell_, false) && isCollect_)
+        sendUpdatedUnit(isNewLinepath_);
 }
 
 void Unit::disable(bool leaveAnimator) {

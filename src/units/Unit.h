@@ -274,6 +274,7 @@ private:
     bool isEnabled_ = true;
     bool isDragAndDrop_ = true;
     bool isCollect_ = false;
+    bool isDrawingToTell_ = false; ///< The frame drew the path on, and its word goes once the frame is done.
     bool isNewLinepath_ = false;
     bool isAboard_ = false;
     bool awaitsCarrier_ = false; ///< Its owner says it rides, but no carrier has come to this client yet.

@@ -98,12 +98,14 @@ void Unit::finishPath() {
 }
 
 // Until word of a new path comes, the others' copies go on along the old one, and may arrive where this one never
-// will. So the first word of a new path goes at once, whenever the last went.
+// will. So the first word of a new path goes at once, whenever the last went. Each word goes once the frame has taken
+// its step, so that it tells the unit as it stands between two frames: the copies then go on from there with the
+// owner's next frame, where a word from before the step left them a frame behind it until the next word.
 void Unit::collectPath() {
     if (!isCollect_)
         return;
     followFinger();
-    sendUpdatedUnit(isNewLinepath_);
+    isDrawingToTell_ = isCollect_;
 }
 
 // A unit that caught up with a slow finger has arrived, but the rest of the stroke is still meant for it.

@@ -131,6 +131,30 @@ TEST_F(CopiesInStepTest, AtTopSpeedEveryCopyOfATankerDropsInStepWithItsOwners) {
     EXPECT_LT(mostLoadApart, 0.01);
 }
 
+// A word of a path that is being drawn tells the unit as it stands once its frame has taken its step. At top speed,
+// where a frame is 15 px, a word from before the step left every copy a frame behind until the next word.
+TEST_F(CopiesInStepTest, AtTopSpeedACopyFliesAPathThatIsBeingDrawnInStepWithItsOwners) {
+    const Unit& tanker = scenario.place(bob, BOMBER, {-60, 160});
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    scenario.run(1);
+    const Unit& copy = *ann.copyOf(tanker);
+    const QPointF start = tanker.position();
+
+    bob.press(start);
+    bob.move(start + QPointF(400, 100));
+    double farthest = 0;
+    for (int frame = 1; frame <= 20; ++frame) {
+        scenario.run(Clock::kFrameSeconds);
+        // Once the first word could have come.
+        if (frame > 5)
+            farthest = std::max(farthest, distance(tanker.position(), copy.position()));
+    }
+    bob.lift(start + QPointF(400, 100));
+    EXPECT_GT(tanker.position().x(), 200);
+    EXPECT_LT(farthest, 8);
+}
+
 // The copy makes up its way frame by frame, so it arrives as the owner's does: once, at the end of the path.
 TEST_F(CopiesInStepTest, ACopyThatHasCaughtUpArrivesOnceWhereItsOwnersDid) {
     Unit& engine = scenario.place(bob, ENGINE, {40, kRoadY});
