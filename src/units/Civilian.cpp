@@ -59,9 +59,11 @@ void Civilian::advanceTime() {
     GroundUnit::advanceTime();
 }
 
-// Once the owner has left, the commander's copy judges for it.
+// Whoever led the civilian last speaks for its way, but only the owner's word of its death counts on the other
+// screens, or the commander's once the owner has left. So only those copies judge it: a copy that another player led
+// into the fire died on that player's screen alone, and every other screen kept the civilian for good.
 bool Civilian::judgesItsFate() const {
-    return speaksForUnit() || (context().room.isGameMaster() && registry().hasLeft(userID()));
+    return isMyUnit() || (context().room.isGameMaster() && registry().hasLeft(userID()));
 }
 
 // The word that it has died does not say of what; the blast that this screen saw it caught in does.

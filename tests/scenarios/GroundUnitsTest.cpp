@@ -597,6 +597,25 @@ TEST_F(GroundUnitsTest, ACivilianBurnsWhereItsOwnersDoesAndNowhereElse) {
     EXPECT_TRUE(scenario.runUntil([&] { return !civilian.isInPlay() && !bob.copyOf(civilian); }, 30));
 }
 
+// Whoever leads a civilian speaks for its way, not for its fate: fire that only Bob's screen shows reaches Ann's
+// civilian while he is still leading it, and his copy walks on with hers.
+TEST_F(GroundUnitsTest, ACivilianThatAnotherLeadsBurnsOnlyWhereItsOwnersDoes) {
+    const Unit& civilian = scenario.place(ann, CIVILIAN, {200, kRoadY});
+    scenario.place(ann, ENGINE, {230, kRoadY + 8});
+    scenario.run(0.5);
+    const Unit& copy = *bob.copyOf(civilian);
+    bob.press(copy.position());
+    bob.move({300, kRoadY});
+    scenario.run(1);
+    const QPoint under = nearestCellPosition(copy.position());
+    bob.cell(under.x(), under.y()).state = TerrainState::FIRE;
+    scenario.run(2);
+    ASSERT_NE(bob.copyOf(civilian), nullptr);
+    EXPECT_FALSE(copy.isDoomed());
+    EXPECT_THAT(copy.position(), IsNear(civilian.position(), 1));
+    bob.lift({300, kRoadY});
+}
+
 // Once its owner has left, the commander judges whether a civilian burns, and the others follow: here fire that only
 // Cat's screen shows under it stands for a copy a few pixels apart.
 TEST_F(GroundUnitsTest, TheCommanderJudgesTheCivilianOfOneWhoHasLeft) {
