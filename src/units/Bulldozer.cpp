@@ -59,9 +59,13 @@ void Bulldozer::enterCell(const TerrainCell& cell) {
         Crew::enterCell(cell);
 }
 
+// Fire reaches each screen at its own moment, so a copy that stopped at it by itself stopped at a place of its own,
+// or drove on where its owner's had stopped. Only the owner's judges, and tells the others where it stopped.
 void Bulldozer::stopAtFire() {
-    if (state_ == UnitState::NORMAL)
-        arrivedAtDestination();
+    if (state_ != UnitState::NORMAL || !speaksForUnit())
+        return;
+    arrivedAtDestination();
+    sendUpdatedUnit(true);
 }
 
 // Its blade reaches up and to the left of the cell under it.

@@ -221,6 +221,27 @@ TEST_F(GroundUnitsTest, ACopyKeepsItsOwnersPaceOverGroundThatBurntOnItsScreenAlo
     EXPECT_THAT(bob.copyOf(crew)->position(), IsNear(crew.position(), 1));
 }
 
+// A bulldozer that drives, and does not cut, stops at fire. Here fire that only Bob's screen shows in its way stands
+// for fire that reaches his screen a moment before the owner's: his copy drives on with Ann's, and stops where hers
+// does at the commander's fire.
+TEST_F(GroundUnitsTest, ABulldozerStopsAtFireWhereItsOwnersDoes) {
+    for (int i = 23; i <= 26; ++i)
+        bob.cell(i, 20).state = TerrainState::FIRE;
+    const Unit& dozer = scenario.place(ann, BULLDOZER, {200, kRoadY});
+    ann.choose("Drive");
+    scenario.run(0.5);
+    ann.drag(dozer.position(), {200, 400});
+    scenario.run(15);
+    ASSERT_GT(dozer.position().y(), 180) << "past the fire on Bob's screen";
+    EXPECT_THAT(bob.copyOf(dozer)->position(), IsNear(dozer.position(), 1));
+
+    ann.lightFire({22, 30}, {28, 30});
+    scenario.run(15);
+    ASSERT_EQ(dozer.route().path().length(), 0) << "it stopped at Ann's fire";
+    EXPECT_THAT(bob.copyOf(dozer)->position(), IsNear(dozer.position(), 1));
+    EXPECT_EQ(bob.copyOf(dozer)->route().path().length(), 0);
+}
+
 // A crew turns back at a cliff to where it last stood well, and a copy that judged that by itself would turn back from
 // a place of its own. Here a cliff that begins two rows early on Bob's screen alone stands for such a copy.
 TEST_F(GroundUnitsTest, ACrewTurnsBackAtACliffWhereItsOwnersDoes) {
