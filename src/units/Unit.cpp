@@ -60,7 +60,7 @@ void Unit::advanceFrame() {
     if (isEnabled_)
         advanceTime();
     if (std::exchange(isDrawingToTell_, false) && isCollect_)
-        sendUpdatedUnit(isNewLinepath_);
+        sendUpdatedUnit(isNewLinepath_ || leavesCopiesBehind());
 }
 
 void Unit::disable(bool leaveAnimator) {

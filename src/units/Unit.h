@@ -249,6 +249,7 @@ private:
     /// Whether an update may leave out a path that the last one already brought.
     enum class PathWord { WhenNew, Always };
     void send(PathWord pathWord = PathWord::WhenNew);
+    bool leavesCopiesBehind() const;
     void applyUpdate(const UnitUpdate& update);
     void catchUp(const UnitUpdate& update);
     void stopDrawing();

@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "units/Carrier.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace outland {
@@ -60,6 +61,21 @@ void Unit::send(PathWord pathWord) {
         }
         room.sendDataToServer(std::move(update));
     }
+}
+
+// While a path is drawn, the others hear of it every tenth frame, and a copy stops, or flies straight on, at the end
+// of the path that it heard of, where the owner's goes on along what the finger has drawn since. The word of a new
+// path goes at once and so often holds only the unit's own spot, and a stroke that the finger takes up again once the
+// unit has caught up with it begins a path where the unit stands that no copy knows. So the first stretch of either
+// goes at once as well: else a plane waiting off the map sat there on every other screen for a third of a second,
+// three seconds of the game at top speed, while its owner's flew in.
+bool Unit::leavesCopiesBehind() const {
+    const std::vector<QPointF>& points = route_.path().points();
+    if (toldPoints_.empty() || points.size() < 2 || points == toldPoints_)
+        return false;
+    const bool goesOnFromTold =
+        points.size() > toldPoints_.size() && std::equal(toldPoints_.begin(), toldPoints_.end(), points.begin());
+    return !goesOnFromTold || toldPoints_.size() == 1;
 }
 
 void Unit::processUnit(const UnitUpdate& update) {

@@ -155,6 +155,32 @@ TEST_F(CopiesInStepTest, AtTopSpeedACopyFliesAPathThatIsBeingDrawnInStepWithItsO
     EXPECT_LT(farthest, 8);
 }
 
+// The first word of a new path goes at once, with little more than the unit's own spot in it, and the next only ten
+// frames later. A plane waiting off the map would sit there on every other screen meanwhile, while its owner's flew
+// in at 15 px a frame. So the path's first stretch goes at once as well.
+TEST_F(CopiesInStepTest, AtTopSpeedACopyFliesOffAlongAPathFromItsFirstStretch) {
+    const Unit& tanker = scenario.place(bob, BOMBER, {-60, 160});
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    scenario.run(1);
+    const Unit& copy = *ann.copyOf(tanker);
+    const QPointF start = tanker.position();
+
+    bob.press(start);
+    scenario.run(Clock::kFrameSeconds);
+    bob.move(start + QPointF(400, 100));
+    double farthest = 0;
+    for (int frame = 1; frame <= 20; ++frame) {
+        scenario.run(Clock::kFrameSeconds);
+        // Once word of the first stretch could have come.
+        if (frame > 5)
+            farthest = std::max(farthest, distance(tanker.position(), copy.position()));
+    }
+    bob.lift(start + QPointF(400, 100));
+    EXPECT_GT(tanker.position().x(), 200);
+    EXPECT_LT(farthest, 8);
+}
+
 // The copy makes up its way frame by frame, so it arrives as the owner's does: once, at the end of the path.
 TEST_F(CopiesInStepTest, ACopyThatHasCaughtUpArrivesOnceWhereItsOwnersDid) {
     Unit& engine = scenario.place(bob, ENGINE, {40, kRoadY});
