@@ -119,10 +119,16 @@ void GroundUnit::stopWater() {
     look_.sprayRadius = 0;
 }
 
+// A helicopter's order holds the unit that it comes for on every screen, each as it hears of the order, and the unit
+// walks on further on some screens than on others. The one that speaks for it tells where it stopped, and every copy
+// waits for the helicopter there.
 void GroundUnit::disable(bool leaveAnimator) {
+    const bool wasOnItsWay = route_.path().length() > 0;
     Unit::disable(leaveAnimator);
     if (leaveAnimator)
         stopWater();
+    else if (wasOnItsWay)
+        sendUpdatedUnit(true);
 }
 
 void GroundUnit::onMouseDownUnit() {

@@ -489,6 +489,34 @@ TEST_F(GroundUnitsTest, ANewcomerSeesThePassengerRideAndGetOffWhereTheOthersDo) 
     }
 }
 
+// A helicopter's order holds the crew that it comes for on every screen, each as it hears of the order, and the crew
+// walks on further on some screens than on others: at top speed a cell or more. Its owner's word of where it stopped
+// puts every copy there, to wait for the helicopter and board it in one place.
+TEST_F(GroundUnitsTest, ACrewThatAHelicopterHoldsWaitsWhereItsOwnersStopped) {
+    Member& cat = scenario.join("Cat");
+    for (Member* member : {&ann, &bob, &cat})
+        member->line().delaySeconds = 0.1;
+    const Unit& crew = scenario.place(ann, CUT_TEAM, {100, kRoadY});
+    const Unit& helicopter = scenario.place(bob, HELICOPTER, {100, 440});
+    scenario.run(0.5);
+    ann.session.gameSpeed().gameSpeedSlider().setValue(1000);
+    scenario.run(1);
+    ann.drag(crew.position(), {600, kRoadY});
+    scenario.run(1);
+    bob.drag(helicopter.position(), bob.copyOf(crew)->position() + QPointF(10, 10));
+    ASSERT_TRUE(scenario.runUntil([&] { return crew.route().path().isEmpty(); }, 2));
+    scenario.run(0.4);
+    ASSERT_FALSE(crew.isAboard());
+    for (const Member* member : {&bob, &cat}) {
+        EXPECT_TRUE(member->copyOf(crew)->route().path().isEmpty());
+        EXPECT_THAT(member->copyOf(crew)->position(), IsNear(crew.position(), 1e-6));
+    }
+    ASSERT_TRUE(scenario.runUntil([&] { return crew.isAboard(); }, 10));
+    scenario.run(0.5);
+    for (const Member* member : {&bob, &cat})
+        EXPECT_TRUE(member->copyOf(crew)->isAboard());
+}
+
 TEST_F(GroundUnitsTest, ABlastKillsTheUnprotectedForEverybody) {
     const QPointF centre{320, 104};
     const Unit& explosive = scenario.place(ann, EXPLOSIVE, centre);
