@@ -4,6 +4,7 @@
 #include "units/Unit.h"
 #include "units/UnitRegistry.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -111,10 +112,16 @@ private:
     /// Only the owner's copy judges how fire slows or stops the carrier, and a copy that has not yet heard of that
     /// goes on ahead, maybe to the end of the path, where it takes its passenger aboard or sets it down. The owner's
     /// word then puts it back on the way, where the owner's still carries whom it carried, so the copy undoes what it
-    /// did at the end and does it again when it arrives there as the owner's does.
+    /// did at the end and does it again when it arrives there as the owner's does. So too where the copy came to the
+    /// end of the first stretch of a path that the owner's finger still drew: the owner's word then brings the path
+    /// going on from there.
     void takeBackEarlyArrival() {
         const Route& route = this->route_;
-        if (arrival_.path.empty() || route.path().points() != arrival_.path || route.progress() >= 1)
+        const std::vector<QPointF>& points = route.path().points();
+        const bool goesOn =
+            points == arrival_.path || (arrival_.path.size() > 1 && points.size() > arrival_.path.size() &&
+                                        std::equal(arrival_.path.begin(), arrival_.path.end(), points.begin()));
+        if (arrival_.path.empty() || !goesOn || route.progress() >= 1)
             return;
         const Arrival arrival = std::exchange(arrival_, {});
         Unit* unit = this->registry().find(arrival.type, arrival.id);

@@ -469,6 +469,30 @@ TEST_F(GroundUnitsTest, WordOfADeathOnTheWayReachesAPassengerThatBoardedMeanwhil
     EXPECT_EQ(ann.copyOf(crew), nullptr);
 }
 
+// Ann draws the tank's next path slowly, and Bob's copy comes to the end of the first stretch that it heard of while
+// her finger still draws on. It is not the end of her path: her tank carries the crew on, and so does Bob's.
+TEST_F(GroundUnitsTest, ACopyOfTheTankThatCatchesUpWithTheDrawingKeepsItsPassenger) {
+    const Unit& crew = scenario.place(bob, CUT_TEAM, {300, 104});
+    const Unit& tank = scenario.place(ann, LOSCHPANZER, {200, kRoadY});
+    scenario.run(0.5);
+    send(ann, tank, ann.copyOf(crew)->position() + QPointF(5, 5));
+    ASSERT_TRUE(crew.isAboard());
+
+    ann.session.gameSpeed().gameSpeedSlider().setValue(1000);
+    scenario.run(1);
+    const QPointF from = tank.position();
+    ann.press(from);
+    for (int step = 1; step <= 12; ++step) {
+        ann.move(from + QPointF(20 * step, 0));
+        scenario.run(1.0 / 30);
+    }
+    ann.lift(from + QPointF(240, 0));
+    ASSERT_TRUE(scenario.runUntil([&] { return ann.copyOf(crew)->isAfield(); }, 30));
+    scenario.run(1);
+    EXPECT_TRUE(crew.isAfield());
+    EXPECT_THAT(crew.position(), IsNear(ann.copyOf(crew)->position(), 2));
+}
+
 // A newcomer learns from the passenger's own update that it rides, and in which carrier: the one where it is.
 TEST_F(GroundUnitsTest, ANewcomerSeesThePassengerRideAndGetOffWhereTheOthersDo) {
     const Unit& crew = scenario.place(bob, HOSE_TEAM, {300, 104});
