@@ -57,9 +57,14 @@ void Loschpanzer::advanceTime() {
 // Every copy has marked the unit at the end of the owner's path, so each takes it aboard, or sets it down, as it
 // arrives there. Setting a passenger down leaves the tank in its plain mode, which the owner tells: a copy that came
 // to the end before the owner's, and set its passenger down there, drives on again at the owner's next word, and
-// arrives a second time with nobody aboard to set down.
+// arrives a second time with nobody aboard to set down. Ground that stops the tank short while the finger still
+// draws leaves it far from the mark, which is then only the finger passing by, and which no copy has heard of: it
+// fetches nobody from there.
 void Loschpanzer::arrivedAtDestination() {
+    const bool isStoppedShortOfTheFinger = isCollect() && route_.progress() < 1;
     Carrier::arrivedAtDestination();
+    if (isStoppedShortOfTheFinger && !passenger())
+        unmark();
     const UnitState before = state_;
     pickUpOrSetDown();
     if (state_ != before && speaksForUnit())

@@ -493,6 +493,43 @@ TEST_F(GroundUnitsTest, ACopyOfTheTankThatCatchesUpWithTheDrawingKeepsItsPasseng
     EXPECT_THAT(crew.position(), IsNear(ann.copyOf(crew)->position(), 2));
 }
 
+/// The meadow with a pond in it, between rows 44 and 49.
+struct PondTest : GroundUnitsTest {
+    static StoredGrid withPond() {
+        StoredGrid grid = meadow();
+        paint(grid, {28, 44, 8, 6}, TerrainType::WATER_DEEP);
+        return grid;
+    }
+    PondTest() : GroundUnitsTest(withPond()) {}
+};
+
+// Ann draws her tank's path across the pond to Bob's civilian, and her finger rests there while the tank meets the
+// deep water. Only where the drawing ends is a mark one to fetch, and no other screen has heard of it yet: her tank,
+// stopped short, takes nobody aboard, as no other screen's copy does.
+TEST_F(PondTest, TheTankStoppedShortWhileTheFingerStillDrawsTakesNobodyAboard) {
+    const Unit& civilian = scenario.place(bob, CIVILIAN, {320, 376});
+    const Unit& tank = scenario.place(ann, LOSCHPANZER, {180, kRoadY});
+    scenario.run(0.5);
+    send(ann, tank, {180, 376});
+    ann.session.gameSpeed().gameSpeedSlider().setValue(1000);
+    scenario.run(1);
+    const QPointF from = tank.position();
+    ann.press(from);
+    for (int step = 1; step <= 5; ++step) {
+        ann.move(from + QPointF(30 * step, 0));
+        scenario.run(1.0 / 30);
+    }
+    ASSERT_EQ(tank.targetUnit(), ann.copyOf(civilian));
+    ASSERT_TRUE(scenario.runUntil([&] { return tank.route().path().isEmpty(); }, 5));
+    EXPECT_EQ(tank.passenger(), nullptr);
+    ann.lift(from + QPointF(150, 0));
+    scenario.run(3);
+    for (const Member* member : {&ann, &bob}) {
+        EXPECT_TRUE(member->copyOf(civilian)->isAfield());
+        EXPECT_EQ(member->copyOf(tank)->passenger(), nullptr);
+    }
+}
+
 // A newcomer learns from the passenger's own update that it rides, and in which carrier: the one where it is.
 TEST_F(GroundUnitsTest, ANewcomerSeesThePassengerRideAndGetOffWhereTheOthersDo) {
     const Unit& crew = scenario.place(bob, HOSE_TEAM, {300, 104});
