@@ -45,6 +45,31 @@ struct CopiesInStepTest : testing::Test {
         return member;
     }
 
+    /// At top speed Bob presses on his water bomber off the map and draws its path onto the map, at once or a frame
+    /// after the press. Returns how far Ann's copy was from his at most, once the first word could have come.
+    double farthestCopyOfATankerFlyingAsBobDraws(bool waitsAFrameAfterThePress) {
+        const Unit& tanker = scenario.place(bob, BOMBER, {-60, 160});
+        SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+        speed.setValue(speed.maximum());
+        scenario.run(1);
+        const Unit& copy = *ann.copyOf(tanker);
+        const QPointF start = tanker.position();
+
+        bob.press(start);
+        if (waitsAFrameAfterThePress)
+            scenario.run(Clock::kFrameSeconds);
+        bob.move(start + QPointF(400, 100));
+        double farthest = 0;
+        for (int frame = 1; frame <= 20; ++frame) {
+            scenario.run(Clock::kFrameSeconds);
+            if (frame > 5)
+                farthest = std::max(farthest, distance(tanker.position(), copy.position()));
+        }
+        bob.lift(start + QPointF(400, 100));
+        EXPECT_GT(tanker.position().x(), 200);
+        return farthest;
+    }
+
     Scenario scenario{roadside(), 200};
     Member& ann = joinOn("Ann", 0.03);
     Member& bob = joinOn("Bob", 0.09);
@@ -134,51 +159,14 @@ TEST_F(CopiesInStepTest, AtTopSpeedEveryCopyOfATankerDropsInStepWithItsOwners) {
 // A word of a path that is being drawn tells the unit as it stands once its frame has taken its step. At top speed,
 // where a frame is 15 px, a word from before the step left every copy a frame behind until the next word.
 TEST_F(CopiesInStepTest, AtTopSpeedACopyFliesAPathThatIsBeingDrawnInStepWithItsOwners) {
-    const Unit& tanker = scenario.place(bob, BOMBER, {-60, 160});
-    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
-    speed.setValue(speed.maximum());
-    scenario.run(1);
-    const Unit& copy = *ann.copyOf(tanker);
-    const QPointF start = tanker.position();
-
-    bob.press(start);
-    bob.move(start + QPointF(400, 100));
-    double farthest = 0;
-    for (int frame = 1; frame <= 20; ++frame) {
-        scenario.run(Clock::kFrameSeconds);
-        // Once the first word could have come.
-        if (frame > 5)
-            farthest = std::max(farthest, distance(tanker.position(), copy.position()));
-    }
-    bob.lift(start + QPointF(400, 100));
-    EXPECT_GT(tanker.position().x(), 200);
-    EXPECT_LT(farthest, 8);
+    EXPECT_LT(farthestCopyOfATankerFlyingAsBobDraws(false), 8);
 }
 
 // The first word of a new path goes at once, with little more than the unit's own spot in it, and the next only ten
 // frames later. A plane waiting off the map would sit there on every other screen meanwhile, while its owner's flew
 // in at 15 px a frame. So the path's first stretch goes at once as well.
 TEST_F(CopiesInStepTest, AtTopSpeedACopyFliesOffAlongAPathFromItsFirstStretch) {
-    const Unit& tanker = scenario.place(bob, BOMBER, {-60, 160});
-    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
-    speed.setValue(speed.maximum());
-    scenario.run(1);
-    const Unit& copy = *ann.copyOf(tanker);
-    const QPointF start = tanker.position();
-
-    bob.press(start);
-    scenario.run(Clock::kFrameSeconds);
-    bob.move(start + QPointF(400, 100));
-    double farthest = 0;
-    for (int frame = 1; frame <= 20; ++frame) {
-        scenario.run(Clock::kFrameSeconds);
-        // Once word of the first stretch could have come.
-        if (frame > 5)
-            farthest = std::max(farthest, distance(tanker.position(), copy.position()));
-    }
-    bob.lift(start + QPointF(400, 100));
-    EXPECT_GT(tanker.position().x(), 200);
-    EXPECT_LT(farthest, 8);
+    EXPECT_LT(farthestCopyOfATankerFlyingAsBobDraws(true), 8);
 }
 
 // The copy makes up its way frame by frame, so it arrives as the owner's does: once, at the end of the path.

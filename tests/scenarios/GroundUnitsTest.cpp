@@ -57,6 +57,22 @@ struct GroundUnitsTest : testing::Test {
         scenario.run(0.5);
     }
 
+    /// Bob's crew walks off down the meadow while Ann's tank drives to where her screen shows it.
+    struct CrewAndTank {
+        const Unit& crew;
+        const Unit& tank;
+    };
+    CrewAndTank crewWalkingOffAsAnnsTankComes() {
+        const Unit& crew = scenario.place(bob, CUT_TEAM, {300, 104});
+        const Unit& tank = scenario.place(ann, LOSCHPANZER, {200, kRoadY});
+        scenario.run(0.5);
+        bob.drag(crew.position(), {300, 360});
+        scenario.run(0.5);
+        ann.drag(tank.position(), ann.copyOf(crew)->position() + QPointF(5, 5));
+        scenario.run(1);
+        return {crew, tank};
+    }
+
     /// Lights a fire and lets it run its course. Returns the cells around all that Bob saw it burn.
     QRect burnOut(QPoint from, QPoint to) {
         ann.lightFire(from, to);
@@ -427,13 +443,7 @@ TEST_F(GroundUnitsTest, APassengerDiesAboardAtTheWordOfTheScreenThatSawItBurn) {
 // tank arrives and takes it aboard. The word reaches Ann after her tank has taken the crew aboard too, and must not set
 // it down there: on Bob's screen it rides, and nobody tells otherwise.
 TEST_F(GroundUnitsTest, AWordFromTheWayThatComesAfterTheCrewBoardedLeavesItAboard) {
-    const Unit& crew = scenario.place(bob, CUT_TEAM, {300, 104});
-    const Unit& tank = scenario.place(ann, LOSCHPANZER, {200, kRoadY});
-    scenario.run(0.5);
-    bob.drag(crew.position(), {300, 360});
-    scenario.run(0.5);
-    ann.drag(tank.position(), ann.copyOf(crew)->position() + QPointF(5, 5));
-    scenario.run(1);
+    const auto [crew, tank] = crewWalkingOffAsAnnsTankComes();
     ASSERT_EQ(bob.copyOf(tank)->targetUnit(), &crew);
 
     // As a change of pace on the way would: Bob's word goes on along the path that his last one brought.
@@ -451,13 +461,7 @@ TEST_F(GroundUnitsTest, AWordFromTheWayThatComesAfterTheCrewBoardedLeavesItAboar
 // Likewise Bob's crew dies on the way on his screen, just before his copy of the tank comes to it, and the word of
 // its death, along the path that it walked, reaches Ann after her tank has taken it aboard: it dies there too.
 TEST_F(GroundUnitsTest, WordOfADeathOnTheWayReachesAPassengerThatBoardedMeanwhile) {
-    const Unit& crew = scenario.place(bob, CUT_TEAM, {300, 104});
-    const Unit& tank = scenario.place(ann, LOSCHPANZER, {200, kRoadY});
-    scenario.run(0.5);
-    bob.drag(crew.position(), {300, 360});
-    scenario.run(0.5);
-    ann.drag(tank.position(), ann.copyOf(crew)->position() + QPointF(5, 5));
-    scenario.run(1);
+    const auto [crew, tank] = crewWalkingOffAsAnnsTankComes();
 
     bob.line().isStalled = true;
     ASSERT_GT(crew.route().path().length(), 0);
