@@ -78,9 +78,11 @@ void Zombie::advanceTime() {
         ++framesOnPrey_;
     }
     tellOfPrey();
+    bool catches = false;
     if (prey) {
         lastSeenPrey_ = prey->position();
-        if (distance(position(), prey->position()) < kCatchPixels && hunts())
+        catches = distance(position(), prey->position()) < kCatchPixels && hunts();
+        if (catches)
             take(*prey);
         updateUnitOnNewTerrain();
         if (isInsideMap())
@@ -94,6 +96,8 @@ void Zombie::advanceTime() {
     if (std::ssize(trail_) > kSteadyFrames)
         trail_.pop_front();
     walkAsCopiesDo();
+    if (catches)
+        tellOfCatch();
 }
 
 // Where several units move about it, the zombie's choice may flit from one to another and back with each step, and
@@ -153,21 +157,35 @@ bool Zombie::speaksForUnit() const {
     return context().room.isGameMaster();
 }
 
+// The others' copies walk on after the unit that it caught until word of the catch reaches them, and then stand
+// wherever they came to: at top speed a few pixels on, until the zombie next chose, seconds of the game later. So the
+// commander tells them at once where its zombie stands, hunting nobody.
+void Zombie::tellOfCatch() {
+    prey_.reset();
+    trail_.clear();
+    sendUpdatedUnit(true);
+}
+
 void Zombie::take(Unit& prey) {
     callout("Gotchya!");
     blare(context().kelvane, Sound::Scream, 0.5);
     registry().surrender(prey);
 }
 
-// A prey that has gone from here while this copy was upon it is one that the owner's caught.
 Unit* Zombie::namedPrey() {
     Unit* prey = prey_ ? registry().find(prey_->first, prey_->second) : nullptr;
     if (prey && prey->isAfield())
         return prey;
-    if (prey_ && !prey && distance(position(), lastSeenPrey_) < kCatchPixels * 2)
-        blare(context().kelvane, Sound::Scream, 0.5);
+    screamIfCaught();
     prey_.reset();
     return nullptr;
+}
+
+// A prey that has gone from here while this copy was upon it is one that the owner's caught.
+void Zombie::screamIfCaught() {
+    if (prey_ && !registry().find(prey_->first, prey_->second) &&
+        distance(position(), lastSeenPrey_) < kCatchPixels * 2)
+        blare(context().kelvane, Sound::Scream, 0.5);
 }
 
 // Its path is of no use to anybody: a zombie follows none. What the others need is whom it hunts, and where that one
@@ -203,6 +221,8 @@ void Zombie::afterUpdate(const UnitUpdate& update) {
     GroundUnit::afterUpdate(update);
     route_.clear();
     targetPoint_.isShown = false;
+    // The word that tells where the zombie caught comes right after the catch, before this copy has seen it.
+    screamIfCaught();
     prey_.reset();
     walkHeading_.reset();
     oldGroundUnit_ = nullptr;

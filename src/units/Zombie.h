@@ -33,6 +33,8 @@ private:
     /// The prey that the owner's word named, while it is still to be had here.
     Unit* namedPrey();
     void take(Unit& prey);
+    void tellOfCatch();
+    void screamIfCaught();
     void tellOfPrey();
     /// The prey to tell the others of: none while the choice flits.
     std::optional<Key> steadyPrey() const;

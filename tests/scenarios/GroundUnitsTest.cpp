@@ -1045,6 +1045,31 @@ TEST_F(ZombieTest, TheNextCommanderJudgesTheZombieOnceTheOneWhomTheRoomGaveItHas
     EXPECT_EQ(other.copyOf(civilian), nullptr);
 }
 
+// The others' copies walk on after the unit that the commander's zombie caught until they hear of the catch. At top
+// speed, across the stripes where its pace changes and its words come often, they stood a few pixels on from it until
+// it next chose, seconds of the game later.
+TEST_F(ZombieTest, EveryCopyStandsWhereTheZombieCaught) {
+    bob.line().delaySeconds = 0.1;
+    ASSERT_TRUE(scenario.runUntil([&] { return !ann.units.unitList().empty() && !bob.units.unitList().empty(); }));
+    const Unit& zombie = *ann.units.unitList().front();
+    const Unit& copy = *bob.copyOf(zombie);
+    const QPointF grave = zombie.position();
+    const QPointF upland{0, grave.y() < kRows * kBlitSize / 2 ? 1.0 : -1.0};
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    const Unit& civilian = scenario.place(ann, CIVILIAN, grave + upland * 120);
+    ASSERT_TRUE(scenario.runUntil([&] { return !civilian.isInPlay(); }, 20));
+    // Until the zombie's next choice, once word of the catch has come.
+    scenario.run(0.2);
+    double farthest = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        scenario.run(Clock::kFrameSeconds);
+        farthest = std::max(farthest, distance(copy.position(), zombie.position()));
+    }
+    EXPECT_LT(farthest, 1);
+    EXPECT_EQ(bob.copyOf(civilian), nullptr);
+}
+
 // A unit at the edge of the zombie's scent makes its choice flit with each step between two others on either side, and
 // it goes nowhere. The others hear of its choices at most twice a second: at top speed, their copies must not walk
 // off after the one named last, nor stand apart once the game pauses.
