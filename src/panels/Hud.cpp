@@ -47,7 +47,7 @@ void Hud::press(Control control) {
         emit changed();
         break;
     case ResetUnitsButton:
-        session_.room().sendDataToServer(ResetUnitsByUserID{session_.room().myUserID()});
+        session_.units().resetMyUnits();
         break;
     case ResetButton:
         session_.resetVote().voteGameReset();

@@ -90,6 +90,15 @@ void UnitRegistry::dismiss(Unit& unit) {
     unit.reset();
 }
 
+// This screen takes them off at once, as it does a dismissed one. A newcomer may ask for the units before the room
+// brings the word back, and this client would tell of units that the word, relayed before its answer, has taken off
+// every other screen: the newcomer would keep them, and refuse this player's next units as over the budget.
+void UnitRegistry::resetMyUnits() {
+    Room& room = context_.room;
+    room.sendDataToServer(ResetUnitsByUserID{room.myUserID()});
+    removeUnitsByUserID(room.myUserID());
+}
+
 void UnitRegistry::removeUnitsByUserID(const QString& userID) {
     for (Unit* unit : std::vector(unitList_)) {
         if (unit->userID() == userID && !kOutlastTheirOwner.contains(unit->type()))

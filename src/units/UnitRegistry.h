@@ -49,6 +49,9 @@ public:
     /// Takes one of this player's units out of the game on every screen.
     void dismiss(Unit& unit);
 
+    /// Takes all of this player's units out of the game on every screen, but civilians and zombies.
+    void resetMyUnits();
+
     /// Civilians and zombies stay.
     void removeUnitsByUserID(const QString& userID);
 

@@ -212,6 +212,29 @@ TEST_F(RoomTest, ForgedRecordsAreNotLetIn) {
     EXPECT_TRUE(ann.room.isGameMaster());
 }
 
+// Bob takes his units off just as Cat asks for them. The room relays his word before his answer, and Cat must not
+// keep what every other screen has taken off: Bob would also be over his budget there, and his next units refused.
+TEST_F(RoomTest, UnitsTakenOffAsANewcomerAsksForThemStayOffItsScreen) {
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+    scenario.place(bob, UnitType::HELICOPTER, {200, 200});
+    scenario.place(bob, UnitType::RETARDANT_BOMBER, {300, 300});
+    scenario.run(1);
+    bob.line().delaySeconds = 0.3;
+    Member& cat = scenario.arrive("Cat");
+    bool isPressed = false;
+    QObject::connect(&ann.room, &Room::received, &ann.game, [&](const GameData& record) {
+        if (std::holds_alternative<RequestUnitList>(record) && !std::exchange(isPressed, true))
+            bob.panels.hud()->press(Hud::ResetUnitsButton);
+    });
+    scenario.enter(cat);
+    ASSERT_TRUE(scenario.runUntil([&] { return cat.panels.hud()->isShown(); }, 30));
+    scenario.run(3);
+    ASSERT_TRUE(isPressed);
+    EXPECT_TRUE(ann.units.unitList().empty());
+    EXPECT_TRUE(cat.units.unitList().empty());
+}
+
 // Records that name their sender truly may still reach for a unit that somebody else owns.
 TEST_F(RoomTest, NobodyTakesOverOrMovesAnothersUnitButCiviliansAreEverybodys) {
     Member& ann = scenario.join("Ann");
