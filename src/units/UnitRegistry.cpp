@@ -150,8 +150,17 @@ void UnitRegistry::onUnitUpdate(const UnitUpdate& update, const QString& senderI
     // A record that leaves its path out cannot bring a unit that this client has not heard of: the copy would stand
     // without the path that its owner's follows. The owner's answer to a newcomer brings it whole.
     const bool bringsPath = !update.isSamePath.value_or(false);
-    if (bringsPath && isMissing({update.type, update.id}) && admission.allowsIntroducing(request))
+    if (bringsPath && isMissing({update.type, update.id}) && admission.allowsIntroducing(request)) {
         addUnit(request);
+        // A jumper aboard is aboard its plane, which its owner may still hold in hand and so tells nobody of. Every
+        // other screen has had that plane since the jumper was bought, and a newcomer takes it up with the jumper.
+        const bool ridesUntoldPlane = update.type == UnitType::SMOKEJUMPER && update.state == UnitState::ONBOARD;
+        if (ridesUntoldPlane && isMissing({UnitType::SMOKEJUMPER_PLANE, update.id})) {
+            AddUnit plane = request;
+            plane.type = UnitType::SMOKEJUMPER_PLANE;
+            addUnit(plane);
+        }
+    }
     if (Unit* unit = find(update.type, update.id))
         unit->processUnit(update);
 }
@@ -226,10 +235,24 @@ void UnitRegistry::sendMyUnitsToNewUser() {
     for (const UnitType type : kResendOrder) {
         for (Unit* unit : units) {
             // An update puts a unit on the map, where one that is still in its owner's hand has no business.
-            if (unit->type() == type && tellsNewcomersOf(*unit) && unit->isPlaced() && !unit->isDoomed())
+            if (unit->type() == type && tellsNewcomersOf(*unit) && unit->isPlaced() && !unit->isDoomed()) {
                 unit->introduce();
+                tellOfLostPlane(*unit);
+            }
         }
     }
+}
+
+// A jumper whose plane was dismissed or crashed with it aboard stays aboard, off the map, and still counts against its
+// owner's budget. A newcomer takes up a plane for a jumper that it hears is aboard, so the owner tells it that the
+// plane has gone, as the others saw it go.
+void UnitRegistry::tellOfLostPlane(const Unit& jumper) {
+    const Unit* plane = jumper.carrier();
+    if (jumper.type() != UnitType::SMOKEJUMPER || !jumper.isAboard() || (plane && !plane->isDoomed()))
+        return;
+    Room& room = context_.room;
+    room.sendDataToServer(
+        ResetUnitsByUserID{.userID = room.myUserID(), .type = UnitType::SMOKEJUMPER_PLANE, .unitID = jumper.id()});
 }
 
 // Whoever placed a unit tells of it, even of an explosive, which once laid answers to nobody. The civilians of a

@@ -84,6 +84,7 @@ private:
     void addUnit(const AddUnit& request);
     void sendMyUnitsToNewUser();
     bool tellsNewcomersOf(const Unit& unit) const;
+    void tellOfLostPlane(const Unit& jumper);
     bool isPreyOf(const Unit& unit, const QString& userID) const;
     void advanceFrame();
     void toggleNight();

@@ -1,3 +1,4 @@
+#include "support/Copies.h"
 #include "support/IsNear.h"
 #include "support/Scenario.h"
 #include "support/TestMap.h"
@@ -653,6 +654,51 @@ TEST_F(AircraftTest, AMemberAndANewcomerSeeEveryAircraftAndItsLoadAsTheOwnerDoes
     EXPECT_EQ(cat.copyOf(plane)->passenger(), jumper);
     await([&] { return jumper->state() == UnitState::CUT; });
     EXPECT_THAT(jumper->position(), IsNear(QPointF(600, y + 80), 1e-6));
+}
+
+// A jumper rides its plane wherever the plane goes: in its owner's hand, where nobody tells a newcomer of the plane,
+// and out of the game, when the plane is dismissed or crashes, where the jumper stays aboard, still paid for. Every
+// screen, a newcomer's too, holds what Bob's does.
+TEST_F(AircraftTest, EveryScreenHoldsAJumperAboardWhereItsOwnerDoes) {
+    const auto expectTheSameUnits = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const Member& member : scenario.members()) {
+            const Divergence divergence = compareCopies(ann, member);
+            EXPECT_EQ(divergence.missing, 0) << member.room.playerName().toStdString();
+            EXPECT_EQ(divergence.extra, 0) << member.room.playerName().toStdString();
+        }
+    };
+    bob.panels.panelAddUnits()->add(SMOKEJUMPER);
+    scenario.run(0.5);
+    Unit& plane = *bob.units.unitList().back();
+    ASSERT_NE(plane.passenger(), nullptr);
+    const QString dismissedID = plane.id();
+    Member& cat = scenario.join("Cat");
+    scenario.run(3);
+    expectTheSameUnits("while Bob holds the plane");
+    ASSERT_NE(cat.copyOf(plane), nullptr);
+    EXPECT_FALSE(cat.copyOf(plane)->isPlaced());
+    EXPECT_NE(cat.copyOf(plane)->passenger(), nullptr);
+
+    bob.drag(plane.position(), {100, 300});
+    scenario.run(1);
+    expectTheSameUnits("once it is placed");
+    bob.choose("Dismiss");
+    const Unit& crashing = placePlane({100, 100});
+    const QString crashedID = crashing.id();
+    scenario.run(1);
+    scenario.place(ann, HELICOPTER, crashing.position() + QPointF(200, 0));
+    await([&] { return !crashing.isInPlay(); });
+    scenario.run(3);
+    ASSERT_EQ(bob.units.numUnits(), 2 * 15);
+
+    Member& dan = scenario.join("Dan");
+    scenario.run(3);
+    expectTheSameUnits("once the planes have gone");
+    for (const QString& id : {dismissedID, crashedID}) {
+        EXPECT_NE(dan.units.find(SMOKEJUMPER, id), nullptr);
+        EXPECT_EQ(dan.units.find(SMOKEJUMPER_PLANE, id), nullptr);
+    }
 }
 
 } // namespace

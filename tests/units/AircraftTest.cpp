@@ -286,7 +286,13 @@ TEST_F(Smokejumpers, AJumperLeavesWithItsPlaneButIsStillPaidForAndNobodyElseCanB
     EXPECT_EQ(owner.units.numUnits(), 15);
     guest.room.sendDataToServer(AddUnit{.userID = "2", .type = SMOKEJUMPER_PLANE, .unitID = jumper.id()});
     EXPECT_TRUE(owner.units.layers().unitLayerInitial().empty());
-    EXPECT_FALSE(table.join().units.find(SMOKEJUMPER, jumper.id())->look().isVisible);
+    // A newcomer holds the jumper too, for the owner's budget, but draws it nowhere and has no plane for it either.
+    const Player& newcomer = table.join();
+    const Unit* left = newcomer.units.find(SMOKEJUMPER, jumper.id());
+    ASSERT_NE(left, nullptr);
+    const UnitLayers& layers = newcomer.units.layers();
+    EXPECT_EQ(std::ranges::count(layers.unitLayer(), left) + std::ranges::count(layers.unitLayerInitial(), left), 0);
+    EXPECT_EQ(newcomer.units.find(SMOKEJUMPER_PLANE, jumper.id()), nullptr);
 }
 
 TEST_F(Smokejumpers, ASupportersJumperIsFasterAndWearsAStarEverywhere) {
