@@ -162,8 +162,11 @@ bool Zombie::speaksForUnit() const {
 // commander tells them at once where its zombie stands, hunting nobody.
 void Zombie::tellOfCatch() {
     prey_.reset();
-    trail_.clear();
+    // It stands where it caught, whichever way it came; the way that it came still tells how it goes on if its next
+    // choice flits.
+    const std::deque<QPointF> trail = std::exchange(trail_, {});
     sendUpdatedUnit(true);
+    trail_ = trail;
 }
 
 void Zombie::take(Unit& prey) {
