@@ -8,7 +8,16 @@ namespace {
 // Rounding must neither drop a frame nor leave a sliver of time for a further step.
 constexpr double kToleranceSeconds = 1e-9;
 
+// A record's way to a client is at most two seconds, and a client makes up that many of the sender's frames.
+constexpr std::size_t kRememberedFrames = 64;
+
 } // namespace
+
+double Clock::gameSpeedFramesAgo(int frames) const {
+    if (frameSpeeds_.empty())
+        return gameSpeed();
+    return frameSpeeds_[std::clamp<std::size_t>(std::max(frames, 0), 0, frameSpeeds_.size() - 1)];
+}
 
 QDateTime Clock::now() const {
     return start_ ? start_->addMSecs(std::llround(realTime_.now() * 1000)) : QDateTime::currentDateTime();
@@ -23,6 +32,9 @@ void Clock::advance(double seconds) {
         tweenClock_.advance(step);
         if (sinceFrame_ >= kFrameSeconds - kToleranceSeconds) {
             sinceFrame_ = 0;
+            frameSpeeds_.push_front(gameSpeed());
+            if (frameSpeeds_.size() > kRememberedFrames)
+                frameSpeeds_.pop_back();
             emit frame();
         }
     }

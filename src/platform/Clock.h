@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -33,6 +34,10 @@ public:
 
     double gameSpeed() const { return tweenClock_.globalTimeScale(); }
 
+    /// The game speed that the frame so many frames before the last one went at, 0 being the last. Of frames further
+    /// back than it remembers, or before the first, the oldest that it knows, or the game speed now.
+    double gameSpeedFramesAgo(int frames) const;
+
     QDateTime now() const;
 
     /// How far time has come from the last game frame to the next, 0 to 1; the view interpolates by it.
@@ -56,6 +61,7 @@ private:
     Timeline tweenClock_;
     std::optional<QDateTime> start_;
     double sinceFrame_ = 0;
+    std::deque<double> frameSpeeds_; ///< The last frame's first.
     std::function<double()> sinceAdvance_;
 };
 

@@ -151,12 +151,21 @@ void Unit::applyUpdate(const UnitUpdate& update) {
 // copy went on. Game frames run in real time, so a copy makes up that many of them, each as the owner's went, for it
 // to pass through what the owner's passed through: a hose that sprays as it runs, a tank that takes its passenger
 // aboard. Whole frames keep it on the owner's steps, so that it takes the last step of its path when the owner's does.
+// A new game speed takes hold in the same frame on every screen, so each frame made up goes at the speed that this
+// screen's frame of that moment went at: a record that left just before a change, and came after it, else had the
+// copy make up the owner's frames at ten times the speed at the new speed, 40 px short for a plane, for good where
+// no word followed, as for a tanker that went off the map to fill.
 void Unit::catchUp(const UnitUpdate& update) {
-    if (context().clock.gameSpeed() <= 0)
+    Clock& clock = context().clock;
+    if (clock.gameSpeed() <= 0)
         return;
     const int frames = roundToInt(context().room.ageOf(update.lag) / Clock::kFrameSeconds);
-    for (int frame = 0; frame < frames && isInPlay_ && !isDoomed_; ++frame)
+    const double speedNow = clock.gameSpeed();
+    for (int frame = 0; frame < frames && isInPlay_ && !isDoomed_; ++frame) {
+        clock.tweenClock().setGlobalTimeScale(clock.gameSpeedFramesAgo(frames - 1 - frame));
         advanceFrame();
+    }
+    clock.tweenClock().setGlobalTimeScale(speedNow);
     look_.previous = {position(), look_.rotation};
 }
 

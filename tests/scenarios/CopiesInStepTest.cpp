@@ -183,6 +183,28 @@ TEST_F(CopiesInStepTest, ACopyThatHasCaughtUpArrivesOnceWhereItsOwnersDid) {
     EXPECT_EQ(ann.sounds.played.count("HoseTeam") - heardBefore, 1);
 }
 
+// Ann slows the game from top speed while word of Bob's new path is on its way to her, so that her copy makes up some
+// of his frames that went at ten times the speed after the change has taken hold: each goes at the speed of its time.
+TEST_F(CopiesInStepTest, ACopyMakesUpEachOfItsOwnersFramesAtTheSpeedThatItWentAt) {
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    const Unit& tanker = scenario.place(bob, BOMBER, {-60, 160});
+    const Unit& copy = *ann.copyOf(tanker);
+    // The change takes hold a quarter of a second after Ann's choice; Bob's word takes four frames to reach her.
+    for (const int framesBeforeTheChange : {1, 2, 3}) {
+        SCOPED_TRACE(framesBeforeTheChange);
+        speed.setValue(speed.maximum());
+        scenario.run(2);
+        speed.setValue(100);
+        scenario.run(0.25 - framesBeforeTheChange * Clock::kFrameSeconds);
+        const QPointF start = tanker.position();
+        bob.drag(start, {400, 160});
+        scenario.run(0.5);
+        ASSERT_EQ(bob.clock.gameSpeed(), 1);
+        EXPECT_GT(distance(tanker.position(), start), 20);
+        EXPECT_LT(distance(tanker.position(), copy.position()), 1);
+    }
+}
+
 // A unit goes a frame's step further for each frame that a screen plays at the new speed, a third of a second of game
 // time at top speed. So every screen, on whatever line, takes up each new speed in the commander's frame, a pause too.
 TEST(GameSpeedTest, EveryScreenTakesUpANewSpeedInTheCommandersFrame) {
