@@ -9,8 +9,10 @@
 namespace outland {
 namespace {
 
-// Enough to ride out a burst of records, few enough that a line which got worse is believed within a second or two.
-constexpr std::size_t kTripsKept = 16;
+// Long enough to ride out a burst of records, short enough that a line which got worse is believed soon. Counted in
+// time, not in trips: a player who sends a record now and then would otherwise go on believing for minutes a line that
+// had been quicker, and time every record it hears and every change of the game speed by that.
+constexpr double kRecentSeconds = 2;
 
 // A record that the room dropped never comes back; it must not keep the others from being matched for ever.
 constexpr std::size_t kMostUnderWay = 256;
@@ -28,8 +30,8 @@ void RoundTrip::echoed(const QByteArray& bytes, double now) {
     const auto found = std::ranges::find(underWay_, qHash(bytes), &Departure::hash);
     if (found == underWay_.end())
         return;
-    trips_.push_back(std::max(0.0, now - found->at));
-    if (trips_.size() > kTripsKept)
+    trips_.push_back({std::max(0.0, now - found->at), now});
+    while (trips_.front().cameBackAt < now - kRecentSeconds)
         trips_.pop_front();
     underWay_.erase(underWay_.begin(), found + 1);
 }
@@ -37,7 +39,7 @@ void RoundTrip::echoed(const QByteArray& bytes, double now) {
 double RoundTrip::legSeconds() const {
     if (trips_.empty())
         return 0;
-    return std::min(std::ranges::min(trips_) / 2, Room::kLongestLegSeconds);
+    return std::min(std::ranges::min(trips_, {}, &Trip::seconds).seconds / 2, Room::kLongestLegSeconds);
 }
 
 void RoundTrip::clear() {

@@ -16,8 +16,8 @@ public:
     /// A record of this client's has come back. One that was never noted, or another's, is ignored.
     void echoed(const QByteArray& bytes, double now);
 
-    /// Half the shortest of the last few round trips, which the queues of a busy moment do not lengthen; 0 before
-    /// any record has come back.
+    /// Half the shortest of the round trips that came back in the last moments before the latest one, which the
+    /// queues of a busy moment do not lengthen; 0 before any record has come back.
     double legSeconds() const;
 
     void clear();
@@ -28,8 +28,13 @@ private:
         double at;
     };
 
+    struct Trip {
+        double seconds;
+        double cameBackAt;
+    };
+
     std::deque<Departure> underWay_;
-    std::deque<double> trips_;
+    std::deque<Trip> trips_;
 };
 
 } // namespace outland

@@ -9,7 +9,7 @@ QByteArray record(int number) {
     return QByteArray::number(number);
 }
 
-TEST(RoundTripTest, HalfTheShortestRecentTripOfTheRecordsThatCameBack) {
+TEST(RoundTripTest, HalfTheShortestTripOfTheRecordsThatCameBackInTheLastTwoSeconds) {
     RoundTrip trip;
     trip.sent(record(1), 10.0);
     trip.sent(record(2), 10.125);
@@ -27,11 +27,9 @@ TEST(RoundTripTest, HalfTheShortestRecentTripOfTheRecordsThatCameBack) {
     trip.sent(record(4), 11.0);
     trip.echoed(record(4), 11.75);
     EXPECT_EQ(trip.legSeconds(), 0.125) << "one slow trip in a busy moment";
-    for (int number = 5; number < 5 + 16; ++number) {
-        trip.sent(record(number), 12.0 + number);
-        trip.echoed(record(number), 12.5 + number);
-    }
-    EXPECT_EQ(trip.legSeconds(), 0.25) << "a line that stays slow is believed";
+    trip.sent(record(5), 12.5);
+    trip.echoed(record(5), 13.0);
+    EXPECT_EQ(trip.legSeconds(), 0.25) << "a line that stays slow is believed from the trips of the last two seconds";
 
     trip.sent(record(30), 40.0);
     trip.echoed(record(30), 44.0);

@@ -578,7 +578,10 @@ TEST_F(AircraftTest, AnAircraftCrashesOnEveryScreenWhereItsOwnersCrashedAndNowhe
     ASSERT_TRUE(plane.isInPlay());
     ASSERT_TRUE(ann.copyOf(plane));
 
+    // Bob's line is quick again, which he learns from the first of his records that comes back.
     bob.line().delaySeconds = 0.01;
+    bob.drag(plane.position(), {200, 460});
+    scenario.run(0.5);
     bob.drag(plane.position(), {100, 400});
     scenario.run(0.5);
     EXPECT_THAT(ann.copyOf(plane)->position(), IsNear(plane.position(), 5));
