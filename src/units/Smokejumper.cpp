@@ -3,6 +3,7 @@
 #include "core/GameContext.h"
 #include "core/GameData.h"
 #include "core/Geometry.h"
+#include "core/Room.h"
 #include "maps/Map.h"
 #include "maps/TerrainCell.h"
 #include "platform/Clock.h"
@@ -75,7 +76,7 @@ void Smokejumper::board(SmokejumperPlane& plane) {
     state_ = UnitState::ONBOARD;
 }
 
-void Smokejumper::parachute() {
+void Smokejumper::parachute(double fallenSeconds) {
     if (SmokejumperPlane* ride = plane())
         ride->letGo();
     disable();
@@ -84,15 +85,22 @@ void Smokejumper::parachute() {
     showMode();
     sendUpdatedUnit(true);
     const QPointF drift = map().wind().windVector() * kDriftPixelsPerWind;
-    const auto descend = [this, from = position(), drift,
-                          altitude = SmokejumperPlane::kDropAltitudePixels](double share) {
+    const double fallen = std::clamp(fallenSeconds, 0.0, kFallSeconds);
+    // `rest` runs over what is left of the fall, and the drift slows over the whole of it, as the jumper nears the
+    // ground.
+    const auto descend = [this, from = position(), drift, fallen,
+                          altitude = SmokejumperPlane::kDropAltitudePixels](double rest) {
+        const double share = ease(Easing::QuadOut, std::lerp(fallen, kFallSeconds, rest) / kFallSeconds);
         const Shadow onGround;
         jumpTo(from + drift * share);
         look_.scale = look_.shadow.scale = std::lerp(kScaleAloft, 1.0, share);
         look_.shadow.offset = QPointF(altitude, altitude) * (1 - share) + onGround.offset * share;
     };
     descend(0);
-    plightSchedule_.tween({.duration = kFallSeconds, .onUpdate = descend, .onComplete = [this] { hasLanded(); }});
+    plightSchedule_.tween(
+        {.duration = kFallSeconds - fallen, .easing = Easing::Linear, .onUpdate = descend, .onComplete = [this] {
+             hasLanded();
+         }});
 }
 
 // The owner's tells the others where it came down, which is where their copies come down too.
@@ -220,7 +228,22 @@ void Smokejumper::afterUpdate(const UnitUpdate& update) {
     else if (plight_ == Plight::Falling && state_ != UnitState::PARACHUTING)
         hasLanded(); // The owner's was down first.
     else if (plight_ == Plight::None && state_ == UnitState::PARACHUTING)
-        parachute(); // The owner's has jumped, here.
+        parachute(fallenSince(update)); // The owner's has jumped, here.
+}
+
+// The owner's went on falling while the word of its jump came. At top speed that is a second of the game or more, and a
+// copy that fell from the start came down that much later, and all the while stood apart in the wind. Each frame of
+// the way counts at the game speed that it went at, as when a copy makes up its owner's steps.
+double Smokejumper::fallenSince(const UnitUpdate& update) const {
+    const Clock& clock = context().clock;
+    double seconds = 0;
+    double left = context().room.ageOf(update.lag);
+    for (int frame = 0; left > 0; ++frame) {
+        const double part = std::min(left, Clock::kFrameSeconds);
+        seconds += part * clock.gameSpeedFramesAgo(frame);
+        left -= part;
+    }
+    return seconds;
 }
 
 bool Smokejumper::showsUnitOnGround(const UnitUpdate& update) const {

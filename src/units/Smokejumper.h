@@ -14,8 +14,9 @@ public:
     void board(SmokejumperPlane& plane);
 
     /// Starts the fall of a jumper that has just been set down, where the wind takes it. The owner's tells the others,
-    /// whose copies then leave their planes there too.
-    void parachute();
+    /// whose copies then leave their planes there too, and fall on from as far as the owner's has come since, in
+    /// seconds of game time.
+    void parachute(double fallenSeconds = 0);
 
     void initializeUnit() override;
     void disable(bool leaveAnimator = true) override;
@@ -37,6 +38,7 @@ private:
 
     /// Null if it is gone or has crashed.
     SmokejumperPlane* plane() const;
+    double fallenSince(const UnitUpdate& update) const;
     void hasLanded();
     void sufferInjury();
     void endPlight();

@@ -169,6 +169,36 @@ TEST_F(CopiesInStepTest, AtTopSpeedACopyFliesOffAlongAPathFromItsFirstStretch) {
     EXPECT_LT(farthestCopyOfATankerFlyingAsBobDraws(true), 8);
 }
 
+// At top speed the word of a jump is more than a second of the game old when it comes, and a copy that began its fall
+// then drifted apart from its owner's all the way down in the wind, and landed that much later. It falls on from where
+// the owner's has come meanwhile.
+TEST_F(CopiesInStepTest, AtTopSpeedAJumpersCopyFallsInStepWithItsOwners) {
+    ann.map.wind().stopRandomWind();
+    ann.map.wind().setArrow(99, 90);
+    ann.map.wind().sendWindInfo();
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    bob.panels.panelAddUnits()->add(SMOKEJUMPER);
+    scenario.run(0.5);
+    Unit& plane = *bob.units.unitList().back();
+    bob.drag(plane.position(), {100, 60});
+    const Unit& jumper = *plane.passenger();
+    const Unit& copy = *ann.copyOf(jumper);
+    scenario.run(0.2);
+    bob.choose("Drop Smokejumper");
+    ASSERT_TRUE(scenario.runUntil([&] { return copy.state() == UnitState::PARACHUTING; }));
+    const QPointF from = jumper.position();
+    double farthest = 0;
+    while (jumper.state() == UnitState::PARACHUTING) {
+        farthest = std::max(farthest, distance(copy.position(), jumper.position()));
+        scenario.run(Clock::kFrameSeconds);
+    }
+    EXPECT_GT(distance(jumper.position(), from), 50) << "the wind took it";
+    EXPECT_LT(farthest, 8);
+    scenario.run(Clock::kFrameSeconds);
+    EXPECT_EQ(copy.state(), UnitState::CUT) << "Ann's copy came down with Bob's";
+}
+
 // The copy makes up its way frame by frame, so it arrives as the owner's does: once, at the end of the path.
 TEST_F(CopiesInStepTest, ACopyThatHasCaughtUpArrivesOnceWhereItsOwnersDid) {
     Unit& engine = scenario.place(bob, ENGINE, {40, kRoadY});
