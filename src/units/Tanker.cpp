@@ -44,6 +44,8 @@ void Tanker::fly() {
     }
     if (std::exchange(isDropDue_, false) && state_ != UnitState::WATER_DROP && terrainUnderUnit_ && !bucket_.isEmpty())
         startDrop();
+    if (std::exchange(isTurnToTell_, false))
+        sendUpdatedUnit(true);
 }
 
 // Off the map the tanker comes down while it fills, and holds its height from the frame in which it is full.
@@ -115,9 +117,15 @@ void Tanker::disable(bool leaveAnimator) {
     isDropDue_ = false;
 }
 
+// The marker's heading is where the tanker turns once past its path's end, and where it lays its pump zone on arrival.
+// A copy heard of a turn only when the finger lifted, seconds of the game later at top speed, and meanwhile flew on or
+// laid its zone along the heading that it knew. So a turn is told once the frame has taken its step.
 void Tanker::onMouseMoveTargetPoint() {
-    if (rules_.markerTurnsByHand && !isCollect())
-        targetPoint_.rotation = toRadians(point_direction(targetPoint_.position, finger()));
+    if (!rules_.markerTurnsByHand || isCollect())
+        return;
+    const double rotation = toRadians(point_direction(targetPoint_.position, finger()));
+    isTurnToTell_ = isTurnToTell_ || rotation != targetPoint_.rotation;
+    targetPoint_.rotation = rotation;
 }
 
 void Tanker::playOrderSound() {

@@ -51,11 +51,14 @@ void WaterTanker::onMouseUpTargetPoint() {
         context().kelvane.settings().setCalloutBomberPumpZone(true);
 }
 
-// A tanker has one pump zone: aiming at a new one gives up the old.
+// A tanker has one pump zone: aiming at a new one gives up the old. The owner aims it as the finger draws, and a copy
+// looks again at every word, which the owner sends for a lift of the finger too, without looking. So a copy gives
+// up its zone at the owner's word alone: else it laid a new zone where the owner's flew back to the old one.
 void WaterTanker::updatePointTypeByTerrain() {
     if (!bucket_.isFull() && map().grid().terrainTypeUnderPoint(targetPoint_.position, TerrainType::WATER_DEEP)) {
         showPointType(pumpZonePicture_.name);
-        look_.pumpZone.reset();
+        if (speaksForUnit())
+            look_.pumpZone.reset();
     } else {
         showPointType(kTargetNormal);
     }

@@ -235,6 +235,44 @@ TEST_F(CopiesInStepTest, ACopyMakesUpEachOfItsOwnersFramesAtTheSpeedThatItWentAt
     }
 }
 
+// Bob aims his water bomber at a lake and, as it flies there, turns by hand the pump zone that it is to lay there.
+// He holds his finger on it while the bomber arrives, lays the zone and turns to its heading: Ann's copy lays its zone
+// and turns as his does, and not only once he lets go.
+TEST(PumpZoneTest, ACopyLaysItsPumpZoneAlongTheHeadingThatItsOwnerIsStillTurning) {
+    StoredGrid grid = roadside();
+    paint(grid, {50, 15, 40, 20}, TerrainType::WATER_DEEP);
+    Scenario scenario{std::move(grid)};
+    Member& ann = scenario.arrive("Ann");
+    Member& bob = scenario.arrive("Bob");
+    for (Member* member : {&ann, &bob}) {
+        member->line().delaySeconds = 0.05;
+        scenario.enter(*member);
+        require(scenario.runUntil([&] { return isInStep(*member); }), "the member did not get into the game");
+    }
+    const Unit& tanker = scenario.place(bob, BOMBER, {100, 200});
+    const Unit& copy = *ann.copyOf(tanker);
+    bob.drag(tanker.position(), {560, 200});
+    scenario.run(1);
+    const QPointF marker = tanker.targetPoint().position;
+    bob.press(marker);
+    bob.move(marker + QPointF(0, 100));
+    ASSERT_NEAR(tanker.targetPoint().rotation, std::numbers::pi / 2, 0.01);
+    ASSERT_TRUE(scenario.runUntil([&] { return tanker.route().path().isEmpty(); }, 10));
+    double farthest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        scenario.run(Clock::kFrameSeconds);
+        farthest = std::max(farthest, distance(tanker.position(), copy.position()));
+    }
+    EXPECT_GT(tanker.position().y(), marker.y() + 20);
+    ASSERT_TRUE(copy.look().pumpZone.has_value());
+    EXPECT_NEAR(copy.look().pumpZone->rotation, std::numbers::pi / 2, 0.01);
+    EXPECT_LT(farthest, 1);
+    bob.lift(marker + QPointF(0, 100));
+    scenario.run(1);
+    EXPECT_EQ(copy.look().pumpZone.has_value(), tanker.look().pumpZone.has_value());
+    EXPECT_LT(distance(tanker.position(), copy.position()), 1);
+}
+
 // A unit goes a frame's step further for each frame that a screen plays at the new speed, a third of a second of game
 // time at top speed. So every screen, on whatever line, takes up each new speed in the commander's frame, a pause too.
 TEST(GameSpeedTest, EveryScreenTakesUpANewSpeedInTheCommandersFrame) {
