@@ -93,6 +93,8 @@ struct UnitUpdate {
     std::optional<bool> isOnHelicopter; ///< Aboard a helicopter or a tank: for a newcomer, who cannot know it.
     std::optional<int> lag; ///< Milliseconds that the sender's records take to reach the room, by its own measure.
     std::optional<bool> isSamePath; ///< The path is the last update's, and `points` is left empty.
+    /// The path begins with this many points of the last update's, and `points` holds only those that follow them.
+    std::optional<int> keptPoints;
 };
 
 struct WindUpdate {

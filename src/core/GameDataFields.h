@@ -85,7 +85,8 @@ FIELDS(UnitUpdate, FIELD(userID), FIELD(points).within(kMapPixels), FIELD(speed)
        FIELD(y).within(kMapPixels), FIELD(rotation), FIELD(targetPointRotation), FIELD(pointName).mayBeUnset(),
        FIELD(playerName), FIELD(bucketScaleX).within(kFactor), FIELD(alphaTargetPoint).within({0, 1}),
        FIELD(isClearPumpZoneEnabled), FIELD(isNewLinepath), FIELD(sprayX).within(kMapPixels),
-       FIELD(sprayY).within(kMapPixels), FIELD(isOnHelicopter), FIELD(lag).within({0, 60'000}), FIELD(isSamePath));
+       FIELD(sprayY).within(kMapPixels), FIELD(isOnHelicopter), FIELD(lag).within({0, 60'000}), FIELD(isSamePath),
+       FIELD(keptPoints).within({1, 1'000}));
 
 FIELDS(WindUpdate, FIELD(windSpeed).within({0, 99}), FIELD(windDirection), FIELD(minFireChance).within(kPercent),
        FIELD(baseFireChance).within(kPercent));

@@ -15,6 +15,9 @@ public:
     bool isEmpty() const { return points_.empty(); }
     double length() const { return isEmpty() ? 0 : distances_.back(); }
 
+    /// Along the path from its first point to the point of that index.
+    double lengthTo(std::size_t index) const { return distances_[index]; }
+
     void append(QPointF point);
     void removeLast();
     void clear();

@@ -121,6 +121,7 @@ void Unit::followPath(double pace) {
     const LinePath& path = route_.path();
     if (path.length() == 0)
         return;
+    paceOnPath_ = pace;
     route_.advance(context().clock.gameSpeed() * pace);
     moveTo(path.pointAt(route_.progress()));
     heading_.aimAt(path.headingAt(route_.progress()).value_or(0));

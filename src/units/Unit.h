@@ -250,6 +250,8 @@ private:
     enum class PathWord { WhenNew, Always };
     void send(PathWord pathWord = PathWord::WhenNew);
     bool leavesCopiesBehind() const;
+    /// How many points of the last path told, if it is all of them, `points` begins with; else 0.
+    std::size_t keptOfTold(const std::vector<QPointF>& points) const;
     void applyUpdate(const UnitUpdate& update);
     void catchUp(const UnitUpdate& update);
     void stopDrawing();
@@ -270,6 +272,7 @@ private:
     Unit* targetUnit_ = nullptr;
     Unit* carrier_ = nullptr;
     double dotsShownAt_ = 0;
+    double paceOnPath_ = 1; ///< The pace at which the unit last went along its path.
     int sendCounter_ = 0;
     bool isInPlay_ = true;
     bool isEnabled_ = true;

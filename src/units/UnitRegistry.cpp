@@ -149,7 +149,7 @@ void UnitRegistry::onUnitUpdate(const UnitUpdate& update, const QString& senderI
                           .isSmokejumperBacker = update.isSmokejumperBacker};
     // A record that leaves its path out cannot bring a unit that this client has not heard of: the copy would stand
     // without the path that its owner's follows. The owner's answer to a newcomer brings it whole.
-    const bool bringsPath = !update.isSamePath.value_or(false);
+    const bool bringsPath = !update.isSamePath.value_or(false) && !update.keptPoints;
     if (bringsPath && isMissing({update.type, update.id}) && admission.allowsIntroducing(request)) {
         addUnit(request);
         // A jumper aboard is aboard its plane, which its owner may still hold in hand and so tells nobody of. Every

@@ -50,14 +50,21 @@ void Unit::send(PathWord pathWord) {
         // Only an aircraft's owner judges a crash, and the others learn of it from here.
         if (traits_.isAirUnit && isDoomed_)
             update.state = UnitState::DEAD;
-        // Most updates tell of a new pace or mode along the path that the last one brought, and a path is most of
-        // an update's bytes. Every client has heard that one, in the room's order, so it is left out. A newcomer has
-        // heard nothing yet, and a judge does not speak for the unit, so their words bring the path whatever it is.
-        if (pathWord == PathWord::WhenNew && !update.points.empty() && update.points == toldPoints_) {
+        // Most updates tell of a new pace or mode along the path that the last one brought, or of the way that the
+        // finger has drawn on from it, and a path is most of an update's bytes. Every client has heard that one, in
+        // the room's order, so what it holds is left out. A newcomer has heard nothing yet, and a judge does not speak
+        // for the unit, so their words bring the path whatever it is. So does the word that ends a drawing: a client
+        // that missed the rest, such as a newcomer that has yet to be told of the unit, holds the path from there on.
+        std::size_t kept = pathWord == PathWord::WhenNew ? keptOfTold(update.points) : 0;
+        if (kept < update.points.size() && !isCollect_)
+            kept = 0;
+        toldPoints_ = update.points;
+        if (kept > 0 && kept == update.points.size()) {
             update.points.clear();
             update.isSamePath = true;
-        } else {
-            toldPoints_ = update.points;
+        } else if (kept > 0) {
+            update.points.erase(update.points.begin(), update.points.begin() + static_cast<std::ptrdiff_t>(kept));
+            update.keptPoints = static_cast<int>(kept);
         }
         room.sendDataToServer(std::move(update));
     }
@@ -69,16 +76,45 @@ void Unit::send(PathWord pathWord) {
 // unit has caught up with it begins a path where the unit stands that no copy knows. So the first stretch of either
 // goes at once as well: else a plane waiting off the map sat there on every other screen for a third of a second,
 // three seconds of the game at top speed, while its owner's flew in.
+//
+// Nor does a copy hear of the way drawn since, until the next word. Where the finger leads the unit by little, or the
+// game runs at top speed, a copy came to the end of what it had heard of within a frame or two and stood there for the
+// rest of the ten, while the owner's drove on along the stroke. So a word goes too once the copies would come to the
+// end of the path that they know before it could reach them: the way there and back from the room, and a frame.
 bool Unit::leavesCopiesBehind() const {
-    const std::vector<QPointF>& points = route_.path().points();
+    const LinePath& path = route_.path();
+    const std::vector<QPointF>& points = path.points();
     if (toldPoints_.empty() || points.size() < 2 || points == toldPoints_)
         return false;
-    const bool goesOnFromTold =
-        points.size() > toldPoints_.size() && std::equal(toldPoints_.begin(), toldPoints_.end(), points.begin());
-    return !goesOnFromTold || toldPoints_.size() == 1;
+    const std::size_t kept = keptOfTold(points);
+    if (kept < toldPoints_.size() || toldPoints_.size() == 1)
+        return true;
+    const double wayAhead = path.lengthTo(kept - 1) - route_.progress() * path.length();
+    const double frames = 2 * context().room.legSeconds() / Clock::kFrameSeconds + 1;
+    return wayAhead < frames * route_.speed() * paceOnPath_ * context().clock.gameSpeed();
+}
+
+std::size_t Unit::keptOfTold(const std::vector<QPointF>& points) const {
+    if (points.size() < toldPoints_.size())
+        return 0;
+    const bool goesOnFromTold = std::equal(toldPoints_.begin(), toldPoints_.end(), points.begin());
+    return goesOnFromTold ? toldPoints_.size() : 0;
 }
 
 void Unit::processUnit(const UnitUpdate& update) {
+    if (update.keptPoints) {
+        // The word brings only the way drawn on from the path that this client heard of last. One that holds less of
+        // that path than the word keeps, such as a newcomer that has heard of none, takes it with an empty path.
+        UnitUpdate whole = update;
+        whole.keptPoints.reset();
+        whole.points.clear();
+        if (const auto kept = static_cast<std::size_t>(*update.keptPoints); kept <= toldPoints_.size()) {
+            whole.points.assign(toldPoints_.begin(), toldPoints_.begin() + static_cast<std::ptrdiff_t>(kept));
+            whole.points.insert(whole.points.end(), update.points.begin(), update.points.end());
+        }
+        toldPoints_ = whole.points;
+        return applyUpdate(whole);
+    }
     if (!update.isSamePath.value_or(false)) {
         toldPoints_ = update.points;
         return applyUpdate(update);

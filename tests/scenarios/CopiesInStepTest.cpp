@@ -199,6 +199,31 @@ TEST_F(CopiesInStepTest, AtTopSpeedAJumpersCopyFallsInStepWithItsOwners) {
     EXPECT_EQ(copy.state(), UnitState::CUT) << "Ann's copy came down with Bob's";
 }
 
+// At top speed an engine goes 8 px a frame, and the word of its path's first stretch holds only 20 px of road. Ten
+// frames then passed before the next word, and every copy stood at that stretch's end while its owner's drove on
+// along the stroke. A word goes once the copies would come to the end of what they know before it could reach them.
+TEST_F(CopiesInStepTest, AtTopSpeedACopyDrivesOnAlongAPathThatIsBeingDrawn) {
+    const Unit& engine = scenario.place(bob, ENGINE, {40, kRoadY});
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    scenario.run(1);
+    const Unit& copy = *ann.copyOf(engine);
+
+    QPointF finger = engine.position();
+    bob.press(finger);
+    double farthest = 0;
+    for (int frame = 1; frame <= 25; ++frame) {
+        finger += QPointF(24, 0);
+        bob.move(finger);
+        scenario.run(Clock::kFrameSeconds);
+        if (frame > 5)
+            farthest = std::max(farthest, distance(engine.position(), copy.position()));
+    }
+    bob.lift(finger);
+    EXPECT_GT(engine.position().x(), 200);
+    EXPECT_LT(farthest, 8);
+}
+
 // The copy makes up its way frame by frame, so it arrives as the owner's does: once, at the end of the path.
 TEST_F(CopiesInStepTest, ACopyThatHasCaughtUpArrivesOnceWhereItsOwnersDid) {
     Unit& engine = scenario.place(bob, ENGINE, {40, kRoadY});

@@ -95,6 +95,32 @@ TEST_F(Registry, AnUpdateOnTheSamePathLeavesItOutAndCopiesKeepTheirs) {
     EXPECT_FALSE(owner.room.sentOf<UnitUpdate>().back().points.empty()) << "a new path";
 }
 
+// While the finger draws on, a word brings only the points that follow the path of the last one. A client that holds
+// less of that path, such as one that has not heard of the unit, cannot make the path up from it.
+TEST_F(Registry, AWordOfAPathDrawnOnBringsOnlyTheNewPoints) {
+    Unit& crew = owner.place(CUT_TEAM);
+    owner.press(crew.position());
+    owner.move(crew.position() + QPointF(100, 0));
+    owner.frames(1);
+    const std::size_t toldBefore = crew.route().path().points().size();
+    owner.move(crew.position() + QPointF(300, 0));
+    owner.frames(10);
+    owner.lift(crew.position() + QPointF(300, 0));
+
+    const std::vector<UnitUpdate> sent = owner.room.sentOf<UnitUpdate>();
+    const UnitUpdate& drawnOn = sent[sent.size() - 2];
+    EXPECT_EQ(drawnOn.keptPoints, static_cast<int>(toldBefore));
+    EXPECT_EQ(drawnOn.points.size() + toldBefore, crew.route().path().points().size() - 1) << "all but the lift's";
+    EXPECT_EQ(sent.back().points, crew.route().path().points()) << "the lift's word brings it whole";
+    const Unit& copy = *guest.units.find(CUT_TEAM, crew.id());
+    EXPECT_EQ(copy.route().path().points(), crew.route().path().points());
+
+    Table elsewhere;
+    Player& stranger = elsewhere.join();
+    stranger.room.deliver(drawnOn, "1");
+    EXPECT_EQ(stranger.units.find(CUT_TEAM, crew.id()), nullptr);
+}
+
 // Every owner resends type by type, so that newcomers stack the units alike.
 TEST_F(Registry, ANewcomerHearsOfThePlacedUnitsTypeByType) {
     owner.place(ENGINE, {300, 82});
