@@ -83,11 +83,25 @@ Drops::Drops(const GameContext& context, TerrainGrid& grid, CellPainter& painter
     : room_(context.room), grid_(grid), painter_(painter), fire_(fire), changed_(changed),
       evaporation_(context.clock.tweenClock()) {}
 
-void Drops::dropWater(QPointF point, double width, double intensity) {
+double Drops::dropWater(QPointF point, double width, double intensity) {
+    const double driesAt = evaporation_.timeline().now() + kWaterEvaporationSeconds;
     forEachInDisc(grid_, point, width, "dropWater():", [&](TerrainCell& cell) {
         addWater(cell, intensity);
         douse(cell, intensity);
         dryLater(cell, kWaterEvaporationSeconds);
+    });
+    return driesAt;
+}
+
+void Drops::takeBackWater(QPointF point, double width, double driesAt) {
+    forEachInDisc(grid_, point, width, "takeBackWater():", [&](TerrainCell& cell) {
+        if (!takeBackHit(cell, driesAt))
+            return;
+        // A hit on a fire counted towards the draws on it, which are to go on from the same count on every screen.
+        const auto hits = hitsOnFire_.find(&cell);
+        if (isOnFire(cell) && hits != hitsOnFire_.end() && hits->second.count > 0)
+            --hits->second.count;
+        painter_.blitIt(cell);
     });
 }
 
@@ -183,21 +197,28 @@ void Drops::dryLater(TerrainCell& cell, double seconds) {
     Wetting& wetting = wetting_[&cell];
     const double when = evaporation_.timeline().now() + seconds;
     wetting.dryAt.insert(std::ranges::upper_bound(wetting.dryAt, when), when);
-    evaporation_.after(seconds, [this, &cell, soakings = wetting.soakings] { reblitIt(cell, soakings); });
+    evaporation_.after(seconds, [this, &cell, soakings = wetting.soakings, when] { reblitIt(cell, soakings, when); });
 }
 
-void Drops::reblitIt(TerrainCell& cell, int soakings) {
-    Wetting& wetting = wetting_[&cell];
-    // The commander's word on the cell took the place of this hit.
-    if (soakings != wetting.soakings)
+void Drops::reblitIt(TerrainCell& cell, int soakings, double driesAt) {
+    // The commander's word on the cell took the place of this hit, or the hit was taken back.
+    if (soakings != wetting_[&cell].soakings || !takeBackHit(cell, driesAt))
         return;
-    if (!wetting.dryAt.empty())
-        wetting.dryAt.erase(wetting.dryAt.begin());
-    removeWater(cell);
-    if (cell.waterCount == 0) {
-        cell.wetMultiplier = 1;
+    if (cell.waterCount == 0)
         painter_.blitIt(cell);
-    }
+}
+
+// Returns false if the hit is no longer on the cell.
+bool Drops::takeBackHit(TerrainCell& cell, double driesAt) {
+    std::vector<double>& dryAt = wetting_[&cell].dryAt;
+    const auto hit = std::ranges::find(dryAt, driesAt);
+    if (hit == dryAt.end())
+        return false;
+    dryAt.erase(hit);
+    removeWater(cell);
+    if (cell.waterCount == 0)
+        cell.wetMultiplier = 1;
+    return true;
 }
 
 } // namespace outland

@@ -26,9 +26,14 @@ public:
     Drops(const GameContext& context, TerrainGrid& grid, CellPainter& painter, FireSimulation& fire,
           ChangedCells& changed);
 
-    /// Both fall on a disc of `width` map pixels around a map point, and may put fires out. Water evaporates.
-    void dropWater(QPointF point, double width, double intensity = 1);
+    /// Both fall on a disc of `width` map pixels around a map point, and may put fires out. Water evaporates, at the
+    /// moment on the tween clock that `dropWater` returns.
+    double dropWater(QPointF point, double width, double intensity = 1);
     void dropRetardant(QPointF point, double width, double intensity = 1);
+
+    /// Takes back a splash of water that has not dried yet, which `driesAt` tells from the others on its cells. A fire
+    /// that it put out stays out: that was the commander's word, which the others have heard.
+    void takeBackWater(QPointF point, double width, double driesAt);
 
     /// Adds a hose's water hit to a cell and redraws it. The hit stays until it is released.
     void spray(TerrainCell& cell, double intensity);
@@ -75,7 +80,8 @@ private:
     void douse(TerrainCell& cell, double intensity);
     double nextDrawOn(const TerrainCell& cell);
     void dryLater(TerrainCell& cell, double seconds);
-    void reblitIt(TerrainCell& cell, int soakings);
+    void reblitIt(TerrainCell& cell, int soakings, double driesAt);
+    bool takeBackHit(TerrainCell& cell, double driesAt);
 
     const Room& room_;
     TerrainGrid& grid_;

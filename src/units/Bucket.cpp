@@ -25,7 +25,10 @@ void Bucket::toggleNight() {
         look_.loadPicture += QStringLiteral("Night");
 }
 
+// Water on the bucket means the drop is over: what fell then is no longer in question.
 void Bucket::fillIn(double seconds) {
+    if (seconds > 0)
+        splashes_.clear();
     setLoad(load() + Clock::kFrameSeconds * clock_.gameSpeed() / seconds);
 }
 
@@ -33,6 +36,11 @@ void Bucket::fillOffMap() {
     fillIn(rules_.offMapSeconds);
     const double secondsLeft = rules_.offMapSeconds - roundHalfUp(load() * rules_.offMapSeconds);
     look_.countdownTag = isFull() ? QStringLiteral("DONE!") : QStringLiteral("%1s to FULL").arg(secondsLeft);
+}
+
+void Bucket::beginDrop() {
+    waterDropCounter_ = 0;
+    splashes_.clear();
 }
 
 bool Bucket::waterDrop(QPointF at) {
@@ -43,15 +51,32 @@ bool Bucket::waterDrop(QPointF at) {
     // Splashes go by frames, which a pause does not stop, but the load by game time: it would rain for ever.
     if (clock_.gameSpeed() == 0)
         return true;
+    std::optional<Splash> water;
     if (waterDropCounter_++ % rules_.framesPerSplash == 0) {
         const double splash = std::min(width(), roundHalfUp(2 * width() * load()));
         if (rules_.holdsRetardant)
             map_.drops().dropRetardant(at, splash, kRetardantIntensity);
         else
-            map_.drops().dropWater(at, splash, kWaterIntensity);
+            water = Splash{.at = at, .width = splash, .driesAt = map_.drops().dropWater(at, splash, kWaterIntensity)};
     }
     fillIn(-rules_.emptyingSeconds);
+    if (water) {
+        water->loadAfter = load();
+        splashes_.push_back(*water);
+    }
     return true;
+}
+
+// Every copy empties its bucket by the same steps from the load that the word of the drop's beginning brought, so the
+// splashes that fell once less than the owner's load was left are those that the owner's copy never let go. Half a
+// frame's step allows for a screen that took up a new game speed a frame before the owner's.
+void Bucket::endDropAt(double ownersLoad) {
+    const double halfStep = Clock::kFrameSeconds * clock_.gameSpeed() / rules_.emptyingSeconds / 2;
+    for (const Splash& splash : splashes_) {
+        if (splash.loadAfter < ownersLoad - std::max(halfStep, kLoadTolerance))
+            map_.drops().takeBackWater(splash.at, splash.width, splash.driesAt);
+    }
+    splashes_.clear();
 }
 
 } // namespace outland

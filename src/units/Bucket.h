@@ -2,6 +2,8 @@
 
 #include "units/UnitLook.h"
 
+#include <vector>
+
 namespace outland {
 
 class Clock;
@@ -35,10 +37,26 @@ public:
     void scoop() { fillIn(rules_.scoopingSeconds); }
     void fillOffMap();
 
+    /// A drop begins with a splash, and its splashes go by its own frames from there, so that every copy of the
+    /// aircraft lets them go at the same points of its flight.
+    void beginDrop();
+
     /// One frame of dropping. Returns false, and ends the drop, once nothing is left.
     bool waterDrop(QPointF at);
 
+    /// The owner's word that its drop has ended with this load left. A copy goes on dropping until the word comes,
+    /// and takes back the splashes of water that it let go past that load.
+    void endDropAt(double ownersLoad);
+
 private:
+    /// A splash of water of the present drop, by which it can be taken back.
+    struct Splash {
+        QPointF at;
+        double width = 0;
+        double loadAfter = 0;
+        double driesAt = 0;
+    };
+
     void fillIn(double seconds);
 
     const BucketRules& rules_;
@@ -46,6 +64,7 @@ private:
     Map& map_;
     const Clock& clock_;
     int waterDropCounter_ = 0;
+    std::vector<Splash> splashes_;
 };
 
 } // namespace outland

@@ -43,6 +43,7 @@ std::vector<UnitCommand> Helicopter::ownCommands() {
 // Fire reaches each screen at its own moment, so only the owner's copy decides on a drop, and tells the others.
 void Helicopter::startDrop() {
     state_ = UnitState::WATER_DROP;
+    bucket_.beginDrop();
     context().kelvane.playEffect(Sound::HelicopterDropWater);
     sendUpdatedUnit(true);
 }
@@ -162,11 +163,17 @@ void Helicopter::writeUpdate(UnitUpdate& update) {
     update.state = state_;
 }
 
+// As a tanker's copy, this one may have dropped a moment past the owner's.
 void Helicopter::readUpdate(const UnitUpdate& update) {
-    bucket_.setLoad(update.bucketScaleX.value_or(bucket_.load()));
+    const double load = update.bucketScaleX.value_or(bucket_.load());
     const UnitState state = update.state.value_or(state_);
-    if (state == UnitState::WATER_DROP && state_ != UnitState::WATER_DROP)
+    if (state != UnitState::WATER_DROP)
+        bucket_.endDropAt(load);
+    bucket_.setLoad(load);
+    if (state == UnitState::WATER_DROP && state_ != UnitState::WATER_DROP) {
         context().kelvane.playEffect(Sound::HelicopterDropWater);
+        bucket_.beginDrop();
+    }
     state_ = state;
 }
 

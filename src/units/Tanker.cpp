@@ -87,6 +87,7 @@ void Tanker::drawLine() {
 
 void Tanker::startDrop() {
     state_ = UnitState::WATER_DROP;
+    bucket_.beginDrop();
     playOrderSound();
     sendUpdatedUnit(true);
 }
@@ -137,11 +138,18 @@ void Tanker::writeUpdate(UnitUpdate& update) {
     update.state = state_;
 }
 
+// The word that the drop has ended comes a moment after the owner's copy stopped dropping, and this copy may have
+// dropped once more meanwhile, a splash that would lie on this screen alone until it dried.
 void Tanker::readUpdate(const UnitUpdate& update) {
-    bucket_.setLoad(update.bucketScaleX.value_or(bucket_.load()));
+    const double load = update.bucketScaleX.value_or(bucket_.load());
     const UnitState state = update.state.value_or(state_);
-    if (state == UnitState::WATER_DROP && state_ != UnitState::WATER_DROP)
+    if (state != UnitState::WATER_DROP)
+        bucket_.endDropAt(load);
+    bucket_.setLoad(load);
+    if (state == UnitState::WATER_DROP && state_ != UnitState::WATER_DROP) {
         playOrderSound();
+        bucket_.beginDrop();
+    }
     state_ = state;
 }
 

@@ -256,6 +256,64 @@ TEST_F(AircraftTest, ATankerDropsOnlyWhenItsOwnersPathIsDrawnAndAtOneSpotOnEvery
     EXPECT_EQ(retardantCells(ann), retardantCells(bob));
 }
 
+/// The cells whose water differs between two members' screens.
+int cellsOfOtherWater(Member& one, const Member& other) {
+    return static_cast<int>(std::ranges::count_if(other.map.grid().cells(), [&](const TerrainCell& cell) {
+        return one.cell(cell.i, cell.j).waterCount != cell.waterCount;
+    }));
+}
+
+// Every copy drops by itself until the owner's word that the drop has ended, which comes a moment after the owner's
+// touch: a splash that a copy let go meanwhile lay on that screen alone for seconds. Cat's line is slow from the start,
+// so that Ann's copy knows how far behind his word comes and keeps in step with his tanker, and the touch comes a frame
+// before his next splash is due. His next drop begins with a splash on every screen, so that the copies splash where
+// his does even though each dropped a few frames longer the last time.
+TEST_F(AircraftTest, ATankerTouchedInMidDropLeavesItsOwnersWaterOnEveryScreen) {
+    Member& cat = scenario.arrive("Cat");
+    cat.line().delaySeconds = 0.1;
+    scenario.enter(cat);
+    ASSERT_TRUE(scenario.runUntil([&] {
+        return cat.panels.hud()->isShown() && cat.notices.status().isEmpty() && !cat.units.isHearingOfUnits();
+    }));
+    scenario.run(0.3);
+    const Unit& tanker = scenario.place(cat, MARTIN_MARS, {60, 380});
+    cat.drag(tanker.position(), {60, 520});
+    cat.drag({60, 555}, {200, 520});
+    await([&] { return tanker.look().load == 1; });
+    const auto waterOn = [](const Member& member) {
+        int water = 0;
+        for (const TerrainCell& cell : member.map.grid().cells())
+            water += cell.waterCount;
+        return water;
+    };
+    const auto fly = [&](QPointF to) {
+        cat.drag(tanker.position(), to);
+        await([&] { return tanker.route().path().isEmpty(); });
+    };
+    for (const int row : {40, 46}) {
+        const double y = row * kBlitSize;
+        fly({300, y});
+        ann.lightFire({70, row}, {99, row});
+        cat.drag(tanker.position(), {790, y});
+        await([&] { return tanker.state() == UnitState::WATER_DROP; });
+        if (row == 46)
+            break;
+        for (int water = waterOn(cat); waterOn(cat) == water;)
+            scenario.run(Clock::kFrameSeconds);
+        for (int frame = 1; frame < 10; ++frame)
+            scenario.run(Clock::kFrameSeconds);
+        cat.drag(tanker.position(), {100, y});
+        scenario.run(0.5);
+        ASSERT_NE(ann.copyOf(tanker)->state(), UnitState::WATER_DROP);
+        EXPECT_EQ(cellsOfOtherWater(ann, cat), 0);
+    }
+    // It flies off the map before its bucket is empty, and fills there.
+    await(
+        [&] { return tanker.state() == UnitState::OFFSCREEN && ann.copyOf(tanker)->state() == UnitState::OFFSCREEN; });
+    EXPECT_GT(waterOn(cat), 0);
+    EXPECT_EQ(cellsOfOtherWater(ann, cat), 0);
+}
+
 // The owner's command to drop reaches every copy, which empties its bucket where the owner's did.
 TEST_F(AircraftTest, AHelicopterDropsAtItsOwnersCommandOnEveryScreen) {
     const Unit& helicopter = scenario.place(bob, HELICOPTER, {400, 300});
