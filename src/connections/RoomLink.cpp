@@ -10,6 +10,9 @@
 namespace outland {
 namespace {
 
+// How long a player may hear nothing of its own records before it times its line by a ping.
+constexpr double kQuietSeconds = 1;
+
 // What tells of a game, as against the room: chat, names, votes and the walkie-talkie outlast a reset.
 bool tellsOfTheGame(const GameData& record) {
     using enum GameDataType;
@@ -37,7 +40,8 @@ bool tellsOfTheGame(const GameData& record) {
 } // namespace
 
 RoomLink::RoomLink(Clock& clock, const Kelvane& kelvane, OsType osType)
-    : clock_(clock), realTime_(clock.realTime()), kelvane_(kelvane), osType_(osType), compressor_(realTime_) {}
+    : clock_(clock), realTime_(clock.realTime()), kelvane_(kelvane), osType_(osType), compressor_(realTime_),
+      pings_(realTime_) {}
 
 RoomLink::~RoomLink() = default;
 
@@ -62,6 +66,12 @@ void RoomLink::enter(std::unique_ptr<RoomConnection> connection) {
         resetting_ = {roster_.users().begin(), roster_.users().end()};
     });
     connect(room, &RoomConnection::gameData, this, &RoomLink::processGameData);
+    connect(room, &RoomConnection::ponged, this, [this](double sentAt) {
+        isPinging_ = false;
+        roundTrip_.ponged(sentAt, realTime_.now() + clock_.sinceAdvance());
+        legSeconds_ = roundTrip_.legSeconds();
+    });
+    pings_.every(kQuietSeconds, [this] { pingWhenQuiet(); });
     connect(&compressor_, &DataCompressor::compressed, room, [this](const QByteArray& bytes) {
         const double handedOverAt = handedOverAt_.empty() ? realTime_.now() : handedOverAt_.front();
         if (!handedOverAt_.empty())
@@ -75,6 +85,8 @@ void RoomLink::leave() {
     handedOverAt_.clear();
     roundTrip_.clear();
     legSeconds_ = 0;
+    pings_.cancel();
+    isPinging_ = false;
     connection_.reset();
     roster_ = {};
     requestLimit_.clear();
@@ -94,6 +106,16 @@ void RoomLink::sendDataToServer(GameData record) {
     } else {
         sendBytes(encodeGameData(record), realTime_.now());
     }
+}
+
+// A line may get worse, or better, while this player sends nothing, and every record that it hears would be timed by
+// the line as it was. So a player whose records have not come back for a while asks the service for a pong.
+void RoomLink::pingWhenQuiet() {
+    const std::optional<double> cameBackAt = roundTrip_.lastCameBackAt();
+    if (isPinging_ || !connection_ || (cameBackAt && realTime_.now() - *cameBackAt < kQuietSeconds))
+        return;
+    isPinging_ = true;
+    connection_->ping();
 }
 
 // A record's age counts from when the game handed it over, since that is when what it tells was so.

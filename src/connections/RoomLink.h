@@ -6,6 +6,7 @@
 #include "connections/RoundTrip.h"
 #include "core/OsType.h"
 #include "core/Room.h"
+#include "platform/Timeline.h"
 
 #include <deque>
 #include <memory>
@@ -50,6 +51,7 @@ private:
     void sendBytes(const QByteArray& bytes, double handedOverAt);
     void processGameData(const QString& senderID, const QByteArray& bytes);
     bool isOfTheGameBefore(const GameData& record, const QString& senderID);
+    void pingWhenQuiet();
 
     Clock& clock_;
     Timeline& realTime_;
@@ -63,6 +65,8 @@ private:
     DataCompressor compressor_;
     std::deque<double> handedOverAt_; ///< When each record that the compressor holds was sent.
     RoundTrip roundTrip_;
+    Schedule pings_;
+    bool isPinging_ = false;
 };
 
 } // namespace outland

@@ -30,10 +30,22 @@ void RoundTrip::echoed(const QByteArray& bytes, double now) {
     const auto found = std::ranges::find(underWay_, qHash(bytes), &Departure::hash);
     if (found == underWay_.end())
         return;
-    trips_.push_back({std::max(0.0, now - found->at), now});
+    note(now - found->at, now);
+    underWay_.erase(underWay_.begin(), found + 1);
+}
+
+void RoundTrip::ponged(double sentAt, double now) {
+    note(now - sentAt, now);
+}
+
+void RoundTrip::note(double seconds, double now) {
+    trips_.push_back({std::max(0.0, seconds), now});
     while (trips_.front().cameBackAt < now - kRecentSeconds)
         trips_.pop_front();
-    underWay_.erase(underWay_.begin(), found + 1);
+}
+
+std::optional<double> RoundTrip::lastCameBackAt() const {
+    return trips_.empty() ? std::nullopt : std::optional(trips_.back().cameBackAt);
 }
 
 double RoundTrip::legSeconds() const {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <deque>
+#include <optional>
 
 namespace outland {
 
@@ -15,6 +16,12 @@ public:
 
     /// A record of this client's has come back. One that was never noted, or another's, is ignored.
     void echoed(const QByteArray& bytes, double now);
+
+    /// The service answered a ping that left at `sentAt`: the way to the room and back of a client that sends nothing.
+    void ponged(double sentAt, double now);
+
+    /// When the last record or pong came back; none before the first.
+    std::optional<double> lastCameBackAt() const;
 
     /// Half the shortest of the round trips that came back in the last moments before the latest one, which the
     /// queues of a busy moment do not lengthen; 0 before any record has come back.
@@ -32,6 +39,8 @@ private:
         double seconds;
         double cameBackAt;
     };
+
+    void note(double seconds, double now);
 
     std::deque<Departure> underWay_;
     std::deque<Trip> trips_;

@@ -63,6 +63,16 @@ void Channel::settle(QObject& anchor) {
     watchSilence();
 }
 
+void Channel::send(const QCborArray& message) {
+    if (message.size() == 1 && message.at(0).toString() == message::kPing) {
+        pingsUnderWay_.push_back(realTime_->now());
+        // A peer that never answers is dropped for its silence long before this many pile up.
+        if (pingsUnderWay_.size() > kMostPingsUnderWay)
+            pingsUnderWay_.pop_front();
+    }
+    sendEncoded(encode(message));
+}
+
 void Channel::sendEncoded(const QByteArray& bytes) {
     if (!link_)
         return;
@@ -90,8 +100,18 @@ void Channel::receive(const QByteArray& bytes) {
         drop(QStringLiteral("An unreadable message was received."));
     else if (name == message::kPing)
         send({message::kPong});
-    else if (name != message::kPong)
+    else if (name == message::kPong)
+        answerPing();
+    else
         emit received(name, content);
+}
+
+void Channel::answerPing() {
+    if (pingsUnderWay_.empty())
+        return;
+    const double sentAt = pingsUnderWay_.front();
+    pingsUnderWay_.pop_front();
+    emit ponged(sentAt);
 }
 
 // Judged at the moment that the limit runs out, not at the next ping, so that the limit is the one that a peer is told.

@@ -5,6 +5,8 @@
 
 #include <QCborArray>
 
+#include <deque>
+
 namespace outland {
 
 /// Speaks CBOR messages over a link, and hangs up on a peer that talks garbage, falls silent or stops reading.
@@ -17,12 +19,14 @@ public:
     static constexpr qint64 kMaxBacklogBytes = 32 << 20;
     static constexpr int kMaxNesting = 32;
     static constexpr qsizetype kMaxValues = 1 << 16;
+    static constexpr std::size_t kMostPingsUnderWay = 64;
 
     Channel(std::unique_ptr<Link> link, Timeline& realTime);
 
     static QByteArray encode(const QCborArray& message) { return message.toCborValue().toCbor(); }
 
-    void send(const QCborArray& message) { sendEncoded(encode(message)); }
+    /// A ping that leaves is timed by the pong that answers it.
+    void send(const QCborArray& message);
     void sendEncoded(const QByteArray& bytes);
 
     /// Whether it has not been dropped.
@@ -40,18 +44,24 @@ signals:
     /// Any message is about to be decoded; a handler may `drop` the channel to refuse it.
     void arriving(qsizetype bytes, qsizetype valueCount);
 
+    /// The peer answered a ping of this end's that left at `sentAt`, in seconds of real time. Pongs answer pings in
+    /// their order, so each is matched with the oldest ping not yet answered.
+    void ponged(double sentAt);
+
     /// `message` begins with its name. The handler may destroy the channel, as may that of `closed`.
     void received(const QString& name, const QCborArray& message);
     void closed(const outland::ServiceError& reason);
 
 private:
     void receive(const QByteArray& bytes);
+    void answerPing();
     void watchSilence();
 
     std::unique_ptr<Link> link_;
     Timeline* realTime_;
     std::unique_ptr<Schedule> schedule_;
     double lastHeard_;
+    std::deque<double> pingsUnderWay_;
 };
 
 } // namespace outland

@@ -44,6 +44,11 @@ void RoomConnection::sendResetGame(const QString& myUserID) {
     send(message::kResetGame, myUserID);
 }
 
+void RoomConnection::ping() {
+    if (send_)
+        send_({message::kPing});
+}
+
 void RoomConnection::send(QLatin1String name, const QCborValue& argument, qsizetype bytes) {
     if (send_ && bytes <= kMaxPayloadBytes)
         send_({name, argument});

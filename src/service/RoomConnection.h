@@ -55,6 +55,9 @@ public:
     void sendGameMasterID(const QString& myUserID);
     void sendResetGame(const QString& myUserID);
 
+    /// Asks the service for a pong, by which a member who has sent nothing for a while times its line.
+    void ping();
+
 signals:
     /// The first message of all. The members are in the order of joining, so this one is the last.
     void chatInit(const QString& myUserID, const QList<outland::RoomMember>& members);
@@ -68,6 +71,9 @@ signals:
     void loadMap(const QString& userID);
     void blit(const outland::Blit& blit);
     void allBlits(const QByteArray& bytes, const QString& targetUser);
+
+    /// The service answered a ping of this client's, its own or the connection's, that left at `sentAt`.
+    void ponged(double sentAt);
 
     /// The service or the network ended the connection.
     void disconnected();

@@ -182,6 +182,10 @@ void ServiceClient::openChannel() {
     channel_ = std::make_unique<Channel>(transport_.open(), realTime_);
     connect(channel_.get(), &Channel::received, this, &ServiceClient::receive);
     connect(channel_.get(), &Channel::closed, this, &ServiceClient::handleClosed);
+    connect(channel_.get(), &Channel::ponged, this, [this](double sentAt) {
+        if (room_ && room_->isConnected())
+            emit room_->ponged(sentAt);
+    });
     if (!renewal_.isEmpty()) {
         channel_->send(renewal_);
         held_.emplace();

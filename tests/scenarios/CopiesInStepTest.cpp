@@ -334,41 +334,51 @@ TEST(GameSpeedTest, EveryScreenTakesUpANewSpeedInTheCommandersFrame) {
     }
 }
 
-// A player's line may get worse while it plays. It believes the worse line from the records of the last moments that
-// have come back, however few it sends: one that went on believing its earlier quick line took each record to be
-// younger than it was, and paused, and made up a unit's way, a good few frames off the commander.
-TEST(GameSpeedTest, AMemberWhoseLineGotWorseTakesUpANewSpeedInTheCommandersFrame) {
-    Scenario scenario{roadside()};
-    Member& chief = scenario.arrive("Chief");
-    scenario.enter(chief);
-    Member& bob = scenario.arrive("Bob");
-    bob.line().delaySeconds = 0.001;
-    scenario.enter(bob);
-    require(scenario.runUntil([&] { return isInStep(bob); }), "Bob did not get into the game");
-    Unit& engine = scenario.place(bob, UnitType::ENGINE, {40, kRoadY});
-    scenario.run(3);
-
-    bob.line().delaySeconds = 0.2;
-    for (const double x : {200, 40}) {
-        bob.drag(engine.position(), {x, kRoadY});
+// A player's line may get worse, or better, while it plays. It believes the line from what has come back of late: its
+// records, or a pong when it sends nothing. One that went on believing the line as it had been took each record to be
+// younger or older than it was, and paused, and made up a unit's way, a good few frames off the commander.
+TEST(GameSpeedTest, AMemberWhoseLineChangedTakesUpANewSpeedInTheCommandersFrame) {
+    struct Change {
+        double fromSeconds;
+        double toSeconds;
+        bool sendsRecords;
+    };
+    for (const Change change : {Change{0.001, 0.2, true}, Change{0.001, 0.2, false}, Change{0.3, 0.01, false}}) {
+        SCOPED_TRACE(testing::Message() << change.fromSeconds << " s to " << change.toSeconds << " s, "
+                                        << (change.sendsRecords ? "sending records" : "sending nothing"));
+        Scenario scenario{roadside()};
+        Member& chief = scenario.arrive("Chief");
+        scenario.enter(chief);
+        Member& bob = scenario.arrive("Bob");
+        bob.line().delaySeconds = change.fromSeconds;
+        scenario.enter(bob);
+        require(scenario.runUntil([&] { return isInStep(bob); }), "Bob did not get into the game");
+        Unit& engine = scenario.place(bob, UnitType::ENGINE, {40, kRoadY});
         scenario.run(3);
-    }
-    SliderParam& slider = *chief.panels.panelMainMenu()->gameSpeedSlider();
-    for (const int percent : {1000, 0}) {
-        SCOPED_TRACE(percent);
-        slider.setValue(percent);
-        int chiefsFrame = 0;
-        int bobsFrame = 0;
-        for (int frame = 1; frame <= 30 && (chiefsFrame == 0 || bobsFrame == 0); ++frame) {
-            scenario.run(Clock::kFrameSeconds);
-            if (chiefsFrame == 0 && chief.clock.gameSpeed() == percent / 100.0)
-                chiefsFrame = frame;
-            if (bobsFrame == 0 && bob.clock.gameSpeed() == percent / 100.0)
-                bobsFrame = frame;
+
+        bob.line().delaySeconds = change.toSeconds;
+        for (const double x : {200, 40}) {
+            if (change.sendsRecords)
+                bob.drag(engine.position(), {x, kRoadY});
+            scenario.run(3);
         }
-        EXPECT_GT(chiefsFrame, 0);
-        EXPECT_EQ(bobsFrame, chiefsFrame);
-        scenario.run(2);
+        SliderParam& slider = *chief.panels.panelMainMenu()->gameSpeedSlider();
+        for (const int percent : {1000, 0}) {
+            SCOPED_TRACE(percent);
+            slider.setValue(percent);
+            int chiefsFrame = 0;
+            int bobsFrame = 0;
+            for (int frame = 1; frame <= 30 && (chiefsFrame == 0 || bobsFrame == 0); ++frame) {
+                scenario.run(Clock::kFrameSeconds);
+                if (chiefsFrame == 0 && chief.clock.gameSpeed() == percent / 100.0)
+                    chiefsFrame = frame;
+                if (bobsFrame == 0 && bob.clock.gameSpeed() == percent / 100.0)
+                    bobsFrame = frame;
+            }
+            EXPECT_GT(chiefsFrame, 0);
+            EXPECT_EQ(bobsFrame, chiefsFrame);
+            scenario.run(2);
+        }
     }
 }
 
