@@ -26,8 +26,17 @@ bool Admission::allowsIntroducing(const AddUnit& request) const {
     return (isTheRoomsZombie || mayIntroduce(request.type)) && fits(request);
 }
 
+std::optional<QString> Admission::ownerNamedBy(const QString& unitID) {
+    const qsizetype end = unitID.indexOf(QLatin1Char('-'));
+    return end > 0 ? std::optional(unitID.left(end)) : std::nullopt;
+}
+
+// A civilian's id may not name somebody else: a newcomer that hears of it first from whoever leads it takes the
+// owner from there.
 bool Admission::fits(const AddUnit& request) const {
+    const auto named = request.type == UnitType::CIVILIAN ? ownerNamedBy(request.unitID) : std::nullopt;
     return areShort({request.userID, request.playerName, request.unitID}) &&
+           named.value_or(request.userID) == request.userID &&
            !belongsToAnother(request.type, request.unitID, request.userID) && hasRoomForUnitOf(request.userID) &&
            isWithinLimits(request);
 }

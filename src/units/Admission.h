@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace outland {
 
 class UnitRegistry;
@@ -23,6 +25,10 @@ public:
     static constexpr int kMaxTextLength = 256;
 
     Admission(const UnitRegistry& registry, QString senderID) : registry_(registry), senderID_(std::move(senderID)) {}
+
+    /// Whom a civilian's id names as the player who placed it, since the unit menu names each unit after its owner;
+    /// none if it names nobody.
+    static std::optional<QString> ownerNamedBy(const QString& unitID);
 
     bool allowsAdding(const AddUnit& request) const;
 

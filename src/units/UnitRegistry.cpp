@@ -140,7 +140,11 @@ void UnitRegistry::onUnitUpdate(const UnitUpdate& update, const QString& senderI
     const Admission admission(*this, senderID);
     if (!admission.allowsUpdating(update))
         return;
-    const AddUnit request{.userID = update.userID,
+    // Anybody may lead a civilian, so a newcomer may hear of one first from whoever leads it. It stays its owner's,
+    // whose word of its death counts: a copy that took the leader for its owner stood on where the others saw it burn.
+    const std::optional<QString> owner =
+        update.type == UnitType::CIVILIAN ? Admission::ownerNamedBy(update.id) : std::nullopt;
+    const AddUnit request{.userID = owner.value_or(update.userID),
                           .playerName = update.playerName,
                           .xPlacement = update.x,
                           .yPlacement = update.y,

@@ -235,6 +235,42 @@ TEST_F(RoomTest, UnitsTakenOffAsANewcomerAsksForThemStayOffItsScreen) {
     EXPECT_TRUE(cat.units.unitList().empty());
 }
 
+// Cat leads Bob's civilian just as Dan comes, and Dan hears of it first from her word, before Bob's answer. It is still
+// Bob's, whose screen judges whether it burns, and Dan's copy must die at his word.
+TEST_F(RoomTest, ANewcomerWhoFirstHearsOfACivilianFromItsLeaderTakesItsOwnersWordOfItsDeath) {
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+    Member& cat = scenario.join("Cat");
+    const Unit& civilian = scenario.place(bob, UnitType::CIVILIAN, {204, 204});
+    scenario.run(1);
+    bob.line().delaySeconds = 0.5;
+    Member& dan = scenario.arrive("Dan");
+    bool isLed = false;
+    QObject::connect(&ann.room, &Room::received, &ann.game, [&](const GameData& record) {
+        if (!std::holds_alternative<RequestUnitList>(record) || std::exchange(isLed, true))
+            return;
+        const QPointF at = civilian.position();
+        cat.room.sendDataToServer(UnitUpdate{.userID = cat.room.myUserID(),
+                                             .playerName = cat.room.playerName(),
+                                             .id = civilian.id(),
+                                             .type = UnitType::CIVILIAN,
+                                             .points = {at},
+                                             .x = at.x(),
+                                             .y = at.y()});
+    });
+    scenario.enter(dan);
+    ASSERT_TRUE(scenario.runUntil([&] { return dan.panels.hud()->isShown(); }, 30));
+    scenario.run(3);
+    ASSERT_TRUE(isLed);
+    ASSERT_NE(dan.copyOf(civilian), nullptr);
+
+    ann.lightFire({22, 22}, {28, 28});
+    ASSERT_TRUE(scenario.runUntil([&] { return civilian.state() == UnitState::DEAD; }, 30));
+    scenario.run(2);
+    const Unit* copy = dan.copyOf(civilian);
+    EXPECT_TRUE(!copy || copy->state() == UnitState::DEAD);
+}
+
 // Records that name their sender truly may still reach for a unit that somebody else owns.
 TEST_F(RoomTest, NobodyTakesOverOrMovesAnothersUnitButCiviliansAreEverybodys) {
     Member& ann = scenario.join("Ann");
