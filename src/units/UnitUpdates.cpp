@@ -137,6 +137,9 @@ void Unit::applyUpdate(const UnitUpdate& update) {
     if (!isInPlay_ || isDoomed_)
         return;
     if (traits_.isAirUnit && update.state == UnitState::DEAD) {
+        // A copy drops on until the word of its owner's crash comes, and takes back what it let go past the owner's.
+        if (state_ == UnitState::WATER_DROP)
+            readUpdate(update);
         jumpTo({update.x, update.y});
         crashAsReported();
         return;

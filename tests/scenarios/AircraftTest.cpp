@@ -314,6 +314,28 @@ TEST_F(AircraftTest, ATankerTouchedInMidDropLeavesItsOwnersWaterOnEveryScreen) {
     EXPECT_EQ(cellsOfOtherWater(ann, cat), 0);
 }
 
+// Only the owner judges a crash, and a copy drops on until the word of it comes: what it let go meanwhile lay on that
+// screen alone until it dried, seconds of the game later. Cat's line is slow from the start, so that Ann's copy keeps
+// in step with his tanker, and slow enough for a splash to fall on the word's way.
+TEST_F(AircraftTest, ATankerThatCrashesInMidDropLeavesItsOwnersWaterOnEveryScreen) {
+    Member& cat = scenario.arrive("Cat");
+    cat.line().delaySeconds = 0.4;
+    scenario.enter(cat);
+    ASSERT_TRUE(scenario.runUntil([&] {
+        return cat.panels.hud()->isShown() && cat.notices.status().isEmpty() && !cat.units.isHearingOfUnits();
+    }));
+    const Unit& tanker = scenario.place(cat, BOMBER, {-60, 176});
+    await([&] { return tanker.look().load == 1 && ann.copyOf(tanker)->look().load == 1; });
+    scenario.place(ann, HELICOPTER, {440, 176});
+    ann.lightFire({40, 22}, {44, 22});
+    await([&] { return cat.count(TerrainState::FIRE) > 0; });
+    cat.drag(tanker.position(), {336, 176});
+    await([&] { return !tanker.isInPlay() && !ann.copyOf(tanker); });
+    EXPECT_GT(std::ranges::count_if(cat.map.grid().cells(), [](const TerrainCell& cell) { return cell.waterCount; }),
+              0);
+    EXPECT_EQ(cellsOfOtherWater(ann, cat), 0);
+}
+
 // The owner's command to drop reaches every copy, which empties its bucket where the owner's did.
 TEST_F(AircraftTest, AHelicopterDropsAtItsOwnersCommandOnEveryScreen) {
     const Unit& helicopter = scenario.place(bob, HELICOPTER, {400, 300});
