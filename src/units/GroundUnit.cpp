@@ -2,6 +2,7 @@
 
 #include "core/GameData.h"
 #include "maps/Map.h"
+#include "platform/Clock.h"
 
 namespace outland {
 namespace {
@@ -28,9 +29,17 @@ void GroundUnit::advanceTime() {
         return;
     collectPath();
     updateUnitOnNewTerrain();
-    if (route_.path().length() > 0)
+    // The word of a new pace tells the unit as it stands once the frame has taken its step at that pace. Told from
+    // before the step, every copy went on from there a frame behind the owner's until the next word, 10 px at top speed
+    // for a boat. But a step that ends the path is told from before it, so that every copy makes its way there and
+    // arrives as the owner's does, a copy that fire held back too.
+    const bool isOnItsWay = route_.path().length() > 0;
+    const bool endsPath = isOnItsWay && route_.endsWithin(context().clock.gameSpeed() * pace_);
+    if (endsPath)
         tellOfNewPace();
     followPath(pace_);
+    if (isOnItsWay && !endsPath)
+        tellOfNewPace();
 }
 
 void GroundUnit::tellOfNewPace() {

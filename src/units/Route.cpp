@@ -68,6 +68,10 @@ void Route::advance(double frames) {
     oldProgress_ = progress_;
 }
 
+bool Route::endsWithin(double frames) const {
+    return progress_ + (frames > 0 ? speedOnPath_ * frames : 0) > 1 - kArrivalTolerance;
+}
+
 void Route::writeTo(UnitUpdate& update) const {
     update.points = path_.points();
     update.speed = speed_;

@@ -38,6 +38,9 @@ public:
     /// Moves on by so many frames' worth of way.
     void advance(double frames);
 
+    /// Whether moving on by so many frames' worth of way would bring it to the end.
+    bool endsWithin(double frames) const;
+
     void writeTo(UnitUpdate& update) const;
     void readFrom(const UnitUpdate& update);
 

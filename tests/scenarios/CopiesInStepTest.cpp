@@ -1,6 +1,7 @@
 #include "support/Copies.h"
 #include "support/Scenario.h"
 #include "support/TestMap.h"
+#include "units/GroundUnit.h"
 #include "units/Unit.h"
 
 #include <gmock/gmock.h>
@@ -11,11 +12,14 @@ namespace {
 using enum UnitType;
 
 constexpr double kRoadY = 82;
+constexpr double kLaneY = 250;
 
-/// Grass, with a road along rows 9 to 11.
+/// Grass, with a road along rows 9 to 11, and along rows 30 to 32 a lane whose road turns to gravel halfway.
 StoredGrid roadside() {
     StoredGrid grid = flatGrid(100, 40, TerrainType::GRASS);
     paint(grid, {0, 9, 100, 3}, TerrainType::ROAD);
+    paint(grid, {0, 30, 50, 3}, TerrainType::ROAD);
+    paint(grid, {50, 30, 50, 3}, TerrainType::GRAVEL);
     return grid;
 }
 
@@ -120,6 +124,33 @@ INSTANTIATE_TEST_SUITE_P(
                     Trip{"AnAirTankerAsTheCommanderSpeedsUp", BOMBER, false, {100, 200}, {300, 250}, 100, 500},
                     Trip{"AnEngineAsTheCommanderPauses", ENGINE, false, {40, kRoadY}, {600, kRoadY}, 300, 0}),
     [](const testing::TestParamInfo<Trip>& info) { return std::string(info.param.name); });
+
+// The owner tells of a new pace once the frame has taken its step at that pace, as a copy that hears of it goes on from
+// there. Told from before the step, every copy drove on a frame behind the owner's, 6 px on gravel at top speed.
+TEST_F(CopiesInStepTest, AtTopSpeedACopyDrivesOnInStepOnceItHearsOfANewPace) {
+    const Unit& engine = scenario.place(bob, ENGINE, {40, kLaneY});
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    scenario.run(1);
+    const Unit& copy = *ann.copyOf(engine);
+    const auto paceOf = [](const Unit& unit) {
+        return dynamic_cast<const GroundUnit&>(unit).speedVariantBasedOnTerrain();
+    };
+    bob.drag(engine.position(), {700, kLaneY});
+
+    int framesOnGravel = 0;
+    double farthestInFrames = 0;
+    while (engine.route().path().length() > 0) {
+        scenario.run(Clock::kFrameSeconds);
+        const double step = distance(engine.position(), engine.look().previous.position);
+        if (paceOf(engine) == 1 || paceOf(copy) != paceOf(engine) || step == 0)
+            continue;
+        ++framesOnGravel;
+        farthestInFrames = std::max(farthestInFrames, distance(copy.position(), engine.position()) / step);
+    }
+    EXPECT_GT(framesOnGravel, 10);
+    EXPECT_LE(farthestInFrames, 0.5);
+}
 
 // The owner judges a drop where it looks at the way ahead, often before the frame's step. Its word tells the tanker
 // as it stands between two frames, so that at top speed, where a frame is 15 px and a twentieth of a load, every copy
