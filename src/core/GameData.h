@@ -95,6 +95,9 @@ struct UnitUpdate {
     std::optional<bool> isSamePath; ///< The path is the last update's, and `points` is left empty.
     /// The path begins with this many points of the last update's, and `points` holds only those that follow them.
     std::optional<int> keptPoints;
+    /// Where a falling smokejumper comes down, as the wind on its owner's screen took it.
+    std::optional<double> landingX;
+    std::optional<double> landingY;
 };
 
 struct WindUpdate {

@@ -76,15 +76,16 @@ void Smokejumper::board(SmokejumperPlane& plane) {
     state_ = UnitState::ONBOARD;
 }
 
-void Smokejumper::parachute(double fallenSeconds) {
+void Smokejumper::parachute(double fallenSeconds, std::optional<QPointF> landing) {
     if (SmokejumperPlane* ride = plane())
         ride->letGo();
     disable();
     state_ = UnitState::PARACHUTING;
     plight_ = Plight::Falling;
+    landing_ = landing.value_or(position() + map().wind().windVector() * kDriftPixelsPerWind);
     showMode();
     sendUpdatedUnit(true);
-    const QPointF drift = map().wind().windVector() * kDriftPixelsPerWind;
+    const QPointF drift = landing_ - position();
     const double fallen = std::clamp(fallenSeconds, 0.0, kFallSeconds);
     // `rest` runs over what is left of the fall, and the drift slows over the whole of it, as the jumper nears the
     // ground.
@@ -199,9 +200,15 @@ void Smokejumper::onMouseDownTargetPoint() {
         Crew::onMouseDownTargetPoint();
 }
 
+// The wind is the commander's, and reaches each screen at its own moment: a jump just as it turned drifted elsewhere on
+// the screens that had heard of the turn and those that had not. So every copy comes down where the owner's does.
 void Smokejumper::writeUpdate(UnitUpdate& update) {
     Crew::writeUpdate(update);
     update.isSmokejumperBacker = origin_.isSmokejumperBacker;
+    if (plight_ == Plight::Falling) {
+        update.landingX = landing_.x();
+        update.landingY = landing_.y();
+    }
 }
 
 // This copy may have jumped, or hit a tree, where its owner's did not. If it is still falling where its owner's came
@@ -228,7 +235,7 @@ void Smokejumper::afterUpdate(const UnitUpdate& update) {
     else if (plight_ == Plight::Falling && state_ != UnitState::PARACHUTING)
         hasLanded(); // The owner's was down first.
     else if (plight_ == Plight::None && state_ == UnitState::PARACHUTING)
-        parachute(fallenSince(update)); // The owner's has jumped, here.
+        parachute(fallenSince(update), landingOf(update)); // The owner's has jumped, here.
 }
 
 // The owner's went on falling while the word of its jump came. At top speed that is a second of the game or more, and a
@@ -244,6 +251,12 @@ double Smokejumper::fallenSince(const UnitUpdate& update) const {
         left -= part;
     }
     return seconds;
+}
+
+std::optional<QPointF> Smokejumper::landingOf(const UnitUpdate& update) {
+    if (!update.landingX || !update.landingY)
+        return std::nullopt;
+    return QPointF(*update.landingX, *update.landingY);
 }
 
 bool Smokejumper::showsUnitOnGround(const UnitUpdate& update) const {

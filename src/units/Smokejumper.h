@@ -15,8 +15,8 @@ public:
 
     /// Starts the fall of a jumper that has just been set down, where the wind takes it. The owner's tells the others,
     /// whose copies then leave their planes there too, and fall on from as far as the owner's has come since, in
-    /// seconds of game time.
-    void parachute(double fallenSeconds = 0);
+    /// seconds of game time, to where the owner's comes down.
+    void parachute(double fallenSeconds = 0, std::optional<QPointF> landing = std::nullopt);
 
     void initializeUnit() override;
     void disable(bool leaveAnimator = true) override;
@@ -39,11 +39,13 @@ private:
     /// Null if it is gone or has crashed.
     SmokejumperPlane* plane() const;
     double fallenSince(const UnitUpdate& update) const;
+    static std::optional<QPointF> landingOf(const UnitUpdate& update);
     void hasLanded();
     void sufferInjury();
     void endPlight();
 
     Plight plight_ = Plight::None;
+    QPointF landing_; ///< Where the fall ends.
     Schedule plightSchedule_;
 };
 

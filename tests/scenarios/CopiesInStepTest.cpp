@@ -202,32 +202,45 @@ TEST_F(CopiesInStepTest, AtTopSpeedACopyFliesOffAlongAPathFromItsFirstStretch) {
 
 // At top speed the word of a jump is more than a second of the game old when it comes, and a copy that began its fall
 // then drifted apart from its owner's all the way down in the wind, and landed that much later. It falls on from where
-// the owner's has come meanwhile.
+// the owner's has come meanwhile. And where the commander turns the wind as Bob drops, Bob's jumper drifts with the
+// wind that his screen has, and Ann's copy with it, not with the new one that her screen already has.
 TEST_F(CopiesInStepTest, AtTopSpeedAJumpersCopyFallsInStepWithItsOwners) {
-    ann.map.wind().stopRandomWind();
-    ann.map.wind().setArrow(99, 90);
-    ann.map.wind().sendWindInfo();
+    Wind& wind = ann.map.wind();
+    wind.stopRandomWind();
+    wind.setArrow(99, 90);
+    wind.sendWindInfo();
     SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
     speed.setValue(speed.maximum());
-    bob.panels.panelAddUnits()->add(SMOKEJUMPER);
-    scenario.run(0.5);
-    Unit& plane = *bob.units.unitList().back();
-    bob.drag(plane.position(), {100, 60});
-    const Unit& jumper = *plane.passenger();
-    const Unit& copy = *ann.copyOf(jumper);
-    scenario.run(0.2);
-    bob.choose("Drop Smokejumper");
-    ASSERT_TRUE(scenario.runUntil([&] { return copy.state() == UnitState::PARACHUTING; }));
-    const QPointF from = jumper.position();
-    double farthest = 0;
-    while (jumper.state() == UnitState::PARACHUTING) {
-        farthest = std::max(farthest, distance(copy.position(), jumper.position()));
+    double y = 0;
+    for (const bool turnsTheWind : {false, true}) {
+        SCOPED_TRACE(turnsTheWind ? "as the wind turns" : "in a steady wind");
+        bob.panels.panelAddUnits()->add(SMOKEJUMPER);
+        scenario.run(0.5);
+        Unit& plane = *bob.units.unitList().back();
+        bob.drag(plane.position(), {100, y += 60});
+        const Unit& jumper = *plane.passenger();
+        const Unit& copy = *ann.copyOf(jumper);
+        scenario.run(0.2);
+        if (turnsTheWind) {
+            wind.setArrow(99, 0);
+            wind.sendWindInfo();
+        }
+        bob.choose("Drop Smokejumper");
+        ASSERT_TRUE(scenario.runUntil([&] { return copy.state() == UnitState::PARACHUTING; }));
+        const QPointF from = jumper.position();
+        double farthest = 0;
+        while (jumper.state() == UnitState::PARACHUTING) {
+            farthest = std::max(farthest, distance(copy.position(), jumper.position()));
+            scenario.run(Clock::kFrameSeconds);
+        }
+        EXPECT_GT(jumper.position().y() - from.y(), 50) << "Bob's wind took it down the map";
+        EXPECT_LT(farthest, 8);
         scenario.run(Clock::kFrameSeconds);
+        EXPECT_EQ(copy.state(), UnitState::CUT) << "Ann's copy came down with Bob's";
+        wind.setArrow(99, 90);
+        wind.sendWindInfo();
+        scenario.run(1);
     }
-    EXPECT_GT(distance(jumper.position(), from), 50) << "the wind took it";
-    EXPECT_LT(farthest, 8);
-    scenario.run(Clock::kFrameSeconds);
-    EXPECT_EQ(copy.state(), UnitState::CUT) << "Ann's copy came down with Bob's";
 }
 
 // At top speed an engine goes 8 px a frame, and the word of its path's first stretch holds only 20 px of road. Ten
