@@ -27,6 +27,13 @@ public:
     double lowestElevation() const { return lowestElevation_; }
     double highestElevation() const { return highestElevation_; }
 
+    /// Puts the range back as it was, after drawing heights that the cells do not hold yet: every screen widens it
+    /// in the same order, as the heights come.
+    void narrowTo(double lowest, double highest) {
+        lowestElevation_ = lowest;
+        highestElevation_ = highest;
+    }
+
 private:
     void widenRange(double height);
 

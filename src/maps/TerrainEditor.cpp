@@ -16,11 +16,12 @@ constexpr double kSprayDensity = 0.3;
 constexpr double kSweepShare = 0.05;
 constexpr double kFlattenSteps = 10;
 
-// The others hear of a stroke as it is drawn: its first dab at once, then a piece each second of game time, or each
-// second if that comes sooner. At ten times the speed the relay's delay alone is up to two seconds of game time, and
-// a stroke drawn for a while would otherwise differ on every other screen until the finger lifts. A paused game
-// still shows it.
-constexpr double kGameSecondsPerPiece = 1;
+// Every screen, this one too, takes a stroke as the room brings its pieces back, so that it works in the game as it
+// is drawn: its first dab at once, then a piece each second, or each three seconds of game time if that comes
+// sooner. A cell under a brush that is held changes with each piece, and two screens take a piece apart by the
+// difference of their lines, up to a second of game time at ten times the speed; with pieces farther apart than
+// that, the cell is alike on both screens for most of the time between two pieces. A paused game still sends them.
+constexpr double kGameSecondsPerPiece = 3;
 constexpr double kSecondsPerPiece = 1;
 constexpr double kToleranceSeconds = 1e-3;
 
@@ -38,15 +39,14 @@ double falloffAt(const TerrainCell& cell, QPoint centre, int radius) {
 } // namespace
 
 TerrainEditor::TerrainEditor(const GameContext& context, Map& map)
-    : context_(context), map_(map), untold_(map.grid()), pieces_(context.clock.realTime()) {
+    : context_(context), map_(map), reached_(map.grid()), untold_(map.grid()), pieces_(context.clock.realTime()) {
     map.input().setTool(MapInput::Tool::Editor, this);
-    // Every screen drops a stroke that the room relays after a reset and before its sender's word that it has reset
-    // too. This screen raised that ground as the stroke was drawn, and heights outlast a reset, so it must lower it
-    // again where nobody else has it raised.
-    context.room.on<DrawTerrain>(&hearing_, [this](const DrawTerrain& record) { hear(record); });
-    QObject::connect(&map, &Map::wasReset, &hearing_, [this] { undoWhatTheResetCut(); });
+    // Every screen, this one too, drops what the room relays of a stroke after a reset and before its sender's word
+    // that it has reset too. What this screen showed ahead of that never comes, and the reset has drawn every cell
+    // anew as it is.
+    QObject::connect(&map, &Map::wasReset, &hearing_, [this] { map_.sync().dropOwnEdits(); });
     QObject::connect(&map, &Map::aboutToClear, &hearing_, [this] {
-        othersHeights_.clear();
+        reached_.clear();
         untold_.clear();
         pieces_.cancel();
     });
@@ -61,10 +61,12 @@ bool TerrainEditor::isBuilt(TerrainType type) {
 }
 
 void TerrainEditor::beginStroke(QPointF point) {
-    if (const TerrainCell* cell = map_.grid().terrainUnderPoint(point))
-        startOnExclude_ = isProtected(cell->type) ? std::optional(cell->type) : std::nullopt;
+    if (const TerrainCell* cell = map_.grid().terrainUnderPoint(point)) {
+        const TerrainType type = map_.sync().latestOf(*cell).type;
+        startOnExclude_ = isProtected(type) ? std::optional(type) : std::nullopt;
+    }
     staticElevation_.reset();
-    map_.changedCells().newDrawTrees.clear();
+    reached_.clear();
     untold_.clear();
     pieceRealTime_ = context_.clock.realTime().now() - kSecondsPerPiece;
     pieceGameTime_ = context_.clock.tweenClock().now() - kGameSecondsPerPiece;
@@ -74,23 +76,28 @@ void TerrainEditor::beginStroke(QPointF point) {
     continueStroke(point);
 }
 
+// Only a finished dab has its true slopes: a cell raised ahead of its neighbours would pass for a cliff.
 void TerrainEditor::continueStroke(QPointF point) {
-    // Only a finished dab has its true slopes: a cell raised ahead of its neighbours would pass for a cliff.
     const Dab dab = applyTool(nearestCellPosition(point));
-    showRelief(dab.reached);
-    record(dab);
+    if (isShared()) {
+        map_.sync().showAhead(dab.reached);
+        map_.tiles().blitTerrainArea();
+        record(dab);
+    } else {
+        map_.sync().applyOwnEdits();
+        showRelief(dab.reached);
+    }
 }
 
-// The others work the stroke's slopes out from its last heights, once it has come, and so must this screen: a dab
-// that lifts the shoulder of an earlier one also changes the earlier one's shades.
+// Every screen, this one too, works the stroke's slopes out from its last heights once its last piece has come back:
+// a dab that lifts the shoulder of an earlier one also changes the earlier one's shades.
 void TerrainEditor::endStroke() {
     map_.magnifier().closeMinimap();
     pieces_.cancel();
-    CellList& stroke = map_.changedCells().newDrawTrees;
-    showRelief({stroke.begin(), stroke.end()});
-    map_.sync().sendDrawTreesToServer(untold_, true);
+    if (isShared())
+        map_.sync().sendDrawTreesToServer(untold_, true);
     untold_.clear();
-    stroke.clear();
+    reached_.clear();
 }
 
 void TerrainEditor::sendPieceIfDue() {
@@ -125,12 +132,15 @@ TerrainEditor::Dab TerrainEditor::draw(QPoint centre) {
     map_.grid().forEachAround(centre, -reach, reach - 1, [&](TerrainCell& cell) {
         if (!settings.sweep) {
             const double falloff = falloffAt(cell, centre, settings.brushSize);
-            if (falloff <= 0 || (isProtected(cell.type) && cell.type != startOnExclude_))
+            const TerrainType type = map_.sync().latestOf(cell).type;
+            if (falloff <= 0 || (isProtected(type) && type != startOnExclude_))
                 return;
             if (settings.spray && kSprayDensity * falloff <= context_.random.uniform())
                 return;
-            if (std::exchange(cell.type, settings.type) != settings.type)
+            if (type != settings.type) {
+                map_.sync().editAhead(cell).type = settings.type;
                 painted.changed.push_back(&cell);
+            }
         }
         painted.reached.push_back(&cell);
     });
@@ -138,15 +148,16 @@ TerrainEditor::Dab TerrainEditor::draw(QPoint centre) {
 }
 
 TerrainEditor::Dab TerrainEditor::paint(QPoint start) {
+    TerrainSync& sync = map_.sync();
     TerrainCell* first = map_.grid().cell(start);
-    if (!first || first->type == settings.type)
+    if (!first || sync.latestOf(*first).type == settings.type)
         return {};
-    const TerrainType replaced = std::exchange(first->type, settings.type);
+    const TerrainType replaced = std::exchange(sync.editAhead(*first).type, settings.type);
     Cells region{first};
     for (std::size_t next = 0; next < region.size(); ++next) {
         map_.grid().forEachAround(region[next]->position(), -1, 1, [&](TerrainCell& neighbour) {
-            if (neighbour.type == replaced) {
-                neighbour.type = settings.type;
+            if (sync.latestOf(neighbour).type == replaced) {
+                sync.editAhead(neighbour).type = settings.type;
                 region.push_back(&neighbour);
             }
         });
@@ -159,21 +170,24 @@ TerrainEditor::Dab TerrainEditor::elevate(QPoint centre) {
         const TerrainCell* level = map_.grid().cell(centre);
         if (!level)
             return {};
-        staticElevation_ = level->elevation;
+        staticElevation_ = elevationOf(*level);
     }
     Dab moved;
     map_.grid().forEachAround(centre, -settings.brushSize, settings.brushSize - 1, [&](TerrainCell& cell) {
         const double falloff = falloffAt(cell, centre, settings.brushSize);
         if (falloff <= 0)
             return;
-        rememberHeightOf(cell);
-        const Height before{cell.elevation, cell.originalLayerID};
         // A height past what a record may carry would leave the dab on this screen alone, as every other drops it.
-        cell.elevation = std::clamp(elevationAfterDab(cell, falloff), wire::kElevation.min, wire::kElevation.max);
+        const double elevation =
+            std::clamp(elevationAfterDab(cell, falloff), wire::kElevation.min, wire::kElevation.max);
         // Heights survive a reset, so their contour lines must too.
-        cell.layerID = cell.originalLayerID = bandOf(cell.elevation);
-        if (Height{cell.elevation, cell.originalLayerID} != before)
+        const CellEdit before = map_.sync().latestOf(cell);
+        if (elevation != before.elevation || bandOf(elevation) != before.layerID) {
+            CellEdit& edit = map_.sync().editAhead(cell);
+            edit.elevation = elevation;
+            edit.layerID = bandOf(elevation);
             moved.changed.push_back(&cell);
+        }
         moved.reached.push_back(&cell);
     });
     return moved;
@@ -183,50 +197,21 @@ double TerrainEditor::elevationAfterDab(const TerrainCell& cell, double falloff)
     if (settings.sweep) {
         double sum = 0;
         int count = 0;
+        const double elevation = elevationOf(cell);
         map_.grid().forEachAround(cell.position(), -3, 2, [&](const TerrainCell& near) {
-            sum += near.elevation - cell.elevation;
+            sum += elevationOf(near) - elevation;
             ++count;
         });
-        return cell.elevation + kSweepShare * sum / count;
+        return elevation + kSweepShare * sum / count;
     }
+    const double elevation = elevationOf(cell);
     if (staticElevation_)
-        return cell.elevation + std::floor((*staticElevation_ - cell.elevation) / kFlattenSteps * falloff);
-    return cell.elevation + roundHalfUp(settings.elevationStep * falloff);
+        return elevation + std::floor((*staticElevation_ - elevation) / kFlattenSteps * falloff);
+    return elevation + roundHalfUp(settings.elevationStep * falloff);
 }
 
-void TerrainEditor::rememberHeightOf(TerrainCell& cell) {
-    if (isShared())
-        othersHeights_.try_emplace(&cell, Height{cell.elevation, cell.originalLayerID});
-}
-
-// What the room relays reaches every screen at the same place among the records, the sender's own included. Another
-// commander's stroke has been applied here by then, like everywhere, unless every screen dropped it.
-void TerrainEditor::hear(const DrawTerrain& record) {
-    if (record.targetUser != kAllUsers)
-        return;
-    const bool isOwn = record.userID == context_.room.myUserID();
-    for (const CellEdit& edit : record.listOfUpdatedTrees) {
-        TerrainCell* cell = map_.grid().cell(edit.i, edit.j);
-        if (!cell)
-            continue;
-        const Height relayed{edit.elevation, edit.layerID};
-        if (relayed == Height{cell->elevation, cell->originalLayerID})
-            othersHeights_.erase(cell);
-        else if (isOwn)
-            othersHeights_.insert_or_assign(cell, relayed);
-    }
-}
-
-void TerrainEditor::undoWhatTheResetCut() {
-    Cells lowered;
-    for (const auto& [cell, height] : othersHeights_) {
-        cell->elevation = height.elevation;
-        cell->layerID = cell->originalLayerID = height.layerID;
-        lowered.push_back(cell);
-    }
-    othersHeights_.clear();
-    if (!lowered.empty())
-        showRelief(lowered);
+double TerrainEditor::elevationOf(const TerrainCell& cell) const {
+    return map_.sync().latestOf(cell).elevation;
 }
 
 void TerrainEditor::showRelief(std::span<TerrainCell* const> changed) {
@@ -246,9 +231,9 @@ void TerrainEditor::record(const Dab& dab) {
         return;
     ChangedCells& changed = map_.changedCells();
     for (TerrainCell* cell : dab.reached) {
-        if (!changed.newDrawTrees.contains(*cell))
+        if (!reached_.contains(*cell))
             untold_.add(*cell);
-        changed.newDrawTrees.add(*cell);
+        reached_.add(*cell);
         changed.allDrawTrees.add(*cell);
     }
     for (TerrainCell* cell : dab.changed)

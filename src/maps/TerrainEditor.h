@@ -9,7 +9,6 @@
 
 #include <QObject>
 
-#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -64,22 +63,7 @@ private:
     Dab elevate(QPoint centre);
 
     double elevationAfterDab(const TerrainCell& cell, double falloff) const;
-
-    /// A cell's height, and the contour band that goes with it.
-    struct Height {
-        double elevation = 0;
-        int layerID = 0;
-        bool operator==(const Height&) const = default;
-    };
-
-    /// Keeps what the others have of a cell's height before a stroke first moves it.
-    void rememberHeightOf(TerrainCell& cell);
-
-    /// Takes what the room has relayed of a stroke as what every screen now has.
-    void hear(const DrawTerrain& record);
-
-    /// Puts back the heights that the others never got, because the room relayed them after a reset.
-    void undoWhatTheResetCut();
+    double elevationOf(const TerrainCell& cell) const;
 
     /// Works out the slopes about changed cells and draws them.
     void showRelief(std::span<TerrainCell* const> changed);
@@ -97,9 +81,8 @@ private:
     Map& map_;
     std::optional<TerrainType> startOnExclude_;
     std::optional<double> staticElevation_;
-    /// The heights that the others hold of cells that this screen has raised or lowered since the room last relayed
-    /// them. A cell that the room has relayed as it stands here is not listed.
-    std::map<TerrainCell*, Height> othersHeights_;
+    /// The cells that the stroke under way has reached.
+    CellList reached_;
     /// The cells of the stroke under way that the others have yet to hear of as they are now.
     CellList untold_;
     Schedule pieces_;

@@ -11,8 +11,11 @@
 #include "maps/ResetWindow.h"
 #include "platform/Clock.h"
 
+#include <QRect>
+
 #include <ranges>
 #include <set>
+#include <tuple>
 
 namespace outland {
 namespace {
@@ -45,22 +48,6 @@ CellStatus cutOf(const TerrainCell& cell) {
     return {.i = cell.i, .j = cell.j, .state = TerrainState::CUT};
 }
 
-CellEdit editOf(const TerrainCell& cell) {
-    return {.i = cell.i, .j = cell.j, .elevation = cell.elevation, .type = cell.type, .layerID = cell.layerID};
-}
-
-CellEdit strokeOf(const TerrainCell& cell) {
-    CellEdit edit = editOf(cell);
-    edit.state = cell.state;
-    return edit;
-}
-
-/// A large fill is on its way for minutes. As it was made, it would wipe out whatever was edited or reset since.
-void bringUpToDate(DrawTerrain& chunk, const TerrainGrid& grid) {
-    for (CellEdit& edit : chunk.listOfUpdatedTrees)
-        edit = (edit.state ? strokeOf : editOf)(*grid.cell(edit.i, edit.j));
-}
-
 /// Copies of `blank` that share out a snapshot of the cells. Without cells there is one empty copy.
 template <typename Record, typename EntryOf>
 std::vector<Record> chunksOf(const CellList& cells, const Record& blank, EntryOf entryOf) {
@@ -89,6 +76,132 @@ void takeFuelAndRetardant(const CellStatus& status, TerrainCell& cell) {
 
 } // namespace
 
+CellEdit TerrainSync::latestOf(const TerrainCell& cell) const {
+    const std::uint32_t index = aheadIndexOf(cell);
+    if (index != kNotAhead)
+        return ahead_[index].second;
+    return {.i = cell.i, .j = cell.j, .elevation = cell.elevation, .type = cell.type, .layerID = cell.layerID};
+}
+
+CellEdit& TerrainSync::editAhead(TerrainCell& cell) {
+    const std::uint32_t index = aheadIndexOf(cell);
+    if (index != kNotAhead)
+        return ahead_[index].second;
+    const CellEdit edit = latestOf(cell);
+    aheadIndices_.resize(grid_.cells().size(), kNotAhead);
+    aheadIndices_[grid_.indexOf(cell)] = static_cast<std::uint32_t>(ahead_.size());
+    return ahead_.emplace_back(&cell, edit).second;
+}
+
+std::uint32_t TerrainSync::aheadIndexOf(const TerrainCell& cell) const {
+    const std::size_t index = grid_.indexOf(cell);
+    return index < aheadIndices_.size() ? aheadIndices_[index] : kNotAhead;
+}
+
+void TerrainSync::applyOwnEdits() {
+    for (const auto& [cell, edit] : ahead_) {
+        cell->type = edit.type;
+        cell->elevation = edit.elevation;
+        cell->layerID = cell->originalLayerID = edit.layerID;
+    }
+    dropOwnEdits();
+}
+
+void TerrainSync::dropOwnEdits() {
+    ahead_.clear();
+    aheadIndices_.clear();
+}
+
+// The room has brought back one of this screen's own edits, and the cell has taken it. The edit is no longer ahead
+// unless the stroke has changed the cell again since.
+void TerrainSync::settleEcho(TerrainCell& cell, const CellEdit& relayed) {
+    const std::uint32_t index = aheadIndexOf(cell);
+    if (index == kNotAhead)
+        return;
+    const CellEdit& mine = ahead_[index].second;
+    if (std::tie(mine.type, mine.elevation, mine.layerID) != std::tie(relayed.type, relayed.elevation, relayed.layerID))
+        return;
+    aheadIndices_[grid_.indexOf(cell)] = kNotAhead;
+    if (index + 1 != ahead_.size()) {
+        ahead_[index] = std::move(ahead_.back());
+        aheadIndices_[grid_.indexOf(*ahead_[index].first)] = index;
+    }
+    ahead_.pop_back();
+}
+
+// The cells about those drawn, two deep, since the slopes of the rim read their neighbours, hold for the drawing what
+// this screen shows. Then they take back what every screen has, slopes, shades and the range of heights included:
+// the others work those out once the stroke has come, and so does this screen.
+void TerrainSync::showAhead(std::span<TerrainCell* const> cells) {
+    if (cells.empty())
+        return;
+    constexpr int kDepth = 2;
+    QRect box;
+    for (const TerrainCell* cell : cells)
+        box |= QRect(cell->position(), QSize(1, 1));
+    box.adjust(-kDepth, -kDepth, kDepth, kDepth);
+
+    struct Kept {
+        TerrainCell* cell;
+        TerrainType type;
+        double elevation;
+        int layerID;
+        int originalLayerID;
+        std::uint8_t impassableTerrainType;
+        std::uint8_t grayValue;
+    };
+    std::vector<Kept> kept;
+    for (int i = box.left(); i <= box.right(); ++i) {
+        for (int j = box.top(); j <= box.bottom(); ++j) {
+            TerrainCell* cell = grid_.cell(i, j);
+            if (!cell)
+                continue;
+            kept.push_back({cell, cell->type, cell->elevation, cell->layerID, cell->originalLayerID,
+                            cell->impassableTerrainType, cell->grayValue});
+            if (isAhead(*cell)) {
+                const CellEdit edit = latestOf(*cell);
+                cell->type = edit.type;
+                cell->elevation = edit.elevation;
+                cell->layerID = cell->originalLayerID = edit.layerID;
+            }
+        }
+    }
+    const double lowest = relief_.lowestElevation();
+    const double highest = relief_.highestElevation();
+    for (TerrainCell* cell : relief_.drawMapRelief(cells))
+        painter_.blitIt(*cell);
+    relief_.narrowTo(lowest, highest);
+    for (const Kept& was : kept) {
+        TerrainCell& cell = *was.cell;
+        cell.type = was.type;
+        cell.elevation = was.elevation;
+        cell.layerID = was.layerID;
+        cell.originalLayerID = was.originalLayerID;
+        cell.impassableTerrainType = was.impassableTerrainType;
+        cell.grayValue = was.grayValue;
+    }
+}
+
+CellEdit TerrainSync::editOf(const TerrainCell& cell) const {
+    CellEdit edit = latestOf(cell);
+    edit.state.reset();
+    return edit;
+}
+
+CellEdit TerrainSync::strokeOf(const TerrainCell& cell) const {
+    CellEdit edit = latestOf(cell);
+    edit.state = cell.state;
+    return edit;
+}
+
+/// A large fill is on its way for minutes. As it was made, it would wipe out whatever was edited or reset since.
+void TerrainSync::bringUpToDate(DrawTerrain& chunk) const {
+    for (CellEdit& edit : chunk.listOfUpdatedTrees) {
+        const TerrainCell& cell = *grid_.cell(edit.i, edit.j);
+        edit = edit.state ? strokeOf(cell) : editOf(cell);
+    }
+}
+
 TerrainSync::TerrainSync(const GameContext& context, TerrainGrid& grid, Relief& relief, CellPainter& painter,
                          FireSimulation& fire, Drops& drops, ChangedCells& changed, const ResetWindow& resetWindow)
     : context_(context), grid_(grid), relief_(relief), painter_(painter), fire_(fire), drops_(drops), changed_(changed),
@@ -114,7 +227,7 @@ int TerrainSync::sendChunks(std::vector<Record> chunks, int step, Schedule& sche
         const bool isFull = chunk.listOfUpdatedTrees.size() == kMaxCellsPerRecord;
         auto send = [this, record = std::move(chunk)]() mutable {
             if constexpr (std::is_same_v<Record, DrawTerrain>)
-                bringUpToDate(record, grid_);
+                bringUpToDate(record);
             context_.room.sendDataToServer(std::move(record));
         };
         if (step == 0)
@@ -154,7 +267,8 @@ void TerrainSync::sendNewTreesToServer() {
 // The others work a stroke's slopes out once its last chunk has come. A large piece is still on its way in paced
 // chunks when the next piece, or the stroke's end, is sent, and they must not come before it.
 void TerrainSync::sendDrawTreesToServer(const CellList& cells, bool isLastChunk) {
-    auto chunks = chunksOf(cells, DrawTerrain{.userID = context_.room.myUserID()}, strokeOf);
+    auto chunks = chunksOf(cells, DrawTerrain{.userID = context_.room.myUserID()},
+                           [this](const TerrainCell& cell) { return strokeOf(cell); });
     chunks.back().isLastChunk = isLastChunk;
     const double now = context_.clock.realTime().now();
     const int firstStep =
@@ -168,7 +282,8 @@ void TerrainSync::sendTerrainTo(const QString& userID) {
     schedule.cancel();
     int step = 1;
     if (!changed_.allDrawTrees.isEmpty()) {
-        auto edits = chunksOf(changed_.allDrawTrees, DrawTerrain{.targetUser = userID}, editOf);
+        auto edits = chunksOf(changed_.allDrawTrees, DrawTerrain{.targetUser = userID},
+                              [this](const TerrainCell& cell) { return editOf(cell); });
         edits.back().isLastChunk = true;
         step = sendChunks(std::move(edits), step, schedule);
     }
@@ -235,6 +350,7 @@ CellStatus TerrainSync::pushedStatusOf(const TerrainCell& cell) const {
 }
 
 void TerrainSync::clear() {
+    dropOwnEdits();
     chunks_.cancel();
     strokeChunksFreeAt_ = 0;
     stopSendingToNewcomers();
@@ -270,9 +386,14 @@ void TerrainSync::receive(const TerrainNewBlits& record, const QString& senderID
     }
 }
 
+// The commander's screen takes its own strokes as the room brings them back, as every other screen does, and so
+// each piece reaches every screen's cells in the same relayed order, a round trip after the dab, where its own cells
+// went a piece and two lines ahead of everyone's: a brush held on a hill at top speed kept its cells differing on
+// every other screen for as long as it was held. The editor shows its own dabs at once all the same.
 void TerrainSync::receive(const DrawTerrain& record) {
-    if (record.userID == context_.room.myUserID() || resetWindow_.isRecentlyResetGame() || !fits(record, grid_))
+    if (resetWindow_.isRecentlyResetGame() || !fits(record, grid_))
         return;
+    const bool isEcho = record.userID == context_.room.myUserID();
     for (const CellEdit& edit : record.listOfUpdatedTrees) {
         TerrainCell& cell = *grid_.cell(edit.i, edit.j);
         cell.type = edit.type;
@@ -281,16 +402,24 @@ void TerrainSync::receive(const DrawTerrain& record) {
         changed_.newDrawTrees.add(cell);
         // This member may yet command, and have newcomers to tell.
         changed_.allDrawTrees.add(cell);
+        if (isEcho)
+            settleEcho(cell, edit);
     }
     if (record.isLastChunk)
         showEdits();
 }
 
 // Not before every height is known: half of a raised hill would have cliffs along its ragged edge.
+// A stroke that this screen began since keeps showing over what came.
 void TerrainSync::showEdits() {
-    for (TerrainCell* cell : relief_.drawMapRelief({changed_.newDrawTrees.begin(), changed_.newDrawTrees.end()}))
+    std::vector<TerrainCell*> ahead;
+    for (TerrainCell* cell : relief_.drawMapRelief({changed_.newDrawTrees.begin(), changed_.newDrawTrees.end()})) {
         painter_.blitIt(*cell);
+        if (isAhead(*cell))
+            ahead.push_back(cell);
+    }
     changed_.newDrawTrees.clear();
+    showAhead(ahead);
 }
 
 void TerrainSync::receive(const TerrainNewUser& record) {

@@ -6,7 +6,10 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <map>
+#include <span>
+#include <vector>
 
 namespace outland {
 
@@ -52,8 +55,27 @@ public:
     void stopSendingTo(const QString& userID) { newcomerChunks_.erase(userID); }
     void stopSendingToNewcomers() { newcomerChunks_.clear(); }
 
-    /// Drops the chunks that have not left yet.
+    /// Drops the chunks that have not left yet, and one's own edits.
     void clear();
+
+    /// What this screen shows of a cell: its own edit that the room has yet to bring back, or else the cell itself.
+    CellEdit latestOf(const TerrainCell& cell) const;
+
+    /// This screen's own edit of a cell, made from the cell the first time. Online the cell takes it once the room
+    /// brings it back, as every other screen does; until then the screen shows it ahead of the cell.
+    CellEdit& editAhead(TerrainCell& cell);
+
+    /// Whether a cell has an edit of this screen's own that the room has yet to bring back.
+    bool isAhead(const TerrainCell& cell) const { return aheadIndexOf(cell) != kNotAhead; }
+
+    /// Has the cells take one's own edits at once, where nothing is sent.
+    void applyOwnEdits();
+
+    /// Draws cells as one's own edits have them, while the cells keep what every screen has.
+    void showAhead(std::span<TerrainCell* const> cells);
+
+    /// Forgets one's own edits, which the room will not bring back: a reset drops whatever it relays of them.
+    void dropOwnEdits();
 
 signals:
     /// The last of the cells that the commander pushed to this newcomer has arrived.
@@ -72,6 +94,13 @@ private:
     void applyIgnition(const CellStatus& status, TerrainCell& cell);
     void applyPushed(const CellStatus& status, TerrainCell& cell);
     void showEdits();
+    void settleEcho(TerrainCell& cell, const CellEdit& relayed);
+    void bringUpToDate(DrawTerrain& chunk) const;
+    CellEdit editOf(const TerrainCell& cell) const;
+    CellEdit strokeOf(const TerrainCell& cell) const;
+
+    static constexpr std::uint32_t kNotAhead = UINT32_MAX;
+    std::uint32_t aheadIndexOf(const TerrainCell& cell) const;
 
     GameContext context_;
     TerrainGrid& grid_;
@@ -86,6 +115,9 @@ private:
     std::map<QString, Schedule> newcomerChunks_;
     Schedule joining_;
     int ticksSinceCuts_ = 0;
+    /// One's own edits that the room has yet to bring back, and where each is in that list by the cell's grid index.
+    std::vector<std::pair<TerrainCell*, CellEdit>> ahead_;
+    std::vector<std::uint32_t> aheadIndices_;
 };
 
 } // namespace outland

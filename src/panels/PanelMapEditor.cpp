@@ -116,8 +116,10 @@ void PanelMapEditor::save() {
 }
 
 void PanelMapEditor::readCellAt(QPointF mapPoint) {
+    // As this screen shows it, own edits that the room has yet to bring back included.
     if (const TerrainCell* cell = session_.map().grid().terrainUnderPoint(mapPoint)) {
-        readout_ = "Type: " + nameOf(cell->type) + "\nElevation: " + QString::number(roundToInt(cell->elevation));
+        const CellEdit shown = session_.map().sync().latestOf(*cell);
+        readout_ = "Type: " + nameOf(shown.type) + "\nElevation: " + QString::number(roundToInt(shown.elevation));
         emit readoutChanged();
     }
 }

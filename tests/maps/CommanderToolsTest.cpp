@@ -73,9 +73,13 @@ TEST(TerrainEditorTest, AFillOfTheLargestNewMapIsSentInPacedChunks) {
     bench.room.goOnline("1", "1");
     bench.editor.settings = {.tool = Tool::Fill, .type = GRASS};
     bench.stroke({{500, 500}});
-    EXPECT_EQ(bench.countOf(GRASS), 1'000'000);
     bench.clock.advance(1.1);
     EXPECT_EQ(bench.room.sentOf<DrawTerrain>().size(), 6u);
+    // The commander's own cells take the fill as the room brings it back, chunk by chunk.
+    EXPECT_EQ(bench.countOf(GRASS), 6'000);
+    bench.clock.advance(200);
+    EXPECT_EQ(bench.countOf(GRASS), 1'000'000);
+    EXPECT_FALSE(bench.map.sync().isAhead(bench.cell(999, 999)));
 }
 
 TEST(TerrainEditorTest, HeightsFallOffFromTheCentreAndSurviveAReset) {

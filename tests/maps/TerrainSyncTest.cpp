@@ -160,7 +160,6 @@ TEST_F(TerrainSyncTest, IgnoresWhatIsNotForThisMapOrMember) {
         EXPECT_EQ(member.notices.status, "");
     };
     expectIgnored(TerrainNewBlits{"other", {burning}});
-    expectIgnored(DrawTerrain{.userID = "member", .listOfUpdatedTrees = {sand}});
     expectIgnored(DrawTerrain{.listOfUpdatedTrees = {sand, {.i = 50}}});
     expectIgnored(TerrainNewUser{.listOfUpdatedTrees = {burning, {.j = -1}}});
 

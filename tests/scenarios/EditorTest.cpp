@@ -84,6 +84,39 @@ TEST_F(EditorTest, OthersSeeAStrokeAsItIsDrawnAndShadeItAlikeWhenItEnds) {
     }));
 }
 
+// At top speed a brush held on a hill changes its cells with every frame. Every screen, the commander's too, takes
+// them as the room brings them back, so another screen's cells trail the commander's by no more than the difference
+// of their lines, whichever of the two is the slower. Sampled every third frame, as the game's measure does.
+TEST_F(EditorTest, ABrushHeldAtTopSpeedDiffersOnNoOtherScreenForLong) {
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    ann.session.editor().settings = {.tool = TerrainEditor::Tool::Elevation, .brushSize = 4, .elevationStep = 1};
+    const QPointF hill = QPointF(40, 40) * kBlitSize;
+    for (const auto& [annsDelay, bobsDelay] : {std::pair{0.02, 0.1}, {0.1, 0.02}, {0.05, 0.05}}) {
+        SCOPED_TRACE(testing::Message() << annsDelay << " " << bobsDelay);
+        ann.line().delaySeconds = annsDelay;
+        bob.line().delaySeconds = bobsDelay;
+        scenario.run(1);
+        const double before = ann.cell(40, 40).elevation;
+        ann.press(hill);
+        int samplesInARow = 0;
+        int most = 0;
+        for (int frame = 1; frame <= 300; ++frame) {
+            ann.move(hill + QPointF(frame % 2 * kBlitSize, 0));
+            scenario.run(Clock::kFrameSeconds);
+            if (frame % 3 == 0) {
+                samplesInARow = bob.cell(40, 40).elevation != ann.cell(40, 40).elevation ? samplesInARow + 1 : 0;
+                most = std::max(most, samplesInARow);
+            }
+        }
+        ann.lift(hill);
+        scenario.run(1);
+        EXPECT_GT(ann.cell(40, 40).elevation, before + 200);
+        EXPECT_EQ(bob.cell(40, 40).elevation, ann.cell(40, 40).elevation);
+        EXPECT_LE(most, 1);
+    }
+}
+
 TEST_F(EditorTest, AFillStillOnItsWayDoesNotWipeOutALaterStroke) {
     dab(ann, PanelMapEditor::FillBar, {0, 0}, "Grass");
     dab(ann, PanelMapEditor::BrushBar, {75, 75}, "Road");
@@ -240,10 +273,10 @@ TEST(WholeMapFillTest, ReachesEverybodyWithoutTrippingTheServer) {
     Member& bob = scenario.join("Bob");
     ann.session.editor().settings = {.tool = TerrainEditor::Tool::Fill, .type = GRASS};
     ann.drag({4000, 4000}, {4000, 4000});
-    ASSERT_EQ(std::ranges::count(ann.map.grid().cells(), GRASS, &TerrainCell::type), 1'000'000);
 
     scenario.run(205);
-    EXPECT_EQ(std::ranges::count(bob.map.grid().cells(), GRASS, &TerrainCell::type), 1'000'000);
+    for (Member* member : {&ann, &bob})
+        EXPECT_EQ(std::ranges::count(member->map.grid().cells(), GRASS, &TerrainCell::type), 1'000'000);
     EXPECT_TRUE(ann.room.connection() && bob.room.connection());
     EXPECT_EQ(bob.room.roster().totalNumPlayers(), 2);
 }
