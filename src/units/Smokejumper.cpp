@@ -182,12 +182,15 @@ void Smokejumper::updateUnitOnNewTerrain() {
         lookAtCell();
 }
 
+// Without its plane nothing fetches it, and it walks on as any crew, in its mode. It took the state of a jumper that
+// waits to be fetched, and kept it back on the map on its owner's screen, while every other copy, which heard the
+// owner's earlier word of its mode after its own step off the map, took up cutting again: for minutes.
 void Smokejumper::onLeavingMap() {
-    if (state_ == UnitState::ONBOARD || state_ == UnitState::PARACHUTING)
+    SmokejumperPlane* ride = plane();
+    if (state_ == UnitState::ONBOARD || state_ == UnitState::PARACHUTING || !ride)
         return;
     state_ = UnitState::OFFSCREEN;
-    if (SmokejumperPlane* ride = plane())
-        ride->pickupUnit(*this);
+    ride->pickupUnit(*this);
 }
 
 void Smokejumper::onMouseDownUnit() {

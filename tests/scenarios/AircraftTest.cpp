@@ -609,6 +609,23 @@ TEST_F(AircraftTest, AJumperThatComesDownBesideTheMapBoardsItsPlaneOnEveryScreen
     }
 }
 
+// With its plane gone, nothing fetches a jumper that walks off the map: it walks on as any crew, back onto the map too,
+// and goes on cutting there on every screen.
+TEST_F(AircraftTest, AJumperWhosePlaneHasGoneWalksOffTheMapAndBackAsACrew) {
+    Unit& plane = placePlane({100, 100});
+    const Unit& jumper = *plane.passenger();
+    fly(plane, {60, 100});
+    await([&] { return jumper.state() == UnitState::CUT; });
+    bob.units.dismiss(plane);
+    bob.drag(jumper.position(), {-30, jumper.position().y()});
+    await([&] { return jumper.route().path().isEmpty(); });
+    bob.drag(jumper.position(), {60, jumper.position().y()});
+    await([&] { return jumper.route().path().isEmpty(); });
+    scenario.run(1);
+    for (const Unit* copy : copiesOf(jumper))
+        EXPECT_EQ(copy->state(), UnitState::CUT);
+}
+
 TEST_F(AircraftTest, EachCollisionLightsAFireAndGroundsThePilotsLongerEvenAfterARestart) {
     const auto collide = [&] {
         scenario.place(ann, HELICOPTER, {336, 176});
