@@ -28,7 +28,7 @@ void Bucket::toggleNight() {
 // Water on the bucket means the drop is over: what fell then is no longer in question.
 void Bucket::fillIn(double seconds) {
     if (seconds > 0)
-        splashes_.clear();
+        frames_.clear();
     setLoad(load() + Clock::kFrameSeconds * clock_.gameSpeed() / seconds);
 }
 
@@ -40,7 +40,7 @@ void Bucket::fillOffMap() {
 
 void Bucket::beginDrop() {
     waterDropCounter_ = 0;
-    splashes_.clear();
+    frames_.clear();
 }
 
 bool Bucket::waterDrop(QPointF at) {
@@ -51,6 +51,8 @@ bool Bucket::waterDrop(QPointF at) {
     // Splashes go by frames, which a pause does not stop, but the load by game time: it would rain for ever.
     if (clock_.gameSpeed() == 0)
         return true;
+    if (frames_.empty())
+        loadAtFirstFrame_ = load();
     std::optional<Splash> water;
     if (waterDropCounter_++ % rules_.framesPerSplash == 0) {
         const double splash = std::min(width(), roundHalfUp(2 * width() * load()));
@@ -60,23 +62,24 @@ bool Bucket::waterDrop(QPointF at) {
             water = Splash{.at = at, .width = splash, .driesAt = map_.drops().dropWater(at, splash, kWaterIntensity)};
     }
     fillIn(-rules_.emptyingSeconds);
-    if (water) {
-        water->loadAfter = load();
-        splashes_.push_back(*water);
-    }
+    frames_.push_back({load(), water});
     return true;
 }
 
 // Every copy empties its bucket by the same steps from the load that the word of the drop's beginning brought, so the
-// splashes that fell once less than the owner's load was left are those that the owner's copy never let go. Half a
-// frame's step allows for a screen that took up a new game speed a frame before the owner's.
-void Bucket::endDropAt(double ownersLoad) {
-    const double halfStep = Clock::kFrameSeconds * clock_.gameSpeed() / rules_.emptyingSeconds / 2;
-    for (const Splash& splash : splashes_) {
-        if (splash.loadAfter < ownersLoad - std::max(halfStep, kLoadTolerance))
-            map_.drops().takeBackWater(splash.at, splash.width, splash.driesAt);
+// frames that left less than the owner's load are those that the owner's copy had not dropped yet, or never did. Half
+// a frame's step allows for a screen that took up a new game speed a frame before the owner's.
+void Bucket::goBackTo(double ownersLoad) {
+    const double step = Clock::kFrameSeconds * clock_.gameSpeed() / rules_.emptyingSeconds;
+    const double least = ownersLoad - std::max(step / 2, kLoadTolerance);
+    while (!frames_.empty() && frames_.back().loadAfter < least) {
+        if (const auto& water = frames_.back().water)
+            map_.drops().takeBackWater(water->at, water->width, water->driesAt);
+        frames_.pop_back();
     }
-    splashes_.clear();
+    const double lastLoad = frames_.empty() ? loadAtFirstFrame_ : frames_.back().loadAfter;
+    const int ahead = step > 0 ? std::max(0, roundToInt((lastLoad - ownersLoad) / step)) : 0;
+    waterDropCounter_ = static_cast<int>(frames_.size()) + ahead;
 }
 
 } // namespace outland

@@ -2,6 +2,7 @@
 
 #include "units/UnitLook.h"
 
+#include <optional>
 #include <vector>
 
 namespace outland {
@@ -44,17 +45,30 @@ public:
     /// One frame of dropping. Returns false, and ends the drop, once nothing is left.
     bool waterDrop(QPointF at);
 
-    /// The owner's word that its drop has ended with this load left. A copy goes on dropping until the word comes,
-    /// and takes back the splashes of water that it let go past that load.
-    void endDropAt(double ownersLoad);
+    /// Whether this copy has dropped since the drop's beginning, which an owner's word may take back.
+    bool hasDropped() const { return !frames_.empty(); }
+
+    /// The owner's word, with the load that the owner's copy held as it left. This copy went on meanwhile, and goes
+    /// on from the word as the owner's did: so it undoes the frames of its drop that it went past that load, and
+    /// takes back their splashes of water, or counts those that it has yet to drop as dropped, since it goes on from
+    /// the owner's spot.
+    void goBackTo(double ownersLoad);
+
+    /// The owner's word that its drop has ended.
+    void endDrop() { frames_.clear(); }
 
 private:
-    /// A splash of water of the present drop, by which it can be taken back.
+    /// A splash of water, by which it can be taken back.
     struct Splash {
         QPointF at;
         double width = 0;
-        double loadAfter = 0;
         double driesAt = 0;
+    };
+
+    /// A frame of the present drop.
+    struct Frame {
+        double loadAfter = 0;
+        std::optional<Splash> water;
     };
 
     void fillIn(double seconds);
@@ -64,7 +78,8 @@ private:
     Map& map_;
     const Clock& clock_;
     int waterDropCounter_ = 0;
-    std::vector<Splash> splashes_;
+    std::vector<Frame> frames_;
+    double loadAtFirstFrame_ = 0;
 };
 
 } // namespace outland

@@ -163,17 +163,20 @@ void Helicopter::writeUpdate(UnitUpdate& update) {
     update.state = state_;
 }
 
-// As a tanker's copy, this one may have dropped a moment past the owner's.
+// As a tanker's copy, this one may have dropped on past the owner's meanwhile.
 void Helicopter::readUpdate(const UnitUpdate& update) {
     const double load = update.bucketScaleX.value_or(bucket_.load());
     const UnitState state = update.state.value_or(state_);
-    if (state != UnitState::WATER_DROP)
-        bucket_.endDropAt(load);
-    bucket_.setLoad(load);
-    if (state == UnitState::WATER_DROP && state_ != UnitState::WATER_DROP) {
-        context().kelvane.playEffect(Sound::HelicopterDropWater);
+    const bool isNewDrop = state == UnitState::WATER_DROP && state_ != UnitState::WATER_DROP;
+    if (bucket_.hasDropped())
+        bucket_.goBackTo(load);
+    else if (isNewDrop)
         bucket_.beginDrop();
-    }
+    if (state != UnitState::WATER_DROP)
+        bucket_.endDrop();
+    bucket_.setLoad(load);
+    if (isNewDrop)
+        context().kelvane.playEffect(Sound::HelicopterDropWater);
     state_ = state;
 }
 

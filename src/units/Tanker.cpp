@@ -138,18 +138,22 @@ void Tanker::writeUpdate(UnitUpdate& update) {
     update.state = state_;
 }
 
-// The word that the drop has ended comes a moment after the owner's copy stopped dropping, and this copy may have
-// dropped once more meanwhile, a splash that would lie on this screen alone until it dried.
+// A word comes a moment after it left the owner's copy, and this copy may have dropped on meanwhile, past where the
+// owner's stopped or past the spot from which the word has it go on: a splash that would lie on this screen alone
+// until it dried, or fall a second time.
 void Tanker::readUpdate(const UnitUpdate& update) {
     const double load = update.bucketScaleX.value_or(bucket_.load());
     const UnitState state = update.state.value_or(state_);
-    if (state != UnitState::WATER_DROP)
-        bucket_.endDropAt(load);
-    bucket_.setLoad(load);
-    if (state == UnitState::WATER_DROP && state_ != UnitState::WATER_DROP) {
-        playOrderSound();
+    const bool isNewDrop = state == UnitState::WATER_DROP && state_ != UnitState::WATER_DROP;
+    if (bucket_.hasDropped())
+        bucket_.goBackTo(load);
+    else if (isNewDrop)
         bucket_.beginDrop();
-    }
+    if (state != UnitState::WATER_DROP)
+        bucket_.endDrop();
+    bucket_.setLoad(load);
+    if (isNewDrop)
+        playOrderSound();
     state_ = state;
 }
 

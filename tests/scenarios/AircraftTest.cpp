@@ -267,7 +267,8 @@ int cellsOfOtherWater(Member& one, const Member& other) {
 // touch: a splash that a copy let go meanwhile lay on that screen alone for seconds. Cat's line is slow from the start,
 // so that Ann's copy knows how far behind his word comes and keeps in step with his tanker, and the touch comes a frame
 // before his next splash is due. His next drop begins with a splash on every screen, so that the copies splash where
-// his does even though each dropped a few frames longer the last time.
+// his does even though each dropped a few frames longer the last time. A word in mid-drop, here of a command, has each
+// copy go on from the owner's spot, and it drops on from there as the owner's did, not a second time.
 TEST_F(AircraftTest, ATankerTouchedInMidDropLeavesItsOwnersWaterOnEveryScreen) {
     Member& cat = scenario.arrive("Cat");
     cat.line().delaySeconds = 0.1;
@@ -296,8 +297,11 @@ TEST_F(AircraftTest, ATankerTouchedInMidDropLeavesItsOwnersWaterOnEveryScreen) {
         ann.lightFire({70, row}, {99, row});
         cat.drag(tanker.position(), {790, y});
         await([&] { return tanker.state() == UnitState::WATER_DROP; });
-        if (row == 46)
+        if (row == 46) {
+            scenario.run(1);
+            cat.choose("Clear PumpZone");
             break;
+        }
         for (int water = waterOn(cat); waterOn(cat) == water;)
             scenario.run(Clock::kFrameSeconds);
         for (int frame = 1; frame < 10; ++frame)
