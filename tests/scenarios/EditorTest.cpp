@@ -117,6 +117,23 @@ TEST_F(EditorTest, ABrushHeldAtTopSpeedDiffersOnNoOtherScreenForLong) {
     }
 }
 
+// The commander's cells take a dab only as the room brings it back, as everyone's do, but its screen shows the dab at
+// once, as its cells will hold it.
+TEST_F(EditorTest, TheCommanderSeesItsDabAtOnceThoughItsCellsWaitForTheRoom) {
+    ann.line().delaySeconds = 0.3;
+    const QImage before = ann.map.tiles().tiles()[0].bd.copy();
+    dab(ann, PanelMapEditor::BrushBar, {5, 5}, "Sand");
+    EXPECT_EQ(ann.cell(5, 5).type, TREE);
+    const QImage shown = ann.map.tiles().tiles()[0].bd.copy();
+    EXPECT_NE(shown, before);
+
+    scenario.run(1);
+    EXPECT_EQ(ann.cell(5, 5).type, SAND);
+    EXPECT_EQ(ann.map.tiles().tiles()[0].bd, shown);
+    ann.map.painter().refreshTerrain();
+    EXPECT_EQ(ann.map.tiles().tiles()[0].bd, shown);
+}
+
 TEST_F(EditorTest, AFillStillOnItsWayDoesNotWipeOutALaterStroke) {
     dab(ann, PanelMapEditor::FillBar, {0, 0}, "Grass");
     dab(ann, PanelMapEditor::BrushBar, {75, 75}, "Road");
