@@ -132,19 +132,19 @@ void Aircraft::crashInto(const Unit& other) {
     }
 }
 
-void Aircraft::crashAsReported() {
-    crash();
+void Aircraft::crashAsReported(double pulsedSeconds) {
+    crash(pulsedSeconds);
     leaveWreck();
 }
 
-void Aircraft::crash() {
+void Aircraft::crash(double pulsedSeconds) {
     disable();
     context().kelvane.playEffectInAnyCase(Sound::Crash);
     TerrainCell* cell = map().grid().terrainUnderPoint(position());
     if (cell && context().room.isGameMaster())
         map().fire().treeCatchOnFire(*cell, *cell, kWreckFireChance);
     if (!isDoomed_)
-        pulseAway(kCrashPulseScale);
+        pulseAway(kCrashPulseScale, pulsedSeconds);
 }
 
 } // namespace outland

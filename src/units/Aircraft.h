@@ -30,10 +30,10 @@ protected:
 
 private:
     void advanceTime() final;
-    void crashAsReported() final;
+    void crashAsReported(double pulsedSeconds) final;
     void checkAirSpace();
     void crashInto(const Unit& other);
-    void crash();
+    void crash(double pulsedSeconds = 0);
     void holdAtLine(QPointF from);
 
     double shadowDistance_ = 1;

@@ -228,7 +228,9 @@ void Smokejumper::readUpdate(const UnitUpdate& update) {
     }
 }
 
-// A newcomer may hear of the jumper before its plane, which then takes it aboard when it comes.
+// A newcomer may hear of the jumper before its plane, which then takes it aboard when it comes. A copy that hears of a
+// jump falls on from as far as the owner's has come while the word was on its way: at top speed that is a second of the
+// game or more, and a copy that fell from the start came down that much later, apart from the owner's all the way.
 void Smokejumper::afterUpdate(const UnitUpdate& update) {
     Crew::afterUpdate(update);
     look_.isVisible = state_ != UnitState::ONBOARD;
@@ -238,22 +240,7 @@ void Smokejumper::afterUpdate(const UnitUpdate& update) {
     else if (plight_ == Plight::Falling && state_ != UnitState::PARACHUTING)
         hasLanded(); // The owner's was down first.
     else if (plight_ == Plight::None && state_ == UnitState::PARACHUTING)
-        parachute(fallenSince(update), landingOf(update)); // The owner's has jumped, here.
-}
-
-// The owner's went on falling while the word of its jump came. At top speed that is a second of the game or more, and a
-// copy that fell from the start came down that much later, and all the while stood apart in the wind. Each frame of
-// the way counts at the game speed that it went at, as when a copy makes up its owner's steps.
-double Smokejumper::fallenSince(const UnitUpdate& update) const {
-    const Clock& clock = context().clock;
-    double seconds = 0;
-    double left = context().room.ageOf(update.lag);
-    for (int frame = 0; left > 0; ++frame) {
-        const double part = std::min(left, Clock::kFrameSeconds);
-        seconds += part * clock.gameSpeedFramesAgo(frame);
-        left -= part;
-    }
-    return seconds;
+        parachute(gameSecondsSince(update), landingOf(update)); // The owner's has jumped, here, and fell on meanwhile.
 }
 
 std::optional<QPointF> Smokejumper::landingOf(const UnitUpdate& update) {

@@ -38,7 +38,6 @@ private:
 
     /// Null if it is gone or has crashed.
     SmokejumperPlane* plane() const;
-    double fallenSince(const UnitUpdate& update) const;
     static std::optional<QPointF> landingOf(const UnitUpdate& update);
     void hasLanded();
     void sufferInjury();

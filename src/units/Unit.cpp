@@ -101,12 +101,13 @@ void Unit::catchBlast() {
     tellOfJudgement();
 }
 
-void Unit::pulseAway(double peakScale) {
+// A copy that hears of its owner's crash a moment after it comes off the map as the owner's does, else it stood there
+// on every other screen for the word's way, a second of the game at top speed, after the owner's had gone.
+void Unit::pulseAway(double peakScale, double pulsedSeconds) {
     isDoomed_ = true;
-    schedule_.tween({.duration = kPulseHalfSeconds,
-                     .passes = kPulseHalves,
-                     .onUpdate = toward(look_.scale, peakScale),
-                     .onComplete = [this] { reset(); }});
+    schedule_.tween(
+        {.duration = kPulseHalfSeconds, .passes = kPulseHalves, .onUpdate = toward(look_.scale, peakScale)});
+    schedule_.after(std::max(0.0, kPulseHalfSeconds * kPulseHalves - pulsedSeconds), [this] { reset(); });
 }
 
 void Unit::lookAtCell() {

@@ -168,8 +168,9 @@ protected:
     /// Whether an update for a unit aboard says that it has left its carrier.
     virtual bool showsUnitOnGround(const UnitUpdate& update) const;
 
-    /// For an aircraft: its owner's copy has crashed where this one now is.
-    virtual void crashAsReported() {}
+    /// For an aircraft: its owner's copy has crashed where this one now is, and has pulsed for so many seconds of game
+    /// time since.
+    virtual void crashAsReported(double) {}
 
     /// For a carrier: the marked unit was given an order of its own.
     virtual void onTargetOrdered() {}
@@ -229,8 +230,12 @@ protected:
     void calloutOneOf(std::span<const char* const> texts);
     void showCommands();
 
-    /// Dooms the unit: it swells to `peakScale` a few times and is removed.
-    void pulseAway(double peakScale);
+    /// Dooms the unit: it swells to `peakScale` a few times and is removed, sooner by the seconds of game time given.
+    void pulseAway(double peakScale, double pulsedSeconds = 0);
+
+    /// The seconds of game time that went by on the sender's screen while the update came, each frame of the way at the
+    /// game speed that this screen's frame of that moment went at.
+    double gameSecondsSince(const UnitUpdate& update) const;
 
     UnitOrigin origin_;
     UnitState state_;

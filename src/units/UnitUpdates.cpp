@@ -141,7 +141,7 @@ void Unit::applyUpdate(const UnitUpdate& update) {
         if (state_ == UnitState::WATER_DROP)
             readUpdate(update);
         jumpTo({update.x, update.y});
-        crashAsReported();
+        crashAsReported(gameSecondsSince(update));
         return;
     }
     if (isAboard_) {
@@ -206,6 +206,18 @@ void Unit::catchUp(const UnitUpdate& update) {
     }
     clock.tweenClock().setGlobalTimeScale(speedNow);
     look_.previous = {position(), look_.rotation};
+}
+
+double Unit::gameSecondsSince(const UnitUpdate& update) const {
+    const Clock& clock = context().clock;
+    double seconds = 0;
+    double left = context().room.ageOf(update.lag);
+    for (int frame = 0; left > 0; ++frame) {
+        const double part = std::min(left, Clock::kFrameSeconds);
+        seconds += part * clock.gameSpeedFramesAgo(frame);
+        left -= part;
+    }
+    return seconds;
 }
 
 bool Unit::showsUnitOnGround(const UnitUpdate& update) const {

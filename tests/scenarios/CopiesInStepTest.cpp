@@ -243,6 +243,39 @@ TEST_F(CopiesInStepTest, AtTopSpeedAJumpersCopyFallsInStepWithItsOwners) {
     }
 }
 
+// Only an aircraft's owner judges its crash, and at top speed the word of it is more than a second of the game old when
+// it comes. Each copy has its wreck pulse that much less, so that it leaves every screen in the frame in which it
+// leaves its owner's, where it stood on the others for the word's way.
+TEST_F(CopiesInStepTest, AtTopSpeedAWreckLeavesEveryScreenWithItsOwners) {
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    const Unit& helicopter = scenario.place(ann, HELICOPTER, {500, 176});
+    scenario.run(0.5);
+    const Unit& tanker = scenario.place(bob, BOMBER, {100, 176});
+    struct Wreck {
+        const Unit& unit;
+        const Member& owner;
+        const Member& watcher;
+        int leftOwnersAt = -1;
+        int leftWatchersAt = -1;
+    };
+    std::array wrecks{Wreck{helicopter, ann, bob}, Wreck{tanker, bob, ann}};
+    for (int frame = 0; frame < 300 && (wrecks[0].leftWatchersAt < 0 || wrecks[1].leftWatchersAt < 0); ++frame) {
+        scenario.run(Clock::kFrameSeconds);
+        for (Wreck& wreck : wrecks) {
+            if (wreck.leftOwnersAt < 0 && !wreck.owner.copyOf(wreck.unit))
+                wreck.leftOwnersAt = frame;
+            if (wreck.leftWatchersAt < 0 && !wreck.watcher.copyOf(wreck.unit))
+                wreck.leftWatchersAt = frame;
+        }
+    }
+    for (const Wreck& wreck : wrecks) {
+        SCOPED_TRACE(wreck.owner.room.playerName().toStdString());
+        ASSERT_GE(wreck.leftOwnersAt, 0);
+        EXPECT_LE(std::abs(wreck.leftWatchersAt - wreck.leftOwnersAt), 1);
+    }
+}
+
 // At top speed an engine goes 8 px a frame, and the word of its path's first stretch holds only 20 px of road. Ten
 // frames then passed before the next word, and every copy stood at that stretch's end while its owner's drove on
 // along the stroke. A word goes once the copies would come to the end of what they know before it could reach them.
