@@ -42,8 +42,10 @@ void GroundUnit::advanceTime() {
         tellOfNewPace();
 }
 
+// Also while the finger still draws: a copy goes at the pace of the last word, and the drawing's words may be ten
+// frames apart, in which a copy on a road's pace ran 30 px past its owner's on gravel.
 void GroundUnit::tellOfNewPace() {
-    if (pace_ != ownersPace_ && speaksForUnit() && !isCollect())
+    if (pace_ != ownersPace_ && speaksForUnit())
         sendUpdatedUnit(true);
 }
 

@@ -301,6 +301,32 @@ TEST_F(CopiesInStepTest, AtTopSpeedACopyDrivesOnAlongAPathThatIsBeingDrawn) {
     EXPECT_LT(farthest, 8);
 }
 
+// A word goes whenever the pace changes, also while the finger still draws: every copy drove on at the pace of the
+// last word, a road's on gravel, until the next word came, and went 31 px too far. Now it goes too far only while the
+// word is on its way: at most five frames, on the two lines, of the road's pace outrunning the gravel's.
+TEST_F(CopiesInStepTest, AtTopSpeedACopyTakesUpANewPaceWhileThePathIsBeingDrawn) {
+    const Unit& engine = scenario.place(bob, ENGINE, {360, kLaneY});
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    scenario.run(1);
+    const Unit& copy = *ann.copyOf(engine);
+
+    QPointF finger = engine.position();
+    bob.press(finger);
+    double farthest = 0;
+    for (int frame = 1; frame <= 25; ++frame) {
+        finger += QPointF(24, 0);
+        bob.move(finger);
+        scenario.run(Clock::kFrameSeconds);
+        if (frame > 5)
+            farthest = std::max(farthest, distance(engine.position(), copy.position()));
+    }
+    bob.lift(finger);
+    EXPECT_GT(engine.position().x(), 440) << "onto the gravel";
+    const double outrunPerFrame = (1 - 0.7) * engine.route().speed() * speed.maximum() / 100;
+    EXPECT_LT(farthest, 5 * outrunPerFrame);
+}
+
 // The copy makes up its way frame by frame, so it arrives as the owner's does: once, at the end of the path.
 TEST_F(CopiesInStepTest, ACopyThatHasCaughtUpArrivesOnceWhereItsOwnersDid) {
     Unit& engine = scenario.place(bob, ENGINE, {40, kRoadY});
