@@ -40,6 +40,7 @@ public:
     void leave();
 
     void sendDataToServer(GameData record) override;
+    bool isInRoom(const QString& userID) const override { return userID == myUserID() || roster_.contains(userID); }
 
     /// Has the room reset everybody's game, with this player as the new commander.
     void sendResetGame();

@@ -64,6 +64,9 @@ public:
     /// Sends a record to every member, this one included. Offline it is applied before the call returns.
     virtual void sendDataToServer(GameData record) = 0;
 
+    /// Whether that player is in the room now, as far as this client has heard.
+    virtual bool isInRoom(const QString& userID) const { return !userID.isEmpty(); }
+
     /// Calls `handler(action)` or `handler(action, senderID)` for each record of one action, while `context` lives.
     /// The record is well-formed and its sender may send it; whether it fits the map is for the handler to check.
     template <typename Action, typename Handler>

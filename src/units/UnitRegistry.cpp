@@ -155,6 +155,10 @@ void UnitRegistry::onUnitUpdate(const UnitUpdate& update, const QString& senderI
     // without the path that its owner's follows. The owner's answer to a newcomer brings it whole.
     const bool bringsPath = !update.isSamePath.value_or(false) && !update.keptPoints;
     if (bringsPath && isMissing({update.type, update.id}) && admission.allowsIntroducing(request)) {
+        // The commander tells a newcomer of the civilians of players who left before it came. Once it commands in turn
+        // it judges them and tells those who come after, so it must know that their owners have gone.
+        if (owner && !context_.room.isInRoom(*owner))
+            leftOwners_.insert(*owner);
         addUnit(request);
         // A jumper aboard is aboard its plane, which its owner may still hold in hand and so tells nobody of. Every
         // other screen has had that plane since the jumper was bought, and a newcomer takes it up with the jumper.

@@ -271,6 +271,26 @@ TEST_F(RoomTest, ANewcomerWhoFirstHearsOfACivilianFromItsLeaderTakesItsOwnersWor
     EXPECT_TRUE(!copy || copy->state() == UnitState::DEAD);
 }
 
+// Bob's civilian outlasts him, and Ann, who commands, tells Cat of it. Once Ann has gone too, Cat commands and must
+// know that Bob has left, to speak for his civilian in turn: Dan, who comes after, hears of it from her.
+TEST_F(RoomTest, ACommanderTellsOfTheCiviliansOfPlayersWhoLeftBeforeItCame) {
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+    const QString civilianID = scenario.place(bob, UnitType::CIVILIAN, {204, 204}).id();
+    scenario.run(1);
+    scenario.quit(bob);
+    scenario.run(2);
+    Member& cat = scenario.join("Cat");
+    scenario.run(3);
+    ASSERT_NE(cat.units.find(UnitType::CIVILIAN, civilianID), nullptr);
+    scenario.quit(ann);
+    ASSERT_TRUE(scenario.runUntil([&] { return cat.room.isGameMaster(); }, 30));
+
+    Member& dan = scenario.join("Dan");
+    scenario.run(3);
+    EXPECT_NE(dan.units.find(UnitType::CIVILIAN, civilianID), nullptr);
+}
+
 // Records that name their sender truly may still reach for a unit that somebody else owns.
 TEST_F(RoomTest, NobodyTakesOverOrMovesAnothersUnitButCiviliansAreEverybodys) {
     Member& ann = scenario.join("Ann");
