@@ -39,7 +39,7 @@ void Bucket::fillOffMap() {
 }
 
 void Bucket::beginDrop() {
-    waterDropCounter_ = 0;
+    framesBeforeDrop_ = waterDropCounter_;
     frames_.clear();
 }
 
@@ -79,7 +79,10 @@ void Bucket::goBackTo(double ownersLoad) {
     }
     const double lastLoad = frames_.empty() ? loadAtFirstFrame_ : frames_.back().loadAfter;
     const int ahead = step > 0 ? std::max(0, roundToInt((lastLoad - ownersLoad) / step)) : 0;
-    waterDropCounter_ = static_cast<int>(frames_.size()) + ahead;
+    waterDropCounter_ = framesBeforeDrop_ + static_cast<int>(frames_.size()) + ahead;
+    // A later word goes back no further than this one.
+    framesBeforeDrop_ = waterDropCounter_;
+    frames_.clear();
 }
 
 } // namespace outland

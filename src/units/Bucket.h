@@ -38,14 +38,14 @@ public:
     void scoop() { fillIn(rules_.scoopingSeconds); }
     void fillOffMap();
 
-    /// A drop begins with a splash, and its splashes go by its own frames from there, so that every copy of the
-    /// aircraft lets them go at the same points of its flight.
+    /// Splashes go by the frames of dropping since the bucket was last empty, so a drop that a touch ended and the
+    /// next one begun splash no faster than one drop. Every copy counts those frames as its owner's does.
     void beginDrop();
 
     /// One frame of dropping. Returns false, and ends the drop, once nothing is left.
     bool waterDrop(QPointF at);
 
-    /// Whether this copy has dropped since the drop's beginning, which an owner's word may take back.
+    /// Whether this copy has dropped since the drop's beginning or the owner's last word, which a word may take back.
     bool hasDropped() const { return !frames_.empty(); }
 
     /// The owner's word, with the load that the owner's copy held as it left. This copy went on meanwhile, and goes
@@ -65,7 +65,7 @@ private:
         double driesAt = 0;
     };
 
-    /// A frame of the present drop.
+    /// A frame of the present drop since its beginning or the owner's last word.
     struct Frame {
         double loadAfter = 0;
         std::optional<Splash> water;
@@ -78,6 +78,7 @@ private:
     Map& map_;
     const Clock& clock_;
     int waterDropCounter_ = 0;
+    int framesBeforeDrop_ = 0; ///< Since the bucket was last empty, before the first of `frames_`.
     std::vector<Frame> frames_;
     double loadAtFirstFrame_ = 0;
 };

@@ -266,8 +266,8 @@ int cellsOfOtherWater(Member& one, const Member& other) {
 // Every copy drops by itself until the owner's word that the drop has ended, which comes a moment after the owner's
 // touch: a splash that a copy let go meanwhile lay on that screen alone for seconds. Cat's line is slow from the start,
 // so that Ann's copy knows how far behind his word comes and keeps in step with his tanker, and the touch comes a frame
-// before his next splash is due. His next drop begins with a splash on every screen, so that the copies splash where
-// his does even though each dropped a few frames longer the last time. A word in mid-drop, here of a command, has each
+// before his next splash is due. His next drop splashes where his does on every screen, even though each copy dropped
+// a few frames longer the last time. A word in mid-drop, here of a command, has each
 // copy go on from the owner's spot, and it drops on from there as the owner's did, not a second time.
 TEST_F(AircraftTest, ATankerTouchedInMidDropLeavesItsOwnersWaterOnEveryScreen) {
     Member& cat = scenario.arrive("Cat");
