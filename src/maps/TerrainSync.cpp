@@ -60,6 +60,16 @@ std::vector<Record> chunksOf(const CellList& cells, const Record& blank, EntryOf
     return chunks;
 }
 
+// A cell still standing, as the commander tells of it with the retardant or water on it, is word from before it was
+// scorched or cut: every screen scorches the cells about a fire as it hears of the fire, the commander included, and
+// hears of a member's cut from the member, so the commander's word may have left before either. Nothing but a reset
+// takes a scorch or a cut back.
+bool isBehind(TerrainState told, const TerrainCell& cell) {
+    const bool isStanding = told == TerrainState::NORMAL || told == TerrainState::BURNT;
+    return isStanding &&
+           (cell.state == TerrainState::CUT || (told == TerrainState::NORMAL && cell.state == TerrainState::BURNT));
+}
+
 template <typename Record>
 bool fits(const Record& record, const TerrainGrid& grid) {
     return std::ranges::all_of(record.listOfUpdatedTrees,
@@ -445,7 +455,7 @@ void TerrainSync::receive(const TerrainNewUser& record) {
 // so a hit that lands here after that would be counted twice, and stay when its own water dries.
 void TerrainSync::applyIgnition(const CellStatus& status, TerrainCell& cell) {
     takeFuelAndRetardant(status, cell);
-    if (status.state != cell.state) {
+    if (status.state != cell.state && !isBehind(status.state, cell)) {
         // A fire that a drop put out before the broadcast left had scorched its neighbours all the same.
         const bool isUnlit = cell.state == TerrainState::NORMAL || cell.state == TerrainState::BURNT;
         if (status.state == TerrainState::FIRE || (status.state == TerrainState::DEAD && isUnlit))

@@ -98,6 +98,26 @@ TEST_F(FireAndWaterTest, WhatADropPutsOutAndWhereItLaysRetardantIsTheCommandersW
     EXPECT_THAT(apart, testing::IsEmpty());
 }
 
+// Ann lays retardant beside her new fire before its word has come back: her word of the retardant tells of cells
+// still unscorched, and comes to every screen just after the fire that scorches them. They stay scorched on both.
+TEST_F(FireAndWaterTest, RetardantToldBeforeAScorchLeavesTheScorchOnEveryScreen) {
+    ann.lightFire({10, 10}, {13, 10});
+    ann.map.drops().dropRetardant(QPointF(11.5, 12.5) * kBlitSize, 3 * kBlitSize, 1.5);
+    ASSERT_TRUE(scenario.runUntil([&] { return ann.count(TerrainState::FIRE) > 0; }, 2));
+    scenario.run(0.5);
+
+    QStringList apart;
+    int scorched = 0;
+    for (const TerrainCell& cell : ann.map.grid().cells()) {
+        const TerrainCell& copy = bob.cell(cell.i, cell.j);
+        scorched += cell.hasRetardant && cell.state == TerrainState::BURNT ? 1 : 0;
+        if (copy.state != cell.state || copy.hasRetardant != cell.hasRetardant)
+            apart << QString("%1,%2").arg(cell.i).arg(cell.j);
+    }
+    ASSERT_GT(scorched, 0) << "the retardant fell beside the fire";
+    EXPECT_THAT(apart, testing::IsEmpty());
+}
+
 // Ann's copy of a hose wets a burning cell just before it spreads, Bob's, a moment behind, just after: water hastens
 // its burn-out on Ann's screen, and Bob's must not let it burn on for seconds after hers has gone out.
 TEST_F(FireAndWaterTest, AFireBurnsOutWhenTheCommandersDoesHoweverTheWaterCameAtItsSpread) {
