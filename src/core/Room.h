@@ -47,9 +47,10 @@ public:
     /// has sent one back.
     double legSeconds() const { return legSeconds_; }
 
-    /// That, as the `lag` of a record: whole milliseconds, and none while it is not known.
-    std::optional<int> lagToTell() const {
-        const int lag = static_cast<int>(std::lround(legSeconds_ * kMillisecondsPerSecond));
+    /// That, as the `lag` of a record: whole milliseconds, and none while it is not known. A record that tells how
+    /// things stood at the clock's last reading, and leaves a while after it, adds that while.
+    std::optional<int> lagToTell(double sinceReading = 0) const {
+        const int lag = static_cast<int>(std::lround((legSeconds_ + sinceReading) * kMillisecondsPerSecond));
         return lag > 0 ? std::optional(lag) : std::nullopt;
     }
 

@@ -41,7 +41,10 @@ void Unit::send(PathWord pathWord) {
                           .pointName = targetPoint_.pointName};
         route_.writeTo(update);
         const bool isNewLinepath = std::exchange(isNewLinepath_, false);
-        update.lag = room.lagToTell();
+        // It tells the unit as it stood at the clock's last reading, and a finger lifts or a button is pressed a good
+        // part of a frame after that. Counted from when the word left, its age at top speed had a copy make up one
+        // frame fewer than its owner's had taken, and fly a frame's 15 px behind it for as long as no word followed.
+        update.lag = room.lagToTell(context().clock.sinceAdvance());
         if (!traits_.isNeutral)
             update.isNewLinepath = isNewLinepath;
         if (isAboard_ && carrier_ && carrier_->carriesPassengers())

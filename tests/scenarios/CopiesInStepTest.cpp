@@ -243,6 +243,30 @@ TEST_F(CopiesInStepTest, AtTopSpeedAJumpersCopyFallsInStepWithItsOwners) {
     }
 }
 
+// A finger lifts between two frames, a good part of a frame after the clock's reading that its word tells the unit at.
+// At top speed a copy that counted the word's age from when it left made up a frame fewer than its owner's had taken,
+// and flew a frame's 16 px behind it for as long as no word followed.
+TEST_F(CopiesInStepTest, AtTopSpeedACopyFliesInStepAfterAFingerThatLiftsBetweenTwoFrames) {
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    const Unit& tanker = scenario.place(bob, BOMBER, {60, 160});
+    scenario.run(Clock::kFrameSeconds);
+    const Unit& copy = *ann.copyOf(tanker);
+    const QPointF to = tanker.position() + QPointF(300, 60);
+    bob.press(tanker.position());
+    bob.move(to);
+    scenario.service.clock.realTime().after(0.8 * Clock::kFrameSeconds, [&] { bob.lift(to); });
+    double farthest = 0;
+    for (int frame = 1; frame <= 30; ++frame) {
+        scenario.run(Clock::kFrameSeconds);
+        if (frame > 10)
+            farthest = std::max(farthest, distance(tanker.position(), copy.position()));
+    }
+    ASSERT_FALSE(tanker.isCollect());
+    EXPECT_GT(tanker.position().x(), to.x()) << "it flew on past the path's end";
+    EXPECT_LT(farthest, 8);
+}
+
 // Only an aircraft's owner judges its crash, and at top speed the word of it is more than a second of the game old when
 // it comes. Each copy has its wreck pulse that much less, so that it leaves every screen in the frame in which it
 // leaves its owner's, where it stood on the others for the word's way.
