@@ -208,8 +208,8 @@ void Zombie::writeUpdate(UnitUpdate& update) {
     } else if (!toldPrey_ && isWalkingOn()) {
         walkHeading_ = toRadians(point_direction(trail_.front(), trail_.back()));
         walkShare_ = std::min(1.0, distance(trail_.front(), trail_.back()) / fullWay());
-        update.points = {position(), position() + QPointF(std::cos(*walkHeading_), std::sin(*walkHeading_)) *
-                                                      kHeadingPixels * walkShare_};
+        update.points = {position() +
+                         QPointF(std::cos(*walkHeading_), std::sin(*walkHeading_)) * kHeadingPixels * walkShare_};
     }
 }
 
@@ -229,9 +229,17 @@ void Zombie::afterUpdate(const UnitUpdate& update) {
     prey_.reset();
     walkHeading_.reset();
     oldGroundUnit_ = nullptr;
-    if (update.points.size() < 2)
+    if (update.points.empty())
         return;
     const QPointF where = update.points.back();
+    // A lone point is the way that the zombie walks while its choice flits, and how far it lies the share of its pace
+    // at which it goes on. It lies just ahead of the zombie, where in a crowd somebody often stands whom the zombie has
+    // not chosen: it names nobody.
+    if (update.points.size() == 1) {
+        walkHeading_ = toRadians(point_direction(position(), where));
+        walkShare_ = std::min(1.0, distance(position(), where) / kHeadingPixels);
+        return;
+    }
     double nearest = kNamedPreyPixels;
     for (const Unit* unit : registry().unitList()) {
         if (unit->isAfield() && isHunted(*unit) && distance(unit->position(), where) < nearest) {
@@ -239,11 +247,10 @@ void Zombie::afterUpdate(const UnitUpdate& update) {
             prey_ = Key{unit->type(), unit->id()};
         }
     }
-    // Nobody stands there: it is the way that the zombie walks while its choice flits, and how far it lies the share
-    // of its pace at which it goes on.
+    // The unit has not come to where its owner's screen has it, or has already gone: the copy walks that way.
     if (!prey_) {
-        walkHeading_ = toRadians(point_direction(update.points.front(), where));
-        walkShare_ = std::min(1.0, distance(update.points.front(), where) / kHeadingPixels);
+        walkHeading_ = toRadians(point_direction(position(), where));
+        walkShare_ = 1;
     }
 }
 

@@ -1103,6 +1103,39 @@ TEST_F(ZombieTest, EveryCopyKeepsUpWithAZombieThatWalksOnWhileItsChoiceFlits) {
     EXPECT_LT(farthest, 7);
 }
 
+// The word of the way that a zombie walks while its choice flits tells a point just ahead of it, and a copy took it for
+// the place of a unit to hunt whenever one stood within reach of it: in a crowd each copy went after a unit that the
+// commander's zombie had not chosen, and stood by it while the commander's walked on past.
+TEST_F(ZombieTest, EveryCopyWalksOnPastAUnitInItsWayWhileItsChoiceFlits) {
+    bob.line().delaySeconds = 0.05;
+    ASSERT_TRUE(scenario.runUntil([&] { return !ann.units.unitList().empty() && !bob.units.unitList().empty(); }));
+    const Unit& zombie = *ann.units.unitList().front();
+    const Unit& copy = *bob.copyOf(zombie);
+    const QPointF grave = zombie.position();
+    const double across = grave.x() < kColumns * kBlitSize / 2 ? 1 : -1;
+    const double ahead = grave.y() < kRows * kBlitSize / 2 ? 1 : -1;
+    // The last comes after the two between which the choice flits, and is never closer than both of them.
+    for (const QPointF offset : {QPointF(299 * across, 0), QPointF(-60 * across, 120 * ahead),
+                                 QPointF(60 * across, 100 * ahead), QPointF(0, 60 * ahead)}) {
+        scenario.place(ann, CIVILIAN, grave + offset);
+        scenario.run(0.5);
+    }
+    const Unit& inTheWay = *ann.units.unitList().back();
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    scenario.run(1);
+    double farthest = 0;
+    double nearestToTheOneInTheWay = 1e9;
+    for (int frame = 0; frame < 120; ++frame) {
+        scenario.run(Clock::kFrameSeconds);
+        farthest = std::max(farthest, distance(copy.position(), zombie.position()));
+        nearestToTheOneInTheWay = std::min(nearestToTheOneInTheWay, distance(zombie.position(), inTheWay.position()));
+    }
+    EXPECT_TRUE(inTheWay.isInPlay());
+    EXPECT_LT(nearestToTheOneInTheWay, 30) << "the zombie passes by it";
+    EXPECT_LT(farthest, 7);
+}
+
 TEST_F(ZombieTest, EveryCopyStandsWithAZombieWhoseChoiceFlits) {
     bob.line().delaySeconds = 0.05;
     ASSERT_TRUE(scenario.runUntil([&] { return !ann.units.unitList().empty() && !bob.units.unitList().empty(); }));
