@@ -46,7 +46,7 @@ void Map::mapDataLoaded(StoredGrid stored, std::function<void()> onDrawn) {
     relief_.drawMapRelief();
     timerUpdateMap_.every(kTickSeconds, [this] { updateMap(); });
     lastSentRealTime_ = context_.clock.realTime().now();
-    lastSentGameTime_ = context_.clock.tweenClock().now();
+    lastSentGameTime_ = lastCutsSentGameTime_ = context_.clock.tweenClock().now();
     timerUpdateMap_.every(Clock::kFrameSeconds, [this] { sendCellsIfDue(); });
 
     painter_.drawMap([this, onDrawn = std::move(onDrawn)] {
@@ -105,16 +105,23 @@ void Map::updateMap() {
 // The commander's fires leave once a second, or every other second of game time when the game runs faster; a member
 // ticks once a second, or once a second of game time, and sends its cuts at every other. With the relay's delay the
 // others hear of a fire or a cut well within five seconds of game time, and at top speed a record carries two seconds
-// of the front, not one, for half the records.
+// of the front, not one, for half the records. The commander's own cuts are fewer, and go at each second between.
 void Map::sendCellsIfDue() {
     const double realTime = context_.clock.realTime().now();
     const double gameTime = context_.clock.tweenClock().now();
-    const double gameSeconds = context_.room.isGameMaster() ? kGameSecondsBetweenIgnitions : kTickSeconds;
+    const bool isCommander = context_.room.isGameMaster();
+    const double gameSeconds = isCommander ? kGameSecondsBetweenIgnitions : kTickSeconds;
     if (realTime - lastSentRealTime_ < kTickSeconds - kToleranceSeconds &&
-        gameTime - lastSentGameTime_ < gameSeconds - kToleranceSeconds)
+        gameTime - lastSentGameTime_ < gameSeconds - kToleranceSeconds) {
+        // The commander's cuts go at each second of game time between.
+        if (isCommander && gameTime - lastCutsSentGameTime_ >= kTickSeconds - kToleranceSeconds) {
+            lastCutsSentGameTime_ = gameTime;
+            sync_.sendNewCutsToServer();
+        }
         return;
+    }
     lastSentRealTime_ = realTime;
-    lastSentGameTime_ = gameTime;
+    lastSentGameTime_ = lastCutsSentGameTime_ = gameTime;
     sync_.sendNewTreesToServer();
 }
 

@@ -102,6 +102,7 @@ private:
     Schedule timerUpdateMap_;
     double lastSentRealTime_ = 0;
     double lastSentGameTime_ = 0;
+    double lastCutsSentGameTime_ = 0;
 };
 
 } // namespace outland

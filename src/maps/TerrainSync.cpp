@@ -48,6 +48,18 @@ CellStatus cutOf(const TerrainCell& cell) {
     return {.i = cell.i, .j = cell.j, .state = TerrainState::CUT};
 }
 
+bool isCut(const TerrainCell* cell) {
+    return cell->state == TerrainState::CUT;
+}
+
+void keepOnly(CellList& cells, bool (*keeps)(const TerrainCell*)) {
+    std::vector<TerrainCell*> kept;
+    std::ranges::copy_if(cells, std::back_inserter(kept), keeps);
+    cells.clear();
+    for (TerrainCell* cell : kept)
+        cells.add(*cell);
+}
+
 /// Copies of `blank` that share out a snapshot of the cells. Without cells there is one empty copy.
 template <typename Record, typename EntryOf>
 std::vector<Record> chunksOf(const CellList& cells, const Record& blank, EntryOf entryOf) {
@@ -259,12 +271,7 @@ void TerrainSync::sendNewTreesToServer() {
         if (++ticksSinceCuts_ < kTicksBetweenCuts)
             return;
         ticksSinceCuts_ = 0;
-        std::vector<TerrainCell*> cuts;
-        std::ranges::copy_if(cells, std::back_inserter(cuts),
-                             [](const TerrainCell* cell) { return cell->state == TerrainState::CUT; });
-        cells.clear();
-        for (TerrainCell* cut : cuts)
-            cells.add(*cut);
+        keepOnly(cells, isCut);
     }
     if (cells.isEmpty())
         return;
@@ -272,6 +279,23 @@ void TerrainSync::sendNewTreesToServer() {
                                                : chunksOf(cells, TerrainNewBlits{}, cutOf);
     cells.clear();
     sendChunks(std::move(chunks), 0, chunks_);
+}
+
+// Between its broadcasts of fire, the commander's cuts go on their own: a cut that waited for the fire's turn, two
+// seconds of game time at top speed, reached the others with the relay's delay up to four seconds after it was made,
+// and where a boat's water came and went on the same cells a line's delay apart, those cells differed between two
+// screens for longer than that without a break.
+void TerrainSync::sendNewCutsToServer() {
+    CellList& cells = changed_.newTreesThatAreUpdated;
+    CellList cuts(grid_);
+    for (TerrainCell* cell : cells) {
+        if (isCut(cell))
+            cuts.add(*cell);
+    }
+    if (cuts.isEmpty())
+        return;
+    keepOnly(cells, [](const TerrainCell* cell) { return !isCut(cell); });
+    sendChunks(chunksOf(cuts, TerrainNewBlits{}, statusOf), 0, chunks_);
 }
 
 // The others work a stroke's slopes out once its last chunk has come. A large piece is still on its way in paced

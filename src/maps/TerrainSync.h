@@ -38,6 +38,9 @@ public:
     /// Broadcasts the ignitions and one's own cuts since the last call, if there were any; a member's cuts only every
     /// other call. A member's cells that burnt in the meantime are the commander's to tell of.
     void sendNewTreesToServer();
+    /// Broadcasts the commander's own cuts since the last call, if there were any, and keeps its other cells for the
+    /// next broadcast of them all.
+    void sendNewCutsToServer();
 
     /// Broadcasts a piece of the editor's stroke; the last even when empty. The chunks of one stroke leave in the order
     /// of its pieces, so that its last comes after all the others.

@@ -140,6 +140,30 @@ TEST_F(CutsTest, AMembersCutReachesTheCommanderWithinFourGameSecondsAtTopSpeed) 
     EXPECT_LE(longest, kFramesInFourGameSecondsAtTopSpeed);
 }
 
+// Ann's fires leave every other second of game time at top speed, but her cuts at each, and on these lines a record
+// takes a second of game time to reach Bob: so he has each cut within two. A cut that waited for the fire's turn took
+// three, and where a boat's water came and went over the cells that her crew cut, they differed on his screen without
+// a break for longer than the word of the water and that of the cut together.
+TEST_F(CutsTest, ACommandersCutReachesAMemberWithinTwoGameSecondsAtTopSpeed) {
+    constexpr int kFramesInTwoGameSecondsAtTopSpeed = 6;
+    ann.line().delaySeconds = 0.05;
+    bob.line().delaySeconds = 0.05;
+    ann.session.gameSpeed().gameSpeedSlider().setValue(1000);
+    scenario.run(1);
+    int longest = 0;
+    for (int j = 10; j < 30; ++j) {
+        scenario.run(Clock::kFrameSeconds * (j % 10));
+        TerrainCell& cell = ann.cell(30, j);
+        ASSERT_TRUE(ann.map.fire().cutTree(cell));
+        ann.map.changedCells().newTreesThatAreUpdated.add(cell);
+        int frames = 0;
+        for (; bob.cell(30, j).state != TerrainState::CUT && frames < 100; ++frames)
+            scenario.run(Clock::kFrameSeconds);
+        longest = std::max(longest, frames);
+    }
+    EXPECT_LE(longest, kFramesInTwoGameSecondsAtTopSpeed);
+}
+
 TEST_F(CutsTest, AMembersCellsAreLetInOnlyAsCuts) {
     const CellStatus cut{.i = 5, .j = 20, .state = TerrainState::CUT};
     const CellStatus burning{.i = 6, .j = 20, .state = TerrainState::FIRE, .burnTime1 = 1, .burnTime2 = 1};
