@@ -3,6 +3,7 @@
 #include "core/Kelvane.h"
 #include "core/Room.h"
 #include "maps/Map.h"
+#include "platform/Clock.h"
 #include "units/UnitRegistry.h"
 
 namespace outland {
@@ -38,7 +39,8 @@ void Aircraft::advanceTime() {
     const bool isUnderWay = isPlaced() && state_ != UnitState::DEAD;
     if (isUnderWay) {
         collectPath();
-        followPath();
+        if (!flyOnPastWord())
+            followPath();
     }
     rotateUnitAlongPath();
     checkAirSpace();
@@ -56,6 +58,25 @@ void Aircraft::advanceTime() {
 void Aircraft::arrivedAtDestination() {
     Unit::arrivedAtDestination();
     updateUnitOnNewTerrain();
+}
+
+// The owner's copy follows the finger along the stroke, and the word of the way drawn since the last takes a few
+// frames to come. Where the finger leads the aircraft by less than that, as at top speed, a copy came to the end of
+// what it knew before each word, and hovered there, and pumped water where it was over a lake, while the owner's flew
+// on. So it flies on as the path last went, as far as the finger may have drawn on unheard of, and waits there for the
+// word: the owner's tells the others at once where it catches up with the finger.
+bool Aircraft::flyOnPastWord() {
+    const LinePath& path = route_.path();
+    if (!fliesOnPastWord() || speaksForUnit() || framesDrawnPastWord_ < 0 || path.length() == 0 ||
+        !route_.endsWithin(context().clock.gameSpeed()))
+        return false;
+    if (framesDrawnPastWord_ > 0) {
+        --framesDrawnPastWord_;
+        const double heading = path.headingAt(1).value_or(look_.rotation);
+        heading_.aimAt(heading);
+        moveAlong(heading);
+    }
+    return true;
 }
 
 void Aircraft::flyStraightOn() {

@@ -28,6 +28,10 @@ protected:
 
     bool isOverDeepWater() const;
 
+    /// Whether a copy that comes to the end of the path that it heard of, while its owner's finger drew on, flies on
+    /// along it instead of arriving there.
+    virtual bool fliesOnPastWord() const { return false; }
+
 private:
     void advanceTime() final;
     void crashAsReported(double pulsedSeconds) final;
@@ -35,6 +39,7 @@ private:
     void crashInto(const Unit& other);
     void crash(double pulsedSeconds = 0);
     void holdAtLine(QPointF from);
+    bool flyOnPastWord();
 
     double shadowDistance_ = 1;
 };

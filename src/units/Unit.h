@@ -246,6 +246,9 @@ protected:
     TerrainCell* terrainUnderUnit_ = nullptr;
     TerrainCell* terrainUnderUnitPrevious_ = nullptr;
     bool isDoomed_ = false;
+    /// A copy's: how many frames' way its owner's finger may have drawn on past the path of the last word, which came
+    /// while it drew; -1 after a word that came once the finger had lifted.
+    int framesDrawnPastWord_ = -1;
 
     /// Game time. What is scheduled here ends when the unit is reset.
     Schedule schedule_;

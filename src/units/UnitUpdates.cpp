@@ -87,10 +87,10 @@ void Unit::send(PathWord pathWord) {
 bool Unit::leavesCopiesBehind() const {
     const LinePath& path = route_.path();
     const std::vector<QPointF>& points = path.points();
-    if (toldPoints_.empty() || points.size() < 2 || points == toldPoints_)
+    if (points.size() < 2 || points == toldPoints_)
         return false;
     const std::size_t kept = keptOfTold(points);
-    if (kept < toldPoints_.size() || toldPoints_.size() == 1)
+    if (kept < toldPoints_.size() || toldPoints_.size() <= 1)
         return true;
     const double wayAhead = path.lengthTo(kept - 1) - route_.progress() * path.length();
     const double frames = 2 * context().room.legSeconds() / Clock::kFrameSeconds + 1;
@@ -105,6 +105,10 @@ std::size_t Unit::keptOfTold(const std::vector<QPointF>& points) const {
 }
 
 void Unit::processUnit(const UnitUpdate& update) {
+    // Only a word sent while the finger draws brings the way drawn on from the last: the finger may have gone on since
+    // for as long as the word took to come, and a frame more.
+    framesDrawnPastWord_ =
+        update.keptPoints ? roundToInt(context().room.ageOf(update.lag) / Clock::kFrameSeconds) + 1 : -1;
     if (update.keptPoints) {
         // The word brings only the way drawn on from the path that this client heard of last. One that holds less of
         // that path than the word keeps, such as a newcomer that has heard of none, takes it with an empty path.

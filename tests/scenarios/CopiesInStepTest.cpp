@@ -1,4 +1,5 @@
 #include "support/Copies.h"
+#include "support/IsNear.h"
 #include "support/Scenario.h"
 #include "support/TestMap.h"
 #include "units/GroundUnit.h"
@@ -385,6 +386,59 @@ TEST_F(CopiesInStepTest, ACopyMakesUpEachOfItsOwnersFramesAtTheSpeedThatItWentAt
         EXPECT_GT(distance(tanker.position(), start), 20);
         EXPECT_LT(distance(tanker.position(), copy.position()), 1);
     }
+}
+
+// At top speed Bob draws his helicopter's way over a lake with his finger a little ahead of it: less than the word of
+// the way drawn since takes to reach Ann, 120 ms, four frames of 12 px. Her copy came to the end of what it had heard
+// of before each word, hovered there and pumped water while his flew on. It flies on as the path went until the word
+// comes; and where his catches up with the finger, over the lake, the word of that comes at once and hers fills too.
+TEST(HelicopterCopyTest, AtTopSpeedACopyFliesOnWithItsOwnersAcrossALakeWhileTheFingerDrawsJustAhead) {
+    StoredGrid grid = roadside();
+    paint(grid, {5, 14, 55, 14}, TerrainType::WATER_DEEP);
+    Scenario scenario{std::move(grid)};
+    Member& ann = scenario.arrive("Ann");
+    Member& bob = scenario.arrive("Bob");
+    for (auto [member, delay] : {std::pair{&ann, 0.03}, std::pair{&bob, 0.09}}) {
+        member->line().delaySeconds = delay;
+        scenario.enter(*member);
+        require(scenario.runUntil([&] { return isInStep(*member); }), "the member did not get into the game");
+    }
+    const Unit& helicopter = scenario.place(bob, HELICOPTER, {80, 170});
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    scenario.run(1);
+    const Unit& copy = *ann.copyOf(helicopter);
+
+    // East across the lake and onto the land with the finger 45 px ahead, moving 12 px a frame as the helicopter
+    // flies; then back west with a finger that outruns it and waits for it over the water. Only the word of that
+    // catch is on its way for a few frames, while the copy flies on.
+    struct Stroke {
+        double lead;
+        double step;
+        int frames;
+        int mostFramesApart;
+    };
+    for (const Stroke& stroke : {Stroke{45, 12, 40, 0}, Stroke{0, -24, 12, 5}}) {
+        QPointF finger = helicopter.position() + QPointF(stroke.lead, 0);
+        bob.press(helicopter.position());
+        int framesApart = 0;
+        for (int frame = 1; frame <= 40; ++frame) {
+            bob.move(finger);
+            scenario.run(Clock::kFrameSeconds);
+            if (frame < stroke.frames)
+                finger += QPointF(stroke.step, 0);
+            const bool isApart = distance(helicopter.position(), copy.position()) > 8 ||
+                                 helicopter.state() != copy.state() ||
+                                 std::abs(helicopter.look().load - copy.look().load) > 0.01;
+            framesApart += frame > 6 && isApart;
+        }
+        bob.lift(finger);
+        scenario.run(1);
+        EXPECT_LE(framesApart, stroke.mostFramesApart) << "lead " << stroke.lead;
+    }
+    EXPECT_EQ(helicopter.look().load, 1) << "it filled where it caught up with the finger";
+    EXPECT_EQ(copy.look().load, 1);
+    EXPECT_THAT(copy.position(), IsNear(helicopter.position(), 1));
 }
 
 // Bob aims his water bomber at a lake and, as it flies there, turns by hand the pump zone that it is to lay there.
