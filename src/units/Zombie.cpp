@@ -159,11 +159,19 @@ bool Zombie::speaksForUnit() const {
 
 // The others' copies walk on after the unit that it caught until word of the catch reaches them, and then stand
 // wherever they came to: at top speed a few pixels on, until the zombie next chose, seconds of the game later. So the
-// commander tells them at once where its zombie stands, hunting nobody.
+// commander tells them at once where its zombie stands, and whom it goes after next: in a crowd it takes up the next at
+// once, and copies told to stand there until that choice had held for a few frames fell behind by that walk and a
+// word's way, over ten pixels at top speed after each catch.
 void Zombie::tellOfCatch() {
     prey_.reset();
-    // It stands where it caught, whichever way it came; the way that it came still tells how it goes on if its next
-    // choice flits.
+    if (Unit* next = choosePrey()) {
+        blare(context().kelvane, Sound::Zombie);
+        oldGroundUnit_ = next;
+        prey_ = Key{next->type(), next->id()};
+        framesOnPrey_ = kSteadyFrames;
+    }
+    // With nobody to go after, it stands where it caught, whichever way it came; the way that it came still tells how
+    // it goes on if its next choice flits.
     const std::deque<QPointF> trail = std::exchange(trail_, {});
     sendUpdatedUnit(true);
     trail_ = trail;

@@ -1070,6 +1070,35 @@ TEST_F(ZombieTest, EveryCopyStandsWhereTheZombieCaught) {
     EXPECT_EQ(bob.copyOf(civilian), nullptr);
 }
 
+// A zombie that has caught one of a crowd goes after the next at once. The copies stood where it caught until its
+// next choice had held for a few frames, and then were told of it a line's delay late, so through a crowd caught one
+// after another at top speed they stood over ten pixels behind the commander's for seconds of the game.
+TEST_F(ZombieTest, EveryCopyGoesAfterTheNextOfACrowdAsSoonAsTheZombieHasCaughtOne) {
+    bob.line().delaySeconds = 0.1;
+    ASSERT_TRUE(scenario.runUntil([&] { return !ann.units.unitList().empty() && !bob.units.unitList().empty(); }));
+    const Unit& zombie = *ann.units.unitList().front();
+    const Unit& copy = *bob.copyOf(zombie);
+    const QPointF grave = zombie.position();
+    const QPointF upland{0, grave.y() < kRows * kBlitSize / 2 ? 1.0 : -1.0};
+    // Nearest first, so that each is the next that it chooses.
+    std::vector<const Unit*> crowd;
+    for (const double along : {40.0, 70.0, 100.0}) {
+        crowd.push_back(&scenario.place(ann, CIVILIAN, grave + upland * along));
+        scenario.run(0.5);
+    }
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    ASSERT_TRUE(scenario.runUntil([&] { return !crowd.front()->isInPlay(); }, 20));
+    // Until it catches the next: past that, its pace changes from stripe to stripe and the copies follow a word late.
+    double farthest = 0;
+    for (int frame = 0; frame < 60 && crowd[1]->isInPlay(); ++frame) {
+        scenario.run(Clock::kFrameSeconds);
+        farthest = std::max(farthest, distance(copy.position(), zombie.position()));
+    }
+    EXPECT_FALSE(crowd[1]->isInPlay()) << "it catches the next";
+    EXPECT_LT(farthest, 5);
+}
+
 // A unit at the edge of the zombie's scent makes its choice flit with each step between two others on either side, and
 // it goes nowhere. The others hear of its choices at most twice a second: at top speed, their copies must not walk
 // off after the one named last, nor stand apart once the game pauses.
