@@ -4,6 +4,7 @@
 #include "core/Kelvane.h"
 #include "maps/Map.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace outland {
@@ -169,7 +170,7 @@ void Helicopter::writeUpdate(UnitUpdate& update) {
 
 // As a tanker's copy, this one may have dropped on past the owner's meanwhile.
 void Helicopter::readUpdate(const UnitUpdate& update) {
-    const double load = update.bucketScaleX.value_or(bucket_.load());
+    const double load = std::clamp(update.bucketScaleX.value_or(bucket_.load()), 0.0, 1.0);
     const UnitState state = update.state.value_or(state_);
     const bool isNewDrop = state == UnitState::WATER_DROP && state_ != UnitState::WATER_DROP;
     if (bucket_.hasDropped())

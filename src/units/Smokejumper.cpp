@@ -49,6 +49,7 @@ constexpr double kFallSeconds = 5;
 constexpr double kScaleAloft = 0.5;
 constexpr double kInjurySeconds = 30;
 constexpr double kDriftPixelsPerWind = 150;
+constexpr double kFarthestLandingPixels = 2 * kDriftPixelsPerWind;
 
 } // namespace
 
@@ -243,10 +244,14 @@ void Smokejumper::afterUpdate(const UnitUpdate& update) {
         parachute(gameSecondsSince(update), landingOf(update)); // The owner's has jumped, here, and fell on meanwhile.
 }
 
-std::optional<QPointF> Smokejumper::landingOf(const UnitUpdate& update) {
+std::optional<QPointF> Smokejumper::landingOf(const UnitUpdate& update) const {
     if (!update.landingX || !update.landingY)
         return std::nullopt;
-    return QPointF(*update.landingX, *update.landingY);
+    // No wind drifts a jumper farther than this from where it jumped, wherever a copy of the plane has it jump from.
+    const QPointF landing(*update.landingX, *update.landingY);
+    if (distance(landing, position()) > kFarthestLandingPixels)
+        return std::nullopt;
+    return landing;
 }
 
 bool Smokejumper::showsUnitOnGround(const UnitUpdate& update) const {

@@ -38,7 +38,7 @@ private:
 
     /// Null if it is gone or has crashed.
     SmokejumperPlane* plane() const;
-    static std::optional<QPointF> landingOf(const UnitUpdate& update);
+    std::optional<QPointF> landingOf(const UnitUpdate& update) const;
     void hasLanded();
     void sufferInjury();
     void endPlight();

@@ -5,6 +5,7 @@
 #include "core/Geometry.h"
 #include "core/Kelvane.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace outland {
@@ -142,7 +143,7 @@ void Tanker::writeUpdate(UnitUpdate& update) {
 // owner's stopped or past the spot from which the word has it go on: a splash that would lie on this screen alone
 // until it dried, or fall a second time.
 void Tanker::readUpdate(const UnitUpdate& update) {
-    const double load = update.bucketScaleX.value_or(bucket_.load());
+    const double load = std::clamp(update.bucketScaleX.value_or(bucket_.load()), 0.0, 1.0);
     const UnitState state = update.state.value_or(state_);
     const bool isNewDrop = state == UnitState::WATER_DROP && state_ != UnitState::WATER_DROP;
     if (bucket_.hasDropped())

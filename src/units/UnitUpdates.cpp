@@ -116,6 +116,9 @@ void Unit::processUnit(const UnitUpdate& update) {
         whole.keptPoints.reset();
         whole.points.clear();
         if (const auto kept = static_cast<std::size_t>(*update.keptPoints); kept <= toldPoints_.size()) {
+            // A path that grows past what a finger can draw, word by word, is no path of the game's.
+            if (kept + update.points.size() > kAirDots + 1)
+                return;
             whole.points.assign(toldPoints_.begin(), toldPoints_.begin() + static_cast<std::ptrdiff_t>(kept));
             whole.points.insert(whole.points.end(), update.points.begin(), update.points.end());
         }

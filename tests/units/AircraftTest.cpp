@@ -269,6 +269,23 @@ TEST_F(Smokejumpers, ADropByTheButtonReachesTheOthersAtOnce) {
     EXPECT_THAT(copyOf(jumper).position(), IsNear(jumper.position(), 3));
 }
 
+// No wind drifts a jumper across the map, and a copy does not slide off to wherever a forged jump has it land.
+TEST_F(Smokejumpers, ACopyFallsWithItsOwnWindWhereAJumpSaysItLandsFarOff) {
+    const QPointF from = copyOf(jumper).position();
+    const UnitUpdate jump{.userID = "1",
+                          .id = jumper.id(),
+                          .type = SMOKEJUMPER,
+                          .x = from.x(),
+                          .y = from.y(),
+                          .state = UnitState::PARACHUTING,
+                          .landingX = 1e6,
+                          .landingY = -1e6};
+    guest.room.deliver(jump, "1");
+    table.seconds(5.1);
+    EXPECT_EQ(copyOf(jumper).state(), UnitState::CUT);
+    EXPECT_LT(distance(copyOf(jumper).position(), from), 300);
+}
+
 TEST_F(Smokejumpers, AJumperClimbsWhereOtherCrewsCannotAndCutsAsItGoes) {
     owner.tilt({0, 0, 80, 60}, 2);
     owner.paint({0, 25, 80, 35}, TerrainType::BUSH);

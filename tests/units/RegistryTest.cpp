@@ -121,6 +121,24 @@ TEST_F(Registry, AWordOfAPathDrawnOnBringsOnlyTheNewPoints) {
     EXPECT_EQ(stranger.units.find(CUT_TEAM, crew.id()), nullptr);
 }
 
+// Word by word, a forged drawing could grow a path without end on every other screen.
+TEST_F(Registry, AWordDrawingOnPastWhatAFingerCanDrawIsDropped) {
+    Unit& crew = owner.place(CUT_TEAM);
+    owner.drag(crew.position(), crew.position() + QPointF(100, 0));
+    const Unit& copy = *guest.units.find(CUT_TEAM, crew.id());
+    const std::vector<QPointF> told = copy.route().path().points();
+    ASSERT_EQ(told, crew.route().path().points());
+
+    UnitUpdate drawnOn = owner.room.sentOf<UnitUpdate>().back();
+    drawnOn.keptPoints = static_cast<int>(told.size());
+    drawnOn.points.assign(Unit::kAirDots + 1 - told.size() + 1, told.back() + QPointF(0, 10));
+    guest.room.deliver(drawnOn, "1");
+    EXPECT_EQ(copy.route().path().points(), told) << "a point past the longest path";
+    drawnOn.points.pop_back();
+    guest.room.deliver(drawnOn, "1");
+    EXPECT_EQ(std::ssize(copy.route().path().points()), Unit::kAirDots + 1) << "the longest path";
+}
+
 // Every owner resends type by type, so that newcomers stack the units alike.
 TEST_F(Registry, ANewcomerHearsOfThePlacedUnitsTypeByType) {
     owner.place(ENGINE, {300, 82});
