@@ -72,6 +72,16 @@ bool FireSimulation::cutTree(TerrainCell& cell) {
     return true;
 }
 
+// Only a standing cell is scorched by a neighbour's fire, but every neighbour that burns or has burnt out scorched it.
+void FireSimulation::uncut(TerrainCell& cell) {
+    const auto hasBurnt = [this, &cell](QPoint way) {
+        const TerrainCell* neighbour = grid_.cell(cell.position() + way);
+        return neighbour && (neighbour->state == TerrainState::FIRE || neighbour->state == TerrainState::DEAD);
+    };
+    setState(cell, std::ranges::any_of(kNeighbours, hasBurnt) ? TerrainState::BURNT : TerrainState::NORMAL);
+    changed_.addToTreesThatAreUpdated(cell);
+}
+
 void FireSimulation::treeCatchOnFire(TerrainCell& cell, const TerrainCell& source, double chance) {
     if (!passesIgnitionTest(cell, source, chance))
         return;

@@ -65,6 +65,8 @@ public:
     /// Turns standing growth or scorched ground into fire line, which no fire crosses, and draws it. Returns false
     /// where there is nothing to cut: buildings, fire, ash and what is cut already.
     bool cutTree(TerrainCell& cell);
+    /// Has a cut cell stand again as it would have stood uncut: scorched where a fire beside it has burnt.
+    void uncut(TerrainCell& cell);
 
     /// Lights the four cells around the grid corner nearest a map point.
     void drawFire(QPointF point);

@@ -431,6 +431,9 @@ void TerrainSync::receive(const DrawTerrain& record) {
     for (const CellEdit& edit : record.listOfUpdatedTrees) {
         TerrainCell& cell = *grid_.cell(edit.i, edit.j);
         cell.type = edit.type;
+        // Nothing cuts a building, and every screen that had this one before a crew's cut came refused the cut.
+        if (cell.type == TerrainType::BUILDING && cell.state == TerrainState::CUT)
+            fire_.uncut(cell);
         cell.layerID = cell.originalLayerID = edit.layerID;
         cell.elevation = edit.elevation;
         changed_.newDrawTrees.add(cell);

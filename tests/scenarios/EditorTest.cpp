@@ -134,6 +134,30 @@ TEST_F(EditorTest, TheCommanderSeesItsDabAtOnceThoughItsCellsWaitForTheRoom) {
     EXPECT_EQ(ann.map.tiles().tiles()[0].bd, shown);
 }
 
+// Bob's crew cuts a cell just before Ann's building reaches him there. Nothing cuts a building, so Ann, who had the
+// building first, refuses his cut when it comes, and he must not keep it: the cell stood cut on his screen alone until
+// the next reset. One cut beside a fire stands again scorched, as Ann's is.
+TEST_F(EditorTest, ACellCutJustBeforeABuildingCameIsCutOnNoScreen) {
+    bob.line().delaySeconds = 0.2;
+    for (Member* member : {&ann, &bob}) {
+        member->map.fire().setState(member->cell(31, 21), TerrainState::DEAD);
+        member->map.fire().setState(member->cell(30, 20), TerrainState::BURNT);
+    }
+    for (const QPoint at : {QPoint(10, 20), QPoint(30, 20)}) {
+        dab(ann, PanelMapEditor::BrushBar, at, "Building");
+        TerrainCell& cell = bob.cell(at.x(), at.y());
+        ASSERT_TRUE(bob.map.fire().cutTree(cell));
+        bob.map.changedCells().newTreesThatAreUpdated.add(cell);
+    }
+    scenario.run(5);
+    for (const QPoint at : {QPoint(10, 20), QPoint(30, 20)}) {
+        EXPECT_EQ(ann.cell(at.x(), at.y()).type, BUILDING);
+        EXPECT_EQ(bob.cell(at.x(), at.y()).type, BUILDING);
+        EXPECT_EQ(bob.cell(at.x(), at.y()).state, ann.cell(at.x(), at.y()).state) << at.x();
+    }
+    EXPECT_EQ(ann.cell(30, 20).state, TerrainState::BURNT);
+}
+
 TEST_F(EditorTest, AFillStillOnItsWayDoesNotWipeOutALaterStroke) {
     dab(ann, PanelMapEditor::FillBar, {0, 0}, "Grass");
     dab(ann, PanelMapEditor::BrushBar, {75, 75}, "Road");
