@@ -3,6 +3,8 @@
 #include "maps/Map.h"
 #include "platform/Clock.h"
 
+#include <algorithm>
+
 namespace outland {
 namespace {
 
@@ -83,6 +85,19 @@ void Bucket::goBackTo(double ownersLoad) {
     // A later word goes back no further than this one.
     framesBeforeDrop_ = waterDropCounter_;
     frames_.clear();
+}
+
+bool Bucket::takeUpWord(std::optional<double> ownersLoad, bool wasDropping, bool isDropping) {
+    const double load = std::clamp(ownersLoad.value_or(this->load()), 0.0, 1.0);
+    const bool isNewDrop = isDropping && !wasDropping;
+    if (hasDropped())
+        goBackTo(load);
+    else if (isNewDrop)
+        beginDrop();
+    if (!isDropping)
+        endDrop();
+    setLoad(load);
+    return isNewDrop;
 }
 
 } // namespace outland

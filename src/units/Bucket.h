@@ -57,6 +57,10 @@ public:
     /// The owner's word that its drop has ended.
     void endDrop() { frames_.clear(); }
 
+    /// A copy's part of the owner's word: the load, `std::nullopt` for the copy's own, read as 0 to 1 whatever the
+    /// word says, and whether the owner drops. Returns whether a drop begins with it.
+    bool takeUpWord(std::optional<double> ownersLoad, bool wasDropping, bool isDropping);
+
 private:
     /// A splash of water, by which it can be taken back.
     struct Splash {

@@ -4,7 +4,6 @@
 #include "core/Kelvane.h"
 #include "maps/Map.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace outland {
@@ -170,17 +169,8 @@ void Helicopter::writeUpdate(UnitUpdate& update) {
 
 // As a tanker's copy, this one may have dropped on past the owner's meanwhile.
 void Helicopter::readUpdate(const UnitUpdate& update) {
-    const double load = std::clamp(update.bucketScaleX.value_or(bucket_.load()), 0.0, 1.0);
     const UnitState state = update.state.value_or(state_);
-    const bool isNewDrop = state == UnitState::WATER_DROP && state_ != UnitState::WATER_DROP;
-    if (bucket_.hasDropped())
-        bucket_.goBackTo(load);
-    else if (isNewDrop)
-        bucket_.beginDrop();
-    if (state != UnitState::WATER_DROP)
-        bucket_.endDrop();
-    bucket_.setLoad(load);
-    if (isNewDrop)
+    if (bucket_.takeUpWord(update.bucketScaleX, state_ == UnitState::WATER_DROP, state == UnitState::WATER_DROP))
         context().kelvane.playEffect(Sound::HelicopterDropWater);
     state_ = state;
 }

@@ -5,7 +5,6 @@
 #include "core/Geometry.h"
 #include "core/Kelvane.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace outland {
@@ -143,17 +142,8 @@ void Tanker::writeUpdate(UnitUpdate& update) {
 // owner's stopped or past the spot from which the word has it go on: a splash that would lie on this screen alone
 // until it dried, or fall a second time.
 void Tanker::readUpdate(const UnitUpdate& update) {
-    const double load = std::clamp(update.bucketScaleX.value_or(bucket_.load()), 0.0, 1.0);
     const UnitState state = update.state.value_or(state_);
-    const bool isNewDrop = state == UnitState::WATER_DROP && state_ != UnitState::WATER_DROP;
-    if (bucket_.hasDropped())
-        bucket_.goBackTo(load);
-    else if (isNewDrop)
-        bucket_.beginDrop();
-    if (state != UnitState::WATER_DROP)
-        bucket_.endDrop();
-    bucket_.setLoad(load);
-    if (isNewDrop)
+    if (bucket_.takeUpWord(update.bucketScaleX, state_ == UnitState::WATER_DROP, state == UnitState::WATER_DROP))
         playOrderSound();
     state_ = state;
 }
