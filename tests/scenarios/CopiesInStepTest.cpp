@@ -75,6 +75,29 @@ struct CopiesInStepTest : testing::Test {
         return farthest;
     }
 
+    /// At top speed Bob places an engine at `at` and draws its path on ahead of it, 24 px a frame, for 25 frames.
+    /// Returns how far Ann's copy was from his at most, once the first word could have come.
+    double farthestCopyOfAnEngineDrivenOnAsBobDraws(QPointF at) {
+        const Unit& engine = scenario.place(bob, ENGINE, at);
+        SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+        speed.setValue(speed.maximum());
+        scenario.run(1);
+        const Unit& copy = *ann.copyOf(engine);
+
+        QPointF finger = engine.position();
+        bob.press(finger);
+        double farthest = 0;
+        for (int frame = 1; frame <= 25; ++frame) {
+            finger += QPointF(24, 0);
+            bob.move(finger);
+            scenario.run(Clock::kFrameSeconds);
+            if (frame > 5)
+                farthest = std::max(farthest, distance(engine.position(), copy.position()));
+        }
+        bob.lift(finger);
+        return farthest;
+    }
+
     Scenario scenario{roadside(), 200};
     Member& ann = joinOn("Ann", 0.03);
     Member& bob = joinOn("Bob", 0.09);
@@ -305,50 +328,19 @@ TEST_F(CopiesInStepTest, AtTopSpeedAWreckLeavesEveryScreenWithItsOwners) {
 // frames then passed before the next word, and every copy stood at that stretch's end while its owner's drove on
 // along the stroke. A word goes once the copies would come to the end of what they know before it could reach them.
 TEST_F(CopiesInStepTest, AtTopSpeedACopyDrivesOnAlongAPathThatIsBeingDrawn) {
-    const Unit& engine = scenario.place(bob, ENGINE, {40, kRoadY});
-    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
-    speed.setValue(speed.maximum());
-    scenario.run(1);
-    const Unit& copy = *ann.copyOf(engine);
-
-    QPointF finger = engine.position();
-    bob.press(finger);
-    double farthest = 0;
-    for (int frame = 1; frame <= 25; ++frame) {
-        finger += QPointF(24, 0);
-        bob.move(finger);
-        scenario.run(Clock::kFrameSeconds);
-        if (frame > 5)
-            farthest = std::max(farthest, distance(engine.position(), copy.position()));
-    }
-    bob.lift(finger);
-    EXPECT_GT(engine.position().x(), 200);
-    EXPECT_LT(farthest, 8);
+    EXPECT_LT(farthestCopyOfAnEngineDrivenOnAsBobDraws({40, kRoadY}), 8);
+    EXPECT_GT(bob.units.unitList().back()->position().x(), 200);
 }
 
 // A word goes whenever the pace changes, also while the finger still draws: every copy drove on at the pace of the
 // last word, a road's on gravel, until the next word came, and went 31 px too far. Now it goes too far only while the
 // word is on its way: at most five frames, on the two lines, of the road's pace outrunning the gravel's.
 TEST_F(CopiesInStepTest, AtTopSpeedACopyTakesUpANewPaceWhileThePathIsBeingDrawn) {
-    const Unit& engine = scenario.place(bob, ENGINE, {360, kLaneY});
-    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
-    speed.setValue(speed.maximum());
-    scenario.run(1);
-    const Unit& copy = *ann.copyOf(engine);
-
-    QPointF finger = engine.position();
-    bob.press(finger);
-    double farthest = 0;
-    for (int frame = 1; frame <= 25; ++frame) {
-        finger += QPointF(24, 0);
-        bob.move(finger);
-        scenario.run(Clock::kFrameSeconds);
-        if (frame > 5)
-            farthest = std::max(farthest, distance(engine.position(), copy.position()));
-    }
-    bob.lift(finger);
+    const double farthest = farthestCopyOfAnEngineDrivenOnAsBobDraws({360, kLaneY});
+    const Unit& engine = *bob.units.unitList().back();
     EXPECT_GT(engine.position().x(), 440) << "onto the gravel";
-    const double outrunPerFrame = (1 - 0.7) * engine.route().speed() * speed.maximum() / 100;
+    const double topSpeed = ann.panels.panelMainMenu()->gameSpeedSlider()->maximum() / 100.0;
+    const double outrunPerFrame = (1 - 0.7) * engine.route().speed() * topSpeed;
     EXPECT_LT(farthest, 5 * outrunPerFrame);
 }
 

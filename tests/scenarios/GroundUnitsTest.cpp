@@ -925,6 +925,17 @@ StoredGrid allotments() {
 struct ZombieTest : GroundUnitsTest {
     ZombieTest() : GroundUnitsTest(allotments(), {.zombieSeed = 1}) {}
 
+    /// The room's zombie on Ann's screen, the commander's, once it stands on Bob's too, over a line of this delay.
+    const Unit& risenZombie(double bobsDelaySeconds) {
+        bob.line().delaySeconds = bobsDelaySeconds;
+        require(scenario.runUntil([&] { return !ann.units.unitList().empty() && !bob.units.unitList().empty(); }),
+                "the zombie did not rise on both screens");
+        return *ann.units.unitList().front();
+    }
+
+    /// Up or down the map from where the zombie rose, towards its farther edge.
+    static QPointF uplandOf(QPointF grave) { return {0, grave.y() < kRows * kBlitSize / 2 ? 1.0 : -1.0}; }
+
     /// Turns a stretch of a column to water on one screen alone, which stands for a copy a few pixels apart that
     /// reaches the water where another does not.
     static void flood(Member& member, QPointF at) {
@@ -968,12 +979,10 @@ TEST_F(ZombieTest, OneFromTheRoomCatchesWhomItScentsAndDiesOnItsWayToTheNext) {
 // that order would hunt another unit there. Each screen hunts the one that the zombie's owner chose, and only the
 // owner's copy catches.
 TEST_F(ZombieTest, EveryScreenSeesTheZombieHuntAndTakeTheSameUnit) {
-    bob.line().delaySeconds = 0.05;
-    ASSERT_TRUE(scenario.runUntil([&] { return !ann.units.unitList().empty() && !bob.units.unitList().empty(); }));
-    const Unit& zombie = *ann.units.unitList().front();
+    const Unit& zombie = risenZombie(0.05);
     const QPointF grave = zombie.position();
     const QPointF inland{grave.x() < kColumns * kBlitSize / 2 ? 1.0 : -1.0, 0};
-    const QPointF upland{0, grave.y() < kRows * kBlitSize / 2 ? 1.0 : -1.0};
+    const QPointF upland = uplandOf(grave);
     // Each waits in the middle of every view, where anybody may pick it up, until its owner's word puts it down.
     const auto settled = [&](const Unit& unit) -> const Unit& {
         scenario.run(0.5);
@@ -1049,12 +1058,10 @@ TEST_F(ZombieTest, TheNextCommanderJudgesTheZombieOnceTheOneWhomTheRoomGaveItHas
 // speed, across the stripes where its pace changes and its words come often, they stood a few pixels on from it until
 // it next chose, seconds of the game later.
 TEST_F(ZombieTest, EveryCopyStandsWhereTheZombieCaught) {
-    bob.line().delaySeconds = 0.1;
-    ASSERT_TRUE(scenario.runUntil([&] { return !ann.units.unitList().empty() && !bob.units.unitList().empty(); }));
-    const Unit& zombie = *ann.units.unitList().front();
+    const Unit& zombie = risenZombie(0.1);
     const Unit& copy = *bob.copyOf(zombie);
     const QPointF grave = zombie.position();
-    const QPointF upland{0, grave.y() < kRows * kBlitSize / 2 ? 1.0 : -1.0};
+    const QPointF upland = uplandOf(grave);
     SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
     speed.setValue(speed.maximum());
     const Unit& civilian = scenario.place(ann, CIVILIAN, grave + upland * 120);
@@ -1074,12 +1081,10 @@ TEST_F(ZombieTest, EveryCopyStandsWhereTheZombieCaught) {
 // next choice had held for a few frames, and then were told of it a line's delay late, so through a crowd caught one
 // after another at top speed they stood over ten pixels behind the commander's for seconds of the game.
 TEST_F(ZombieTest, EveryCopyGoesAfterTheNextOfACrowdAsSoonAsTheZombieHasCaughtOne) {
-    bob.line().delaySeconds = 0.1;
-    ASSERT_TRUE(scenario.runUntil([&] { return !ann.units.unitList().empty() && !bob.units.unitList().empty(); }));
-    const Unit& zombie = *ann.units.unitList().front();
+    const Unit& zombie = risenZombie(0.1);
     const Unit& copy = *bob.copyOf(zombie);
     const QPointF grave = zombie.position();
-    const QPointF upland{0, grave.y() < kRows * kBlitSize / 2 ? 1.0 : -1.0};
+    const QPointF upland = uplandOf(grave);
     // Nearest first, so that each is the next that it chooses.
     std::vector<const Unit*> crowd;
     for (const double along : {40.0, 70.0, 100.0}) {
@@ -1106,9 +1111,7 @@ TEST_F(ZombieTest, EveryCopyGoesAfterTheNextOfACrowdAsSoonAsTheZombieHasCaughtOn
 // still goes somewhere. The others' copies walk its way as its word tells them, and keep up with it, where copies
 // that stood until the next word fell behind by the way that each word had taken.
 TEST_F(ZombieTest, EveryCopyKeepsUpWithAZombieThatWalksOnWhileItsChoiceFlits) {
-    bob.line().delaySeconds = 0.05;
-    ASSERT_TRUE(scenario.runUntil([&] { return !ann.units.unitList().empty() && !bob.units.unitList().empty(); }));
-    const Unit& zombie = *ann.units.unitList().front();
+    const Unit& zombie = risenZombie(0.05);
     const Unit& copy = *bob.copyOf(zombie);
     const QPointF grave = zombie.position();
     const double across = grave.x() < kColumns * kBlitSize / 2 ? 1 : -1;
@@ -1136,9 +1139,7 @@ TEST_F(ZombieTest, EveryCopyKeepsUpWithAZombieThatWalksOnWhileItsChoiceFlits) {
 // the place of a unit to hunt whenever one stood within reach of it: in a crowd each copy went after a unit that the
 // commander's zombie had not chosen, and stood by it while the commander's walked on past.
 TEST_F(ZombieTest, EveryCopyWalksOnPastAUnitInItsWayWhileItsChoiceFlits) {
-    bob.line().delaySeconds = 0.05;
-    ASSERT_TRUE(scenario.runUntil([&] { return !ann.units.unitList().empty() && !bob.units.unitList().empty(); }));
-    const Unit& zombie = *ann.units.unitList().front();
+    const Unit& zombie = risenZombie(0.05);
     const Unit& copy = *bob.copyOf(zombie);
     const QPointF grave = zombie.position();
     const double across = grave.x() < kColumns * kBlitSize / 2 ? 1 : -1;
@@ -1166,9 +1167,7 @@ TEST_F(ZombieTest, EveryCopyWalksOnPastAUnitInItsWayWhileItsChoiceFlits) {
 }
 
 TEST_F(ZombieTest, EveryCopyStandsWithAZombieWhoseChoiceFlits) {
-    bob.line().delaySeconds = 0.05;
-    ASSERT_TRUE(scenario.runUntil([&] { return !ann.units.unitList().empty() && !bob.units.unitList().empty(); }));
-    const Unit& zombie = *ann.units.unitList().front();
+    const Unit& zombie = risenZombie(0.05);
     const Unit& copy = *bob.copyOf(zombie);
     const QPointF grave = zombie.position();
     const QPointF inland{grave.x() < kColumns * kBlitSize / 2 ? 1.0 : -1.0, 0};
