@@ -62,10 +62,18 @@ void FireSimulation::setState(TerrainCell& cell, TerrainState state) {
     }
 }
 
+// A cell that has caught on the commander's screen alone, before it told of it, may still be cut: a member's crew cut
+// it before that member heard of the fire, and the commander refused the cut, so the member's screen showed a cut
+// where every other screen went on to burn, until the fire's word reached it a broadcast and two lines later.
 bool FireSimulation::cutTree(TerrainCell& cell) {
     const bool isStanding = cell.state == TerrainState::NORMAL || cell.state == TerrainState::BURNT;
-    if (!isStanding || cell.isCatching || cell.type == TerrainType::BUILDING)
+    if (!isStanding || cell.isCatchingTold || cell.type == TerrainType::BUILDING)
         return false;
+    if (cell.isCatching) {
+        cell.isCatching = false;
+        --catchingCount_;
+        context_.clock.tweenClock().cancel(cell.burnTween1);
+    }
     setState(cell, TerrainState::CUT);
     changed_.addToTreesThatAreUpdated(cell);
     painter_.blitAround(cell);
@@ -108,7 +116,7 @@ void FireSimulation::takeEcho(TerrainCell& cell, TerrainState told) {
 void FireSimulation::burnCaught(TerrainCell& cell) {
     if (!cell.isCatching)
         return;
-    cell.isCatching = false;
+    cell.isCatching = cell.isCatchingTold = false;
     --catchingCount_;
     const Timeline& tweenClock = context_.clock.tweenClock();
     const bool isOver = !tweenClock.secondsLeft(cell.burnTween1) && !tweenClock.secondsLeft(cell.burnTween2);
@@ -287,7 +295,7 @@ void FireSimulation::countTreesOnFire() {
 void FireSimulation::clear() {
     timers_.cancel();
     for (TerrainCell& cell : grid_.cells())
-        cell.isCatching = cell.isGoingOut = false;
+        cell.isCatching = cell.isCatchingTold = cell.isGoingOut = false;
     catchingCount_ = 0;
     embers_.hideAll();
     while (!treesOnFire_.isEmpty())

@@ -63,7 +63,8 @@ public:
     void killTree(TerrainCell& cell);
 
     /// Turns standing growth or scorched ground into fire line, which no fire crosses, and draws it. Returns false
-    /// where there is nothing to cut: buildings, fire, ash and what is cut already.
+    /// where there is nothing to cut: buildings, fire, ash, what is cut already and what caught where the word of it
+    /// left.
     bool cutTree(TerrainCell& cell);
     /// Has a cut cell stand again as it would have stood uncut: scorched where a fire beside it has burnt.
     void uncut(TerrainCell& cell);

@@ -43,6 +43,8 @@ struct TerrainCell {
     bool isBurnHastened : 1 = false; ///< Water has sped up the burn timers.
     /// Caught fire on the commander's screen, where it burns once the room has brought back the word of it.
     bool isCatching : 1 = false;
+    /// Catching, and the word of it has left: the others will burn it, so it is too late to cut it.
+    bool isCatchingTold : 1 = false;
     /// Burnt out or put out on the commander's screen, where it goes out once the room has brought back the word of it.
     bool isGoingOut : 1 = false;
 

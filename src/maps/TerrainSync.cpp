@@ -275,6 +275,10 @@ void TerrainSync::sendNewTreesToServer() {
     }
     if (cells.isEmpty())
         return;
+    if (context_.room.isGameMaster()) {
+        for (TerrainCell* cell : cells)
+            cell->isCatchingTold = cell->isCatching;
+    }
     auto chunks = context_.room.isGameMaster() ? chunksOf(cells, TerrainNewBlits{}, statusOf)
                                                : chunksOf(cells, TerrainNewBlits{}, cutOf);
     cells.clear();

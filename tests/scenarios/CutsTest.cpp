@@ -164,6 +164,30 @@ TEST_F(CutsTest, ACommandersCutReachesAMemberWithinTwoGameSecondsAtTopSpeed) {
     EXPECT_LE(longest, kFramesInTwoGameSecondsAtTopSpeed);
 }
 
+// Bob's crew cuts cells before he hears that they have caught on Ann's screen. Those that she has yet to tell of stay
+// cut on every screen; those that she has told of burn on every screen, his too, once the word reaches him.
+TEST_F(CutsTest, AMembersCutBeatsAFireOnlyUntilTheCommanderHasToldOfIt) {
+    auto& toBeTold = ann.map.changedCells().newTreesThatAreUpdated;
+    ann.map.fire().drawFire(QPointF(10, 30) * kBlitSize);
+    ASSERT_TRUE(scenario.runUntil([&] { return toBeTold.isEmpty(); }, 2));
+    ann.map.fire().drawFire(QPointF(20, 30) * kBlitSize);
+    ASSERT_TRUE(ann.cell(10, 30).isCatchingTold);
+    ASSERT_TRUE(ann.cell(20, 30).isCatching);
+    const auto cutByBob = [&](int i, int j) {
+        ASSERT_TRUE(bob.map.fire().cutTree(bob.cell(i, j)));
+        bob.room.sendDataToServer(
+            TerrainNewBlits{.listOfUpdatedTrees = {{.i = i, .j = j, .state = TerrainState::CUT}}});
+    };
+    cutByBob(10, 30);
+    cutByBob(20, 30);
+    scenario.run(3);
+    EXPECT_EQ(ann.cell(10, 30).state, TerrainState::FIRE);
+    EXPECT_EQ(bob.cell(10, 30).state, TerrainState::FIRE);
+    EXPECT_EQ(ann.cell(20, 30).state, TerrainState::CUT);
+    EXPECT_EQ(bob.cell(20, 30).state, TerrainState::CUT);
+    EXPECT_FALSE(ann.cell(20, 30).isCatching);
+}
+
 TEST_F(CutsTest, AMembersCellsAreLetInOnlyAsCuts) {
     const CellStatus cut{.i = 5, .j = 20, .state = TerrainState::CUT};
     const CellStatus burning{.i = 6, .j = 20, .state = TerrainState::FIRE, .burnTime1 = 1, .burnTime2 = 1};
