@@ -41,6 +41,20 @@ struct AircraftTest : testing::Test {
         bob.line().delaySeconds = 0.05;
     }
 
+    /// A third player whose line is slow from the start, so that the others' copies of its units know how far behind
+    /// its words come; once in the room with the map's state.
+    Member& joinOnASlowLine(const QString& name, double delaySeconds) {
+        Member& member = scenario.arrive(name);
+        member.line().delaySeconds = delaySeconds;
+        scenario.enter(member);
+        require(scenario.runUntil([&] {
+            return member.panels.hud()->isShown() && member.notices.status().isEmpty() &&
+                   !member.units.isHearingOfUnits();
+        }),
+                "the member did not get into the room with the map's state");
+        return member;
+    }
+
     void blow(double speed, double direction) {
         ann.map.wind().setArrow(speed, direction);
         ann.map.wind().sendWindInfo();
@@ -270,12 +284,7 @@ int cellsOfOtherWater(Member& one, const Member& other) {
 // a few frames longer the last time. A word in mid-drop, here of a command, has each
 // copy go on from the owner's spot, and it drops on from there as the owner's did, not a second time.
 TEST_F(AircraftTest, ATankerTouchedInMidDropLeavesItsOwnersWaterOnEveryScreen) {
-    Member& cat = scenario.arrive("Cat");
-    cat.line().delaySeconds = 0.1;
-    scenario.enter(cat);
-    ASSERT_TRUE(scenario.runUntil([&] {
-        return cat.panels.hud()->isShown() && cat.notices.status().isEmpty() && !cat.units.isHearingOfUnits();
-    }));
+    Member& cat = joinOnASlowLine("Cat", 0.1);
     scenario.run(0.3);
     const Unit& tanker = scenario.place(cat, MARTIN_MARS, {60, 380});
     cat.drag(tanker.position(), {60, 520});
@@ -322,12 +331,7 @@ TEST_F(AircraftTest, ATankerTouchedInMidDropLeavesItsOwnersWaterOnEveryScreen) {
 // screen alone until it dried, seconds of the game later. Cat's line is slow from the start, so that Ann's copy keeps
 // in step with his tanker, and slow enough for a splash to fall on the word's way.
 TEST_F(AircraftTest, ATankerThatCrashesInMidDropLeavesItsOwnersWaterOnEveryScreen) {
-    Member& cat = scenario.arrive("Cat");
-    cat.line().delaySeconds = 0.4;
-    scenario.enter(cat);
-    ASSERT_TRUE(scenario.runUntil([&] {
-        return cat.panels.hud()->isShown() && cat.notices.status().isEmpty() && !cat.units.isHearingOfUnits();
-    }));
+    Member& cat = joinOnASlowLine("Cat", 0.4);
     const Unit& tanker = scenario.place(cat, BOMBER, {-60, 176});
     await([&] { return tanker.look().load == 1 && ann.copyOf(tanker)->look().load == 1; });
     scenario.place(ann, HELICOPTER, {440, 176});

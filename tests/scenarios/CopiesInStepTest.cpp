@@ -39,16 +39,18 @@ void PrintTo(const Trip& trip, std::ostream* out) {
     *out << trip.name;
 }
 
+/// Signs a member in, puts it on a line of this delay, and has it enter and wait until it is in step with the room.
+Member& joinOn(Scenario& scenario, const QString& name, double delaySeconds) {
+    Member& member = scenario.arrive(name);
+    member.line().delaySeconds = delaySeconds;
+    scenario.enter(member);
+    require(scenario.runUntil([&] { return isInStep(member); }), "the member did not get into the game");
+    return member;
+}
+
 // Ann commands on a quick line and Bob is on a slow one, so that each record of a unit is a good few frames old when
 // it shows the unit on the other screen.
 struct CopiesInStepTest : testing::Test {
-    Member& joinOn(const QString& name, double delaySeconds) {
-        Member& member = scenario.arrive(name);
-        member.line().delaySeconds = delaySeconds;
-        scenario.enter(member);
-        require(scenario.runUntil([&] { return isInStep(member); }), "the member did not get into the game");
-        return member;
-    }
 
     /// At top speed Bob presses on his water bomber off the map and draws its path onto the map, at once or a frame
     /// after the press. Returns how far Ann's copy was from his at most, once the first word could have come.
@@ -99,8 +101,8 @@ struct CopiesInStepTest : testing::Test {
     }
 
     Scenario scenario{roadside(), 200};
-    Member& ann = joinOn("Ann", 0.03);
-    Member& bob = joinOn("Bob", 0.09);
+    Member& ann = joinOn(scenario, "Ann", 0.03);
+    Member& bob = joinOn(scenario, "Bob", 0.09);
 };
 
 struct TripTest : CopiesInStepTest, testing::WithParamInterface<Trip> {};
@@ -388,13 +390,8 @@ TEST(HelicopterCopyTest, AtTopSpeedACopyFliesOnWithItsOwnersAcrossALakeWhileTheF
     StoredGrid grid = roadside();
     paint(grid, {5, 14, 55, 14}, TerrainType::WATER_DEEP);
     Scenario scenario{std::move(grid)};
-    Member& ann = scenario.arrive("Ann");
-    Member& bob = scenario.arrive("Bob");
-    for (auto [member, delay] : {std::pair{&ann, 0.03}, std::pair{&bob, 0.09}}) {
-        member->line().delaySeconds = delay;
-        scenario.enter(*member);
-        require(scenario.runUntil([&] { return isInStep(*member); }), "the member did not get into the game");
-    }
+    Member& ann = joinOn(scenario, "Ann", 0.03);
+    Member& bob = joinOn(scenario, "Bob", 0.09);
     const Unit& helicopter = scenario.place(bob, HELICOPTER, {80, 170});
     SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
     speed.setValue(speed.maximum());
@@ -440,13 +437,8 @@ TEST(PumpZoneTest, ACopyLaysItsPumpZoneAlongTheHeadingThatItsOwnerIsStillTurning
     StoredGrid grid = roadside();
     paint(grid, {50, 15, 40, 20}, TerrainType::WATER_DEEP);
     Scenario scenario{std::move(grid)};
-    Member& ann = scenario.arrive("Ann");
-    Member& bob = scenario.arrive("Bob");
-    for (Member* member : {&ann, &bob}) {
-        member->line().delaySeconds = 0.05;
-        scenario.enter(*member);
-        require(scenario.runUntil([&] { return isInStep(*member); }), "the member did not get into the game");
-    }
+    Member& ann = joinOn(scenario, "Ann", 0.05);
+    Member& bob = joinOn(scenario, "Bob", 0.05);
     const Unit& tanker = scenario.place(bob, BOMBER, {100, 200});
     const Unit& copy = *ann.copyOf(tanker);
     bob.drag(tanker.position(), {560, 200});
@@ -477,11 +469,7 @@ TEST(GameSpeedTest, EveryScreenTakesUpANewSpeedInTheCommandersFrame) {
     Scenario scenario{roadside()};
     std::vector<Member*> members;
     for (const double delaySeconds : {0.02, 0.037, 0.05, 0.071, 0.1}) {
-        Member& member = scenario.arrive(QString("P%1").arg(members.size()));
-        member.line().delaySeconds = delaySeconds;
-        scenario.enter(member);
-        require(scenario.runUntil([&] { return isInStep(member); }), "the member did not get into the game");
-        members.push_back(&member);
+        members.push_back(&joinOn(scenario, QString("P%1").arg(members.size()), delaySeconds));
     }
     Member& chief = *members.front();
     // Records of the members' own, so that each knows how long its line is.
@@ -522,10 +510,7 @@ TEST(GameSpeedTest, AMemberWhoseLineChangedTakesUpANewSpeedInTheCommandersFrame)
         Scenario scenario{roadside()};
         Member& chief = scenario.arrive("Chief");
         scenario.enter(chief);
-        Member& bob = scenario.arrive("Bob");
-        bob.line().delaySeconds = change.fromSeconds;
-        scenario.enter(bob);
-        require(scenario.runUntil([&] { return isInStep(bob); }), "Bob did not get into the game");
+        Member& bob = joinOn(scenario, "Bob", change.fromSeconds);
         Unit& engine = scenario.place(bob, UnitType::ENGINE, {40, kRoadY});
         scenario.run(3);
 

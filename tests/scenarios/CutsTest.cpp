@@ -36,6 +36,27 @@ struct CutsTest : testing::Test {
         bob.line().delaySeconds = 0.08;
     }
 
+    /// At top speed, on two lines of this delay, the cutter cuts a column of cells one by one, each at the next frame
+    /// of its ticks in turn, as a crew would. Returns the most frames that a cut took to show on the watcher's screen.
+    int longestFramesForCutsToReach(Member& cutter, Member& watcher, double delaySeconds) {
+        ann.line().delaySeconds = delaySeconds;
+        bob.line().delaySeconds = delaySeconds;
+        ann.session.gameSpeed().gameSpeedSlider().setValue(1000);
+        scenario.run(1);
+        int longest = 0;
+        for (int j = 10; j < 30; ++j) {
+            scenario.run(Clock::kFrameSeconds * (j % 10));
+            TerrainCell& cell = cutter.cell(30, j);
+            require(cutter.map.fire().cutTree(cell), "a cell of the column could not be cut");
+            cutter.map.changedCells().newTreesThatAreUpdated.add(cell);
+            int frames = 0;
+            for (; watcher.cell(30, j).state != TerrainState::CUT && frames < 100; ++frames)
+                scenario.run(Clock::kFrameSeconds);
+            longest = std::max(longest, frames);
+        }
+        return longest;
+    }
+
     /// Counts, for each cell that one sees cut and the other not, the checks in a row in which it has been so.
     void compare() {
         const auto& cells = ann.map.grid().cells();
@@ -121,23 +142,7 @@ TEST_F(CutsTest, ACrewIsHeldByFireWhereItsOwnersIsOnEveryScreen) {
 // seconds of game time; waiting for every third, they took five.
 TEST_F(CutsTest, AMembersCutReachesTheCommanderWithinFourGameSecondsAtTopSpeed) {
     constexpr int kFramesInFourGameSecondsAtTopSpeed = 12;
-    ann.line().delaySeconds = 0.1;
-    bob.line().delaySeconds = 0.1;
-    ann.session.gameSpeed().gameSpeedSlider().setValue(1000);
-    scenario.run(1);
-    int longest = 0;
-    for (int j = 10; j < 30; ++j) {
-        // At each frame of the ticks in turn, as a crew of Bob's would.
-        scenario.run(Clock::kFrameSeconds * (j % 10));
-        TerrainCell& cell = bob.cell(30, j);
-        ASSERT_TRUE(bob.map.fire().cutTree(cell));
-        bob.map.changedCells().newTreesThatAreUpdated.add(cell);
-        int frames = 0;
-        for (; ann.cell(30, j).state != TerrainState::CUT && frames < 100; ++frames)
-            scenario.run(Clock::kFrameSeconds);
-        longest = std::max(longest, frames);
-    }
-    EXPECT_LE(longest, kFramesInFourGameSecondsAtTopSpeed);
+    EXPECT_LE(longestFramesForCutsToReach(bob, ann, 0.1), kFramesInFourGameSecondsAtTopSpeed);
 }
 
 // Ann's fires leave every other second of game time at top speed, but her cuts at each, and on these lines a record
@@ -146,22 +151,7 @@ TEST_F(CutsTest, AMembersCutReachesTheCommanderWithinFourGameSecondsAtTopSpeed) 
 // a break for longer than the word of the water and that of the cut together.
 TEST_F(CutsTest, ACommandersCutReachesAMemberWithinTwoGameSecondsAtTopSpeed) {
     constexpr int kFramesInTwoGameSecondsAtTopSpeed = 6;
-    ann.line().delaySeconds = 0.05;
-    bob.line().delaySeconds = 0.05;
-    ann.session.gameSpeed().gameSpeedSlider().setValue(1000);
-    scenario.run(1);
-    int longest = 0;
-    for (int j = 10; j < 30; ++j) {
-        scenario.run(Clock::kFrameSeconds * (j % 10));
-        TerrainCell& cell = ann.cell(30, j);
-        ASSERT_TRUE(ann.map.fire().cutTree(cell));
-        ann.map.changedCells().newTreesThatAreUpdated.add(cell);
-        int frames = 0;
-        for (; bob.cell(30, j).state != TerrainState::CUT && frames < 100; ++frames)
-            scenario.run(Clock::kFrameSeconds);
-        longest = std::max(longest, frames);
-    }
-    EXPECT_LE(longest, kFramesInTwoGameSecondsAtTopSpeed);
+    EXPECT_LE(longestFramesForCutsToReach(ann, bob, 0.05), kFramesInTwoGameSecondsAtTopSpeed);
 }
 
 // Bob's crew cuts cells before he hears that they have caught on Ann's screen. Those that she has yet to tell of stay
