@@ -144,8 +144,12 @@ bool FireSimulation::passesIgnitionTest(TerrainCell& cell, const TerrainCell& so
         return false;
 
     cell.isHandLit = chance == kChanceByHand;
-    cell.hasRetardant = false;
     allFiresHaveBeenExtinguished_ = false;
+    // The roll burns the retardant away. An ember's comes as it is thrown, seconds before the cell can catch, and the
+    // others hear of where retardant lies from the commander alone: so the commander tells of the cell at once.
+    if (cell.hasRetardant && context_.room.isGameMaster())
+        changed_.newTreesThatAreUpdated.add(cell);
+    cell.hasRetardant = false;
     return true;
 }
 

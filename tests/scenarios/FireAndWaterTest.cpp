@@ -361,5 +361,53 @@ TEST_F(FireAndWaterTest, ABrushTruckHemmedInByTreesArrivesOnceWhereverItTurnsBac
     }
 }
 
+/// Ann commands a wood with a breeze to the east, and has laid retardant over its eastern part; Bob is with her.
+struct EmberTest : testing::Test {
+    static constexpr int kColumns = 60;
+    static constexpr int kRows = 30;
+    static constexpr int kRetardantFrom = 14;
+
+    EmberTest() {
+        ann.map.wind().stopRandomWind();
+        ann.map.wind().setArrow(10, 0);
+        ann.map.wind().sendWindInfo();
+        bob.line().delaySeconds = 0.05;
+        for (int i = kRetardantFrom; i < kColumns; i += 2) {
+            for (int j = 0; j < kRows; j += 2)
+                ann.map.drops().dropRetardant(QPointF(i, j) * kBlitSize, 40, 1.5);
+        }
+        scenario.run(2);
+    }
+
+    Scenario scenario{flatGrid(kColumns, kRows, TerrainType::TREE)};
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+};
+
+// A block of fire throws embers downwind onto the retardant, each some seconds in flight at this wind. The commander's
+// roll for an ember, as it is thrown, burns the retardant away where it is to land: every screen hears of that within
+// a word of fire, not once the ember has landed and the cell caught, or never where it does not catch.
+TEST_F(EmberTest, AnEmbersTargetLosesItsRetardantOnEveryScreenAlike) {
+    for (int row = 4; row < kRows - 4; ++row)
+        ann.lightFire({4, row}, {10, row});
+    QObject watcher;
+    int ontoRetardant = 0;
+    bob.room.on<FireJump>(&watcher, [&](const FireJump& jump) {
+        ontoRetardant += bob.cell(jump.toTerrain_i, jump.toTerrain_j).hasRetardant ? 1 : 0;
+    });
+    std::vector<int> tenthsApart(kColumns * kRows);
+    int longest = 0;
+    for (int tenth = 0; tenth < 300; ++tenth) {
+        scenario.run(0.1);
+        for (const TerrainCell& cell : ann.map.grid().cells()) {
+            int& apart = tenthsApart[std::size_t(cell.i * kRows + cell.j)];
+            apart = bob.cell(cell.i, cell.j).hasRetardant != cell.hasRetardant ? apart + 1 : 0;
+            longest = std::max(longest, apart);
+        }
+    }
+    ASSERT_GT(ontoRetardant, 0) << "no ember flew onto the retardant";
+    EXPECT_LE(longest, 20) << "tenths of a second that a cell's retardant differed";
+}
+
 } // namespace
 } // namespace outland::test
