@@ -21,6 +21,7 @@ GameSession::GameSession(const Surroundings& outside)
     connect(&lifecycle_, &GameLifecycle::gameCleared, &soundRecorder_, &SoundRecorder::leaveRoom);
     connect(&connection_, &MultiplayerConnection::memberLeft, &units_, &UnitRegistry::ownerLeft);
     connect(&connection_, &MultiplayerConnection::memberLeft, &map_.sync(), &TerrainSync::stopSendingTo);
+    connect(&gameSpeed_, &GameSpeedControl::pauseHeld, &units_, &UnitRegistry::tellWhereUnitsStand);
     connect(&units_, &UnitRegistry::ownAircraftCrashed, this,
             [this](const QString& own, const QString& other) { connection_.crashLock().penalise(own, other); });
     room_.on<RequestMapData>(this, [this](const RequestMapData& request) {

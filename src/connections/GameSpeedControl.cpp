@@ -44,7 +44,14 @@ void GameSpeedControl::applyIn(double seconds) {
         if (change < changesApplied_)
             return;
         changesApplied_ = change;
-        context_.clock.tweenClock().setGlobalTimeScale(scale);
+        Timeline& gameTime = context_.clock.tweenClock();
+        const bool pauses = scale == 0 && gameTime.globalTimeScale() > 0;
+        gameTime.setGlobalTimeScale(scale);
+        if (pauses)
+            schedule_.after(kTakesHoldSeconds, [this] {
+                if (context_.clock.gameSpeed() == 0)
+                    emit pauseHeld();
+            });
     };
     if (seconds > 0)
         schedule_.after(seconds, apply);

@@ -23,6 +23,11 @@ public:
 
     void sendGameSpeed();
 
+signals:
+    /// The game has stood paused here for as long as a new speed takes to take hold, so that a record sent now reaches
+    /// every other screen once the pause holds there too.
+    void pauseHeld();
+
 private:
     void handleSliderChange();
     void applyIn(double seconds);

@@ -123,6 +123,20 @@ void UnitRegistry::withdraw(Unit& unit) {
     emit unitRemoved(&unit);
 }
 
+// A copy makes up a record's way by what its screen believes of the line, and a line that has stalled, or got worse
+// a moment ago, leaves the copy a little off its owner's until the next word; a unit that goes straight on, or stands,
+// may send none for minutes. Where the game goes on, the next word mends that. In a pause none comes, and the players
+// look at the picture. So once a pause holds on every screen, the owners tell where their units stand, and a copy, with
+// nothing to make up, stands where its owner's does.
+void UnitRegistry::tellWhereUnitsStand() {
+    if (context_.room.isOfflineMode())
+        return;
+    for (Unit* unit : std::vector(unitList_)) {
+        if (unit->isAfield() && !unit->isDoomed())
+            unit->sendUpdatedUnit(true);
+    }
+}
+
 void UnitRegistry::onAddUnit(const AddUnit& request, const QString& senderID) {
     if (!Admission(*this, senderID).allowsAdding(request))
         return;

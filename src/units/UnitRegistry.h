@@ -46,6 +46,9 @@ public:
     /// others have been asked to tell of their units, and the last of their answers may still be on the way.
     bool isHearingOfUnits() const { return isHearingOfUnits_; }
 
+    /// Sends a word of each unit afield that this player speaks for, from where it stands.
+    void tellWhereUnitsStand();
+
     /// Takes one of this player's units out of the game on every screen.
     void dismiss(Unit& unit);
 

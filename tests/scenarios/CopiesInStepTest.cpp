@@ -495,6 +495,33 @@ TEST(GameSpeedTest, EveryScreenTakesUpANewSpeedInTheCommandersFrame) {
     }
 }
 
+// A line that stalls holds records back for longer than any receiver can tell, so a copy makes up too little of the
+// way and stays behind its owner's until the next word, which a unit that drives straight on does not send. Where the
+// game goes on, some word mends it; in a pause, none came, on the one picture that the players stop to look at.
+TEST(GameSpeedTest, OnceAPauseHoldsEveryCopyStandsWhereItsOwnersDoes) {
+    Scenario scenario{roadside()};
+    Member& chief = joinOn(scenario, "Chief", 0.02);
+    Member& bob = joinOn(scenario, "Bob", 0.05);
+    Unit& engine = scenario.place(bob, UnitType::ENGINE, {40, kRoadY});
+    scenario.run(3);
+    SliderParam& slider = *chief.panels.panelMainMenu()->gameSpeedSlider();
+    slider.setValue(200);
+    scenario.run(1);
+
+    bob.line().isStalled = true;
+    bob.drag(engine.position(), {780, kRoadY});
+    scenario.run(0.5);
+    bob.line().isStalled = false;
+    scenario.run(0.5);
+    const Unit& copy = *chief.copyOf(engine);
+    ASSERT_GT(distance(engine.position(), copy.position()), Divergence::kFarPixels);
+
+    slider.setValue(0);
+    scenario.run(2);
+    EXPECT_LT(engine.position().x(), 700) << "it arrived, where its copy would have caught up in any case";
+    EXPECT_LT(distance(engine.position(), copy.position()), 1);
+}
+
 // A player's line may get worse, or better, while it plays. It believes the line from what has come back of late: its
 // records, or a pong when it sends nothing. One that went on believing the line as it had been took each record to be
 // younger or older than it was, and paused, and made up a unit's way, a good few frames off the commander.
