@@ -33,11 +33,16 @@ void WaterVehicle::enterCell(const TerrainCell& cell) {
         return;
     }
     if (isStoppedByFire(cell)) {
-        // Its path takes it straight back to the fire, where it waits with the water behind it.
+        // Its path takes it straight back to the fire, where it waits with the water behind it. On its way, the word
+        // of its new pace tells the others so. But a last step may take it into a fire at the end of its path, where
+        // it meets the fire only once it has arrived: no pace is told then, and every other screen kept the vehicle
+        // and its disc in the fire for as long as it stood, a cell or so from where it stands here.
         pace_ = 0;
         returnToLastGoodTerrain();
         sprayWater(rules_.waterDiameter, rules_.waterIntensity);
         complainOfFire(Holding::Hose);
+        if (route_.path().length() == 0)
+            sendUpdatedUnit(true);
     } else if (pace) {
         pace_ = *pace;
         if (route_.path().size() > 1)

@@ -1,6 +1,7 @@
 #include "support/Scenario.h"
 #include "support/TestMap.h"
 #include "units/Unit.h"
+#include "units/Vicinity.h"
 
 #include <gmock/gmock.h>
 
@@ -359,6 +360,33 @@ TEST_F(FireAndWaterTest, ABrushTruckHemmedInByTreesArrivesOnceWhereverItTurnsBac
         EXPECT_EQ(bob.sounds.played.count("HoseTeam"), arrivals + 1);
         EXPECT_THAT(differences(ann, bob), testing::IsEmpty());
     }
+}
+
+// At top speed a truck's last step takes it a few pixels into a burning tree at its path's end. Its owner's copy
+// meets the fire in the next frame, where it stands with no way left, and turns back out of it with its water: every
+// screen must hear of that, or each keeps the disc where its own copy stopped, for as long as the truck stands there.
+TEST_F(FireAndWaterTest, ATruckThatArrivesInAFireTurnsBackOutOfItOnEveryScreen) {
+    StoredGrid roads = flatGrid(kSide, kSide, TerrainType::ROAD);
+    paint(roads, {20, 14, 6, 12}, TerrainType::TREE);
+    Scenario onRoads{roads};
+    Member& ann = onRoads.join("Ann");
+    Member& bob = onRoads.join("Bob");
+    bob.line().delaySeconds = 0.05;
+    // A point stands in the cell whose corner lies nearest. The truck goes 8 px a frame at top speed, and from here its
+    // last step takes it from a cell whose disc lies around another into the burning one.
+    const double row = 20 * kBlitSize;
+    const Unit& truck = onRoads.place(bob, UnitType::BRUSH_TRUCK, {16 * kBlitSize - 1, row});
+    ann.session.gameSpeed().gameSpeedSlider().setValue(1000);
+    onRoads.run(0.5);
+    ann.lightFire({20, 20}, {21, 20});
+    ASSERT_TRUE(onRoads.runUntil([&] { return isBurning(bob.cell(20, 20)); }, 10));
+
+    bob.drag(truck.position(), {20 * kBlitSize - 1, row});
+    ASSERT_TRUE(onRoads.runUntil([&] { return truck.look().sprayRadius > 0; }, 10));
+    onRoads.run(0.5);
+    EXPECT_LT(truck.position().x(), 20 * kBlitSize - 4) << "the truck did not meet the fire";
+    EXPECT_EQ(ann.copyOf(truck)->position(), truck.position());
+    EXPECT_THAT(differences(ann, bob), testing::IsEmpty());
 }
 
 /// Ann commands a wood with a breeze to the east, and has laid retardant over its eastern part; Bob is with her.
