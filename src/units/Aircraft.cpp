@@ -6,6 +6,8 @@
 #include "platform/Clock.h"
 #include "units/UnitRegistry.h"
 
+#include <utility>
+
 namespace outland {
 namespace {
 
@@ -37,9 +39,11 @@ void Aircraft::onMouseDownUnit() {
 void Aircraft::advanceTime() {
     updateUnitOnNewTerrain();
     const bool isUnderWay = isPlaced() && state_ != UnitState::DEAD;
+    isFlyingOnPastWord_ = false;
     if (isUnderWay) {
         collectPath();
-        if (!flyOnPastWord())
+        isFlyingOnPastWord_ = flyOnPastWord();
+        if (!isFlyingOnPastWord_)
             followPath();
     }
     rotateUnitAlongPath();
@@ -52,26 +56,35 @@ void Aircraft::advanceTime() {
     else if (state_ == UnitState::OFFSCREEN)
         state_ = UnitState::NORMAL;
     fly();
+    // A word of what it does where it caught up is one with whatever else the frame has it tell.
+    const bool hasCaughtUp = std::exchange(hasCaughtUpToTell_, false) && state_ != UnitState::WATER_DROP;
+    if (std::exchange(isWordDue_, false) || hasCaughtUp)
+        sendUpdatedUnit(true);
 }
 
 // What counts is the cell at the path's end. The one of a frame ago is, at a high game speed, well short of it.
 void Aircraft::arrivedAtDestination() {
     Unit::arrivedAtDestination();
+    // Copies fly on past the end of the path that they heard of while the finger draws, so they hear at once, once
+    // the frame is over, that this one caught up with the finger, and of what it does there. A drop tells of itself.
+    hasCaughtUpToTell_ = isCollect() && speaksForUnit();
     updateUnitOnNewTerrain();
 }
 
 // The owner's copy follows the finger along the stroke, and the word of the way drawn since the last takes a few
 // frames to come. Where the finger leads the aircraft by less than that, as at top speed, a copy came to the end of
-// what it knew before each word, and hovered there, and pumped water where it was over a lake, while the owner's flew
-// on. So it flies on as the path last went, as far as the finger may have drawn on unheard of, and waits there for the
-// word: the owner's tells the others at once where it catches up with the finger.
+// what it knew before each word, and hovered there, and pumped water where it was over a lake, or, as a plane, flew
+// straight on along its own turning heading, while the owner's flew on along the stroke. So it flies on as the path
+// last went, as far as the finger may have drawn on unheard of, and a helicopter waits there for the word: the
+// owner's tells the others at once where it catches up with the finger. A plane cannot wait, and the owner's is
+// still on the stroke while no such word has come, so it flies on as the path went until the word comes.
 bool Aircraft::flyOnPastWord() {
     const LinePath& path = route_.path();
-    if (!fliesOnPastWord() || speaksForUnit() || framesDrawnPastWord_ < 0 || path.length() == 0 ||
+    if (speaksForUnit() || framesDrawnPastWord_ < 0 || path.length() == 0 ||
         !route_.endsWithin(context().clock.gameSpeed()))
         return false;
-    if (framesDrawnPastWord_ > 0) {
-        --framesDrawnPastWord_;
+    if (framesDrawnPastWord_ > 0 || !hovers()) {
+        framesDrawnPastWord_ = std::max(0, framesDrawnPastWord_ - 1);
         const double heading = path.headingAt(1).value_or(look_.rotation);
         heading_.aimAt(heading);
         moveAlong(heading);
@@ -79,8 +92,12 @@ bool Aircraft::flyOnPastWord() {
     return true;
 }
 
+// Only once its path is gone. A plane that also took a step straight on while it was within a step of the path's end
+// stood a step ahead of its path whenever the finger drew it on meanwhile, and the next frame took it back onto it:
+// it leapt and stood by turns, and on each screen at other frames, since each hears at another moment how far the
+// finger has drawn.
 void Aircraft::flyStraightOn() {
-    if (route_.progress() + route_.speedOnPath() < 1 && route_.path().length() >= kShortestPathPixels)
+    if (isFlyingOnPastWord_ || route_.path().length() >= kShortestPathPixels)
         return;
     if (!isInsideMap(kHoldingPixels))
         return;

@@ -28,9 +28,11 @@ protected:
 
     bool isOverDeepWater() const;
 
-    /// Whether a copy that comes to the end of the path that it heard of, while its owner's finger drew on, flies on
-    /// along it instead of arriving there.
-    virtual bool fliesOnPastWord() const { return false; }
+    /// Whether it can stand still in the air, where a fixed wing flies on.
+    virtual bool hovers() const { return false; }
+
+    /// By the owner's copy: the others hear of the aircraft once the frame is over.
+    void tellOnceFlown() { isWordDue_ = true; }
 
 private:
     void advanceTime() final;
@@ -42,6 +44,9 @@ private:
     bool flyOnPastWord();
 
     double shadowDistance_ = 1;
+    bool isFlyingOnPastWord_ = false; ///< In this frame, by a copy.
+    bool isWordDue_ = false;
+    bool hasCaughtUpToTell_ = false;
 };
 
 } // namespace outland

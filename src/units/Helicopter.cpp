@@ -79,16 +79,12 @@ void Helicopter::fly() {
     // Every copy fills frame by frame, but a screen that takes up a new game speed a frame before another, or comes
     // back onto the map a frame later, ends up a frame's water apart, and nothing after the fill would bring them
     // together again: so the owner's copy tells the room what it holds once it stops filling.
-    const bool hasCaughtUp = std::exchange(hasCaughtUpToTell_, false) && state_ != UnitState::WATER_DROP;
-    if ((wasFilling && !isFilling_ && speaksForUnit()) || hasCaughtUp)
-        sendUpdatedUnit(true);
+    if (wasFilling && !isFilling_ && speaksForUnit())
+        tellOnceFlown();
 }
 
 void Helicopter::arrivedAtDestination() {
     Carrier::arrivedAtDestination();
-    // Copies fly on past the end of the path that they heard of while the finger draws, so they hear at once, once
-    // the frame is over, that this one caught up with the finger, and of what it does there.
-    hasCaughtUpToTell_ = isCollect() && speaksForUnit();
     if (!terrainUnderUnit_)
         return;
     if (targetUnit()) {

@@ -28,7 +28,7 @@ protected:
     void readUpdate(const UnitUpdate& update) override;
     void afterUpdate(const UnitUpdate& update) override;
     bool hasRoom() const override { return bucket_.isEmpty(); }
-    bool fliesOnPastWord() const override { return true; }
+    bool hovers() const override { return true; }
     void onTargetOrdered() override;
     void onTargetReleased() override;
 
@@ -41,7 +41,6 @@ private:
     Bucket bucket_;
     bool isTargetWaiting_ = false;
     bool isFilling_ = false; ///< In the last frame, off the map or over deep water.
-    bool hasCaughtUpToTell_ = false;
 };
 
 } // namespace outland

@@ -44,8 +44,6 @@ void Tanker::fly() {
     }
     if (std::exchange(isDropDue_, false) && state_ != UnitState::WATER_DROP && terrainUnderUnit_ && !bucket_.isEmpty())
         startDrop();
-    if (std::exchange(isTurnToTell_, false))
-        sendUpdatedUnit(true);
 }
 
 // Off the map the tanker comes down while it fills, and holds its height from the frame in which it is full.
@@ -125,7 +123,8 @@ void Tanker::onMouseMoveTargetPoint() {
     if (!rules_.markerTurnsByHand || isCollect())
         return;
     const double rotation = toRadians(point_direction(targetPoint_.position, finger()));
-    isTurnToTell_ = isTurnToTell_ || rotation != targetPoint_.rotation;
+    if (rotation != targetPoint_.rotation)
+        tellOnceFlown();
     targetPoint_.rotation = rotation;
 }
 

@@ -60,7 +60,6 @@ private:
 
     const TankerRules& rules_;
     bool isDropDue_ = false;
-    bool isTurnToTell_ = false; ///< The owner has turned the marker by hand since the last frame.
 };
 
 } // namespace outland

@@ -430,6 +430,48 @@ TEST(HelicopterCopyTest, AtTopSpeedACopyFliesOnWithItsOwnersAcrossALakeWhileTheF
     EXPECT_THAT(copy.position(), IsNear(helicopter.position(), 1));
 }
 
+// At top speed Bob's plane flies east, and he draws its way off to the south with his finger a little ahead of it,
+// less than the word of the way drawn since takes to reach Ann. His plane turns at once onto the stroke, but its
+// picture swings round only slowly. Her copy came to the end of what it had heard of before each word and, unable to
+// hover, flew straight on along that picture's heading, still half east, while his flew south. It flies on as the path
+// went until the word comes. Then Bob's finger waits, and his plane catches up with it and flies straight on past it:
+// the word of that goes at once, and her copy follows his.
+TEST(PlaneCopyTest, AtTopSpeedACopyFliesOnWithItsOwnersAlongAStrokeThatTurnsItWhileTheFingerDrawsJustAhead) {
+    Scenario scenario{roadside()};
+    Member& ann = joinOn(scenario, "Ann", 0.03);
+    Member& bob = joinOn(scenario, "Bob", 0.09);
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    for (const UnitType type : {BOMBER, RETARDANT_BOMBER}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const Unit& plane = scenario.place(bob, type, {60, 30});
+        scenario.run(0.5);
+        const Unit& copy = *ann.copyOf(plane);
+        bob.drag(plane.position(), {500, 30});
+        speed.setValue(speed.maximum());
+        scenario.run(0.2);
+
+        const double step = plane.route().speed() * speed.maximum() / 100.0;
+        QPointF finger = plane.position() + QPointF(0, 45);
+        bob.press(plane.position());
+        // Once the first word could have come: while the finger leads, and once the plane has caught up with it.
+        std::array<int, 2> framesApart{};
+        for (int frame = 1; frame <= 24; ++frame) {
+            bob.move(finger);
+            scenario.run(Clock::kFrameSeconds);
+            if (frame < 10)
+                finger.ry() += step;
+            if (frame > 6 && distance(plane.position(), copy.position()) > 8)
+                ++framesApart[frame <= 10 ? 0 : 1];
+        }
+        bob.lift(finger);
+        EXPECT_GT(plane.position().y(), 240) << "it flew south";
+        EXPECT_EQ(framesApart[0], 0);
+        EXPECT_LE(framesApart[1], 4) << "only while the word of the catch was on its way";
+        speed.setValue(100);
+        scenario.run(1);
+    }
+}
+
 // Bob aims his water bomber at a lake and, as it flies there, turns by hand the pump zone that it is to lay there.
 // He holds his finger on it while the bomber arrives, lays the zone and turns to its heading: Ann's copy lays its zone
 // and turns as his does, and not only once he lets go.
