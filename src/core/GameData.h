@@ -91,6 +91,9 @@ struct UnitUpdate {
     std::optional<double> sprayX; ///< The middle of the disc that a water vehicle keeps wet; none while it is off.
     std::optional<double> sprayY;
     std::optional<bool> isOnHelicopter; ///< Aboard a helicopter or a tank: for a newcomer, who cannot know it.
+    /// The crew or civilian that a carrier has marked for pickup, once the drawing that marked it has ended.
+    std::optional<UnitType> pickupType;
+    std::optional<QString> pickupID;
     std::optional<int> lag; ///< Milliseconds that the sender's records take to reach the room, by its own measure.
     std::optional<bool> isSamePath; ///< The path is the last update's, and `points` is left empty.
     /// The path begins with this many points of the last update's, and `points` holds only those that follow them.

@@ -86,7 +86,8 @@ FIELDS(UnitUpdate, FIELD(userID), FIELD(points).within(kMapPixels), FIELD(speed)
        FIELD(playerName), FIELD(bucketScaleX).within(kFactor), FIELD(alphaTargetPoint).within({0, 1}),
        FIELD(isClearPumpZoneEnabled), FIELD(isNewLinepath), FIELD(sprayX).within(kMapPixels),
        FIELD(sprayY).within(kMapPixels), FIELD(isOnHelicopter), FIELD(lag).within({0, 60'000}), FIELD(isSamePath),
-       FIELD(keptPoints).within({1, 1'000}), FIELD(landingX).within(kMapPixels), FIELD(landingY).within(kMapPixels));
+       FIELD(keptPoints).within({1, 1'000}), FIELD(landingX).within(kMapPixels), FIELD(landingY).within(kMapPixels),
+       FIELD(pickupType), FIELD(pickupID));
 
 FIELDS(WindUpdate, FIELD(windSpeed).within({0, 99}), FIELD(windDirection), FIELD(minFireChance).within(kPercent),
        FIELD(baseFireChance).within(kPercent));

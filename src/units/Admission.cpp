@@ -50,8 +50,8 @@ bool Admission::allowsUpdating(const UnitUpdate& update) const {
             return isFromCommander();
         return !belongsToAnother(update.type, update.id, update.userID);
     };
-    return areShort({update.playerName, update.pointName}) && std::ssize(update.points) <= Unit::kAirDots + 1 &&
-           maySpeak();
+    return areShort({update.playerName, update.pointName, update.pickupID.value_or(QString())}) &&
+           std::ssize(update.points) <= Unit::kAirDots + 1 && maySpeak();
 }
 
 bool Admission::mayIntroduce(UnitType type) const {

@@ -5,6 +5,7 @@
 #include "units/UnitRegistry.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -50,20 +51,33 @@ protected:
         }
     }
 
-    /// Whom a copy marks is not sent: it looks at the end of the same path. Whether the owner's copy marked anybody
-    /// is, in the marker's look, and a copy keeps its mark while the owner does, even on a unit that has walked away.
+    /// The owner's word names whom its copy marked. A copy that looked for itself at the end of the path looked a
+    /// moment later than the owner's had, when a crew on its way had walked out of reach, or into it, and carried
+    /// nobody, or another, where the owner's carried it. A copy keeps its mark while the owner does, even on a unit
+    /// that has walked away.
     void followOwnersMark(const UnitUpdate& update) {
         if (this->passenger())
             return;
-        if (update.pointName != pickupMarker()) {
+        Unit* named = update.pointName == pickupMarker() && update.pickupType && update.pickupID
+                          ? this->registry().find(*update.pickupType, *update.pickupID)
+                          : nullptr;
+        if (!named || !canBeCarried(named->type()) || !named->isAfield() ||
+            (named->carrier() && named->carrier() != this)) {
             this->unmark();
             return;
         }
-        Unit* found = hasRoom() ? findUnitToPickUp(*this, this->registry().unitList()) : nullptr;
-        if (found && found != this->targetUnit()) {
-            this->mark(*found);
+        if (named != this->targetUnit()) {
+            this->mark(*named);
             this->showPointType(pickupMarker());
         }
+    }
+
+    /// The owner's copy takes aboard only a unit whose mark it has told of: every other copy marks only whom it has
+    /// heard named, and a copy that came to the end of its path at the very release of the finger, as where ground
+    /// stopped it there, had taken aboard somebody far off that no other screen knew it had marked.
+    bool mayTakeAboard(const Unit& unit) const {
+        return !this->speaksForUnit() ||
+               (toldPickup_ && toldPickup_->first == unit.type() && toldPickup_->second == unit.id());
     }
 
     void pickUpOrSetDown() {
@@ -71,7 +85,7 @@ protected:
             this->state_ = UnitState::NORMAL;
             this->setDown();
             arrival_ = {arrivedAlong_, unit->type(), unit->id(), false};
-        } else if (Unit* unit = this->targetUnit()) {
+        } else if (Unit* unit = this->targetUnit(); unit && mayTakeAboard(*unit)) {
             this->takeAboard();
             arrival_ = {arrivedAlong_, unit->type(), unit->id(), true};
             this->showPointType(kTargetNormal);
@@ -89,6 +103,13 @@ protected:
         Base::writeUpdate(update);
         if (this->isCollect() && update.pointName == pickupMarker())
             update.pointName = kTargetNormal;
+        const Unit* marked = update.pointName == pickupMarker() && !this->passenger() ? this->targetUnit() : nullptr;
+        toldPickup_.reset();
+        if (marked) {
+            update.pickupType = marked->type();
+            update.pickupID = marked->id();
+            toldPickup_.emplace(marked->type(), marked->id());
+        }
     }
 
     void afterUpdate(const UnitUpdate& update) override {
@@ -138,6 +159,7 @@ private:
 
     std::vector<QPointF> arrivedAlong_; ///< The path that the carrier last came to the end of.
     Arrival arrival_;
+    std::optional<std::pair<UnitType, QString>> toldPickup_; ///< Whom the owner's last word named as marked.
 
     static QString pickupMarker() { return QStringLiteral("HelicopterPickup"); }
 };

@@ -458,6 +458,27 @@ TEST_F(GroundUnitsTest, AWordFromTheWayThatComesAfterTheCrewBoardedLeavesItAboar
     EXPECT_EQ(bob.copyOf(tank)->passenger(), &crew);
 }
 
+// Bob's crew walks on while Ann's tank comes for it, and her word that the tank has marked it reaches Bob late, when on
+// his screen the crew has walked on out of reach of her path's end. Her word names whom her tank marked, so his copy
+// fetches that crew too, and it rides on both screens.
+TEST_F(GroundUnitsTest, EveryCopyOfTheTankFetchesTheCrewThatItsOwnerMarked) {
+    const Unit& crew = scenario.place(bob, CUT_TEAM, {300, 104});
+    const Unit& tank = scenario.place(ann, LOSCHPANZER, {200, kRoadY});
+    scenario.run(0.5);
+    bob.drag(crew.position(), {300, 560});
+    ann.session.gameSpeed().gameSpeedSlider().setValue(1000);
+    scenario.run(0.5);
+    bob.line().isStalled = true;
+    ann.drag(tank.position(), ann.copyOf(crew)->position() + QPointF(5, 5));
+    ASSERT_EQ(tank.targetUnit(), ann.copyOf(crew));
+    scenario.run(3);
+    bob.line().isStalled = false;
+    ASSERT_TRUE(scenario.runUntil([&] { return tank.passenger() && bob.copyOf(tank)->route().path().isEmpty(); }, 30));
+    scenario.run(1);
+    EXPECT_EQ(bob.copyOf(tank)->passenger(), &crew);
+    EXPECT_TRUE(crew.isAboard());
+}
+
 // Likewise Bob's crew dies on the way on his screen, just before his copy of the tank comes to it, and the word of
 // its death, along the path that it walked, reaches Ann after her tank has taken it aboard: it dies there too.
 TEST_F(GroundUnitsTest, WordOfADeathOnTheWayReachesAPassengerThatBoardedMeanwhile) {
