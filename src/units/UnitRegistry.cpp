@@ -256,8 +256,12 @@ void UnitRegistry::sendMyUnitsToNewUser() {
     const std::vector units(unitList_);
     for (const UnitType type : kResendOrder) {
         for (Unit* unit : units) {
-            // An update puts a unit on the map, where one that is still in its owner's hand has no business.
-            if (unit->type() == type && tellsNewcomersOf(*unit) && unit->isPlaced() && !unit->isDoomed()) {
+            // An update puts a unit on the map, where one that is still in its owner's hand has no business. One that
+            // has died, crashed or blown up pulses away on game time, a moment more on every other screen; a copy
+            // that the newcomer took up now would pulse for longer. But a pause holds the pulse, and the others show
+            // the unit for as long as the pause lasts: then its word, of its death, has the newcomer's copy pulse too.
+            const bool isShown = !unit->isDoomed() || context_.clock.gameSpeed() == 0;
+            if (unit->type() == type && tellsNewcomersOf(*unit) && unit->isPlaced() && isShown) {
                 unit->introduce();
                 tellOfLostPlane(*unit);
             }

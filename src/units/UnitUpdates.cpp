@@ -151,6 +151,9 @@ void Unit::applyUpdate(const UnitUpdate& update) {
         if (state_ == UnitState::WATER_DROP)
             readUpdate(update);
         jumpTo({update.x, update.y});
+        // A newcomer hears of a wreck that still pulses on the others' screens, and shows it where it came down.
+        if (!isPlaced())
+            settle();
         crashAsReported(gameSecondsSince(update));
         return;
     }

@@ -564,6 +564,34 @@ TEST(GameSpeedTest, OnceAPauseHoldsEveryCopyStandsWhereItsOwnersDoes) {
     EXPECT_LT(distance(engine.position(), copy.position()), 1);
 }
 
+// A unit that dies pulses away on game time, which a pause holds still. So it stood on every screen that had seen it
+// crash for as long as the pause lasted, and a player who came in meanwhile was never told of it.
+TEST(GameSpeedTest, ANewcomerToAPausedGameSeesAWreckThatPulsesOnEveryOtherScreen) {
+    Scenario scenario{roadside()};
+    Member& chief = joinOn(scenario, "Chief", 0.02);
+    Member& bob = joinOn(scenario, "Bob", 0.05);
+    SliderParam& slider = *chief.panels.panelMainMenu()->gameSpeedSlider();
+    slider.setValue(0);
+    scenario.run(1);
+    scenario.place(bob, UnitType::HELICOPTER, {400, 200});
+    scenario.run(1);
+    scenario.place(chief, UnitType::HELICOPTER, {420, 200});
+    scenario.run(1);
+    const auto isAlive = [](const Unit* unit) { return !unit->isDoomed(); };
+    ASSERT_LT(std::ranges::count_if(bob.units.unitList(), isAlive), 2) << "nothing crashed";
+
+    Member& cy = joinOn(scenario, "Cy", 0.03);
+    scenario.run(1);
+    for (const Member* member : {&bob, &cy}) {
+        SCOPED_TRACE(member->room.playerName().toStdString());
+        const Divergence apart = compareCopies(chief, *member);
+        EXPECT_EQ(apart.missing + apart.extra, 0);
+    }
+    slider.setValue(100);
+    scenario.run(4);
+    EXPECT_THAT(cy.units.unitList(), testing::Each(testing::Truly(isAlive))) << "the wreck pulsed away";
+}
+
 // A player's line may get worse, or better, while it plays. It believes the line from what has come back of late: its
 // records, or a pong when it sends nothing. One that went on believing the line as it had been took each record to be
 // younger or older than it was, and paused, and made up a unit's way, a good few frames off the commander.
