@@ -51,6 +51,11 @@ constexpr double kInjurySeconds = 30;
 constexpr double kDriftPixelsPerWind = 150;
 constexpr double kFarthestLandingPixels = 2 * kDriftPixelsPerWind;
 
+/// How much of the way down a jumper has drifted: it slows as it nears the ground.
+double fallenShare(double fallenSeconds) {
+    return ease(Easing::QuadOut, std::clamp(fallenSeconds / kFallSeconds, 0.0, 1.0));
+}
+
 } // namespace
 
 Smokejumper::Smokejumper(UnitRegistry& registry, UnitOrigin origin)
@@ -85,20 +90,21 @@ void Smokejumper::parachute(double fallenSeconds, std::optional<QPointF> landing
     plight_ = Plight::Falling;
     landing_ = landing.value_or(position() + map().wind().windVector() * kDriftPixelsPerWind);
     showMode();
-    sendUpdatedUnit(true);
     const QPointF drift = landing_ - position();
     const double fallen = std::clamp(fallenSeconds, 0.0, kFallSeconds);
     // `rest` runs over what is left of the fall, and the drift slows over the whole of it, as the jumper nears the
     // ground.
     const auto descend = [this, from = position(), drift, fallen,
                           altitude = SmokejumperPlane::kDropAltitudePixels](double rest) {
-        const double share = ease(Easing::QuadOut, std::lerp(fallen, kFallSeconds, rest) / kFallSeconds);
+        fallenSeconds_ = std::lerp(fallen, kFallSeconds, rest);
+        const double share = fallenShare(fallenSeconds_);
         const Shadow onGround;
         jumpTo(from + drift * share);
         look_.scale = look_.shadow.scale = std::lerp(kScaleAloft, 1.0, share);
         look_.shadow.offset = QPointF(altitude, altitude) * (1 - share) + onGround.offset * share;
     };
     descend(0);
+    sendUpdatedUnit(true);
     plightSchedule_.tween(
         {.duration = kFallSeconds - fallen, .easing = Easing::Linear, .onUpdate = descend, .onComplete = [this] {
              hasLanded();
@@ -212,6 +218,7 @@ void Smokejumper::writeUpdate(UnitUpdate& update) {
     if (plight_ == Plight::Falling) {
         update.landingX = landing_.x();
         update.landingY = landing_.y();
+        update.progress = fallenSeconds_ / kFallSeconds;
     }
 }
 
@@ -241,7 +248,18 @@ void Smokejumper::afterUpdate(const UnitUpdate& update) {
     else if (plight_ == Plight::Falling && state_ != UnitState::PARACHUTING)
         hasLanded(); // The owner's was down first.
     else if (plight_ == Plight::None && state_ == UnitState::PARACHUTING)
-        parachute(gameSecondsSince(update), landingOf(update)); // The owner's has jumped, here, and fell on meanwhile.
+        fallOnAsTheOwnersDoes(update);
+}
+
+// The owner's has jumped, and fell on meanwhile. A newcomer may hear of it in mid-fall, and a copy that fell from there
+// for the whole of the fall still hung in the air when the owner's came down, until the word of that landing came: so
+// it falls on from the time that the word says it has fallen, along the way from where the owner's jumped.
+void Smokejumper::fallOnAsTheOwnersDoes(const UnitUpdate& update) {
+    const std::optional<QPointF> landing = landingOf(update);
+    const double fallen = std::clamp(update.progress, 0.0, 1.0) * kFallSeconds;
+    if (const double share = fallenShare(fallen); landing && share < 1)
+        jumpTo((position() - *landing * share) / (1 - share));
+    parachute((landing ? fallen : 0) + gameSecondsSince(update), landing);
 }
 
 std::optional<QPointF> Smokejumper::landingOf(const UnitUpdate& update) const {

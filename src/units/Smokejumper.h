@@ -39,12 +39,14 @@ private:
     /// Null if it is gone or has crashed.
     SmokejumperPlane* plane() const;
     std::optional<QPointF> landingOf(const UnitUpdate& update) const;
+    void fallOnAsTheOwnersDoes(const UnitUpdate& update);
     void hasLanded();
     void sufferInjury();
     void endPlight();
 
     Plight plight_ = Plight::None;
     QPointF landing_; ///< Where the fall ends.
+    double fallenSeconds_ = 0;
     Schedule plightSchedule_;
 };
 

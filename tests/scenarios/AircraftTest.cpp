@@ -764,6 +764,37 @@ TEST_F(AircraftTest, AMemberAndANewcomerSeeEveryAircraftAndItsLoadAsTheOwnerDoes
     EXPECT_THAT(jumper->position(), IsNear(QPointF(600, y + 80), 1e-6));
 }
 
+// Cat comes into the room on a slow line while Bob's jumper falls, slowly, at a tenth of the speed. Her copy, which
+// first heard of it in mid-fall, fell from there for the whole of the fall, and stood in the air until the word of his
+// landing came, the line's way after he came down.
+TEST_F(AircraftTest, ANewcomerSeesAJumperInMidFallComeDownWhenAndWhereItsOwnersDoes) {
+    blow(99, 90);
+    const Unit& plane = placePlane({100, 100});
+    const Unit& jumper = *plane.passenger();
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(10);
+    scenario.run(1);
+    bob.choose("Drop Smokejumper");
+    Member& cat = joinOnASlowLine("Cat", 0.2);
+    const Unit* copy = cat.copyOf(jumper);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(jumper.state(), UnitState::PARACHUTING) << "it was still falling when Cat came";
+    ASSERT_EQ(copy->state(), UnitState::PARACHUTING);
+    speed.setValue(100);
+    int framesApart = 0;
+    double farthest = 0;
+    for (int frame = 0;
+         frame < 30 * 30 && (copy->state() == UnitState::PARACHUTING || jumper.state() == UnitState::PARACHUTING);
+         ++frame) {
+        scenario.run(Clock::kFrameSeconds);
+        framesApart += copy->state() != jumper.state();
+        farthest = std::max(farthest, distance(copy->position(), jumper.position()));
+    }
+    EXPECT_EQ(jumper.state(), UnitState::CUT);
+    EXPECT_LE(framesApart, 1);
+    EXPECT_LT(farthest, 8);
+}
+
 // A jumper rides its plane wherever the plane goes: in its owner's hand, where nobody tells a newcomer of the plane,
 // and out of the game, when the plane is dismissed or crashes, where the jumper stays aboard, still paid for. Every
 // screen, a newcomer's too, holds what Bob's does.
