@@ -80,10 +80,14 @@ protected:
                (toldPickup_ && toldPickup_->first == unit.type() && toldPickup_->second == unit.id());
     }
 
+    /// Every screen's copy of the carrier sets its passenger down where that copy stands, and the copies stand a
+    /// little apart, or far apart where ground stopped the owner's short and the others drove on to the end of the way
+    /// that they knew. The passenger's own owner tells the others where it stands, as when a wreck leaves it there.
     void pickUpOrSetDown() {
         if (Unit* unit = this->passenger()) {
             this->state_ = UnitState::NORMAL;
             this->setDown();
+            unit->sendUpdatedUnit(true);
             arrival_ = {arrivedAlong_, unit->type(), unit->id(), false};
         } else if (Unit* unit = this->targetUnit(); unit && mayTakeAboard(*unit)) {
             this->takeAboard();

@@ -593,6 +593,36 @@ TEST_F(PondTest, TheTankStoppedShortWhileTheFingerStillDrawsTakesNobodyAboard) {
     }
 }
 
+// Ann's tank carries Bob's hose team towards the pond, and her finger rests across it while the tank meets the deep
+// water. Her tank, stopped short, sets the crew down there. Bob's copy does not judge the water, and drives on to the
+// end of the stretch that it heard of, and sets the crew down there, before her word comes. The crew's own owner tells
+// where it stands, and it stands there on both screens, wetting one disc.
+TEST_F(PondTest, APassengerSetDownApartOnTwoScreensStandsWhereItsOwnersWas) {
+    const Unit& crew = scenario.place(bob, HOSE_TEAM, {180, 104});
+    const Unit& tank = scenario.place(ann, LOSCHPANZER, {180, kRoadY});
+    ann.session.gameSpeed().gameSpeedSlider().setValue(1000);
+    scenario.run(0.5);
+    send(bob, crew, {180, 376});
+    send(ann, tank, ann.copyOf(crew)->position() + QPointF(5, 5));
+    ASSERT_TRUE(crew.isAboard());
+    const QPointF from = tank.position();
+    ann.press(from);
+    for (int step = 1; step <= 4; ++step) {
+        ann.move(from + QPointF(21 * step, 0));
+        scenario.run(1.0 / 30);
+    }
+    ASSERT_TRUE(scenario.runUntil([&] { return ann.copyOf(crew)->isAfield(); }, 5));
+    bob.line().isStalled = true;
+    ASSERT_TRUE(scenario.runUntil([&] { return crew.isAfield(); }, 5));
+    bob.line().isStalled = false;
+    scenario.run(1);
+    ann.lift(from + QPointF(84, 0));
+    scenario.run(3);
+    ASSERT_TRUE(crew.isAfield());
+    EXPECT_THAT(ann.copyOf(crew)->position(), IsNear(crew.position(), 1e-6));
+    EXPECT_EQ(wetDifferences(ann, bob), 0);
+}
+
 // A newcomer learns from the passenger's own update that it rides, and in which carrier: the one where it is.
 TEST_F(GroundUnitsTest, ANewcomerSeesThePassengerRideAndGetOffWhereTheOthersDo) {
     const Unit& crew = scenario.place(bob, HOSE_TEAM, {300, 104});
