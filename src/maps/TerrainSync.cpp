@@ -502,9 +502,9 @@ void TerrainSync::applyIgnition(const CellStatus& status, TerrainCell& cell) {
 void TerrainSync::applyPushed(const CellStatus& status, TerrainCell& cell) {
     drops_.soak(cell, {status.waterCount, status.waterDriesIn.value_or(std::vector<double>())});
     takeFuelAndRetardant(status, cell);
-    // A member's cut may come before a chunk that the commander took before it had heard of the cut, and nothing but a
-    // reset takes a cut back.
-    if (status.state == cell.state || cell.state == TerrainState::CUT)
+    // A member's cut may come before a chunk that the commander took before it had heard of the cut, and a fire's
+    // scorch before a chunk that the commander took before it had heard of its own fire.
+    if (status.state == cell.state || isBehind(status.state, cell))
         return;
     if (status.state == TerrainState::FIRE)
         fire_.resumeTreeOnFire(cell, status.spreadsIn);

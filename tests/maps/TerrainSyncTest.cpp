@@ -143,11 +143,17 @@ TEST_F(TerrainSyncTest, AnOutdatedSnapshotDoesNotKeepACellFromBurningOut) {
     EXPECT_EQ(member.cell(0, 0).state, DEAD);
 }
 
-// Cat's cut reaches the newcomer before the chunk that the commander took before it had heard of the cut.
-TEST_F(TerrainSyncTest, AnOutdatedSnapshotTakesNoCutBack) {
+// Cat's cut reaches the newcomer before the chunk that the commander took before it had heard of the cut, and so does
+// the commander's fire, which scorches the cells beside it on the commander's screen too only once the room has
+// brought it back, after the chunk had left.
+TEST_F(TerrainSyncTest, AnOutdatedSnapshotTakesNoCutOrScorchBack) {
     member.room.deliver(TerrainNewBlits{.listOfUpdatedTrees = {{.state = CUT}}}, "cat");
-    member.room.deliver(TerrainNewUser{.listOfUpdatedTrees = {{.state = BURNT}}}, "chief");
+    member.room.deliver(
+        TerrainNewBlits{.listOfUpdatedTrees = {{.i = 3, .state = FIRE, .burnTime1 = 9, .burnTime2 = 9}}}, "chief");
+    ASSERT_EQ(member.cell(2, 0).state, BURNT);
+    member.room.deliver(TerrainNewUser{.listOfUpdatedTrees = {{.state = BURNT}, {.i = 2}}}, "chief");
     EXPECT_EQ(member.cell(0, 0).state, CUT);
+    EXPECT_EQ(member.cell(2, 0).state, BURNT);
 }
 
 TEST_F(TerrainSyncTest, IgnoresWhatIsNotForThisMapOrMember) {
