@@ -114,6 +114,10 @@ public:
     /// Applies another client's update, with the path that the last one brought if this one says that it is the same.
     void processUnit(const UnitUpdate& update);
 
+    /// For the owner: the room has brought back an update that this client sent for its unit, at the place among the
+    /// records where every other client hears it.
+    virtual void hearOwnWord(const UnitUpdate&) {}
+
     /// The unit that this one has marked for pickup or holds, and the one that has marked or holds this one.
     Unit* targetUnit() const { return targetUnit_; }
     Unit* carrier() const { return carrier_; }

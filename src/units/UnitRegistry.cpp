@@ -149,8 +149,11 @@ void UnitRegistry::onAddUnit(const AddUnit& request, const QString& senderID) {
 }
 
 void UnitRegistry::onUnitUpdate(const UnitUpdate& update, const QString& senderID) {
-    if (update.userID == context_.room.myUserID() && !takesOwnWord(update))
+    if (update.userID == context_.room.myUserID() && !takesOwnWord(update)) {
+        if (Unit* unit = find(update.type, update.id); unit && unit->isMyUnit())
+            unit->hearOwnWord(update);
         return;
+    }
     const Admission admission(*this, senderID);
     if (!admission.allowsUpdating(update))
         return;

@@ -39,14 +39,14 @@ void WaterVehicle::enterCell(const TerrainCell& cell) {
         // and its disc in the fire for as long as it stood, a cell or so from where it stands here.
         pace_ = 0;
         returnToLastGoodTerrain();
-        sprayWater(rules_.waterDiameter, rules_.waterIntensity);
+        aimNozzle(position());
         complainOfFire(Holding::Hose);
         if (route_.path().length() == 0)
             sendUpdatedUnit(true);
     } else if (pace) {
         pace_ = *pace;
         if (route_.path().size() > 1)
-            stopWater();
+            aimNozzle(std::nullopt);
     } else {
         // A vehicle left at a standstill would arrive here anew in every frame. One that stood here already, as its
         // copies do, has nothing to tell.
@@ -65,9 +65,12 @@ void WaterVehicle::enterCell(const TerrainCell& cell) {
     }
 }
 
+// A copy comes to the end of the path that it knows of while the owner's finger may still draw it on, and the owner's
+// vehicle with it: only the owner's arrival turns the water on.
 void WaterVehicle::arrivedAtDestination() {
     GroundUnit::arrivedAtDestination();
-    sprayWater(rules_.waterDiameter, rules_.waterIntensity);
+    if (speaksForUnit())
+        aimNozzle(position());
     if (rules_.motor.stopsOnArrival)
         context().kelvane.stop(rules_.motor.sound);
     context().kelvane.playEffect(Sound::HoseTeam);
@@ -78,34 +81,64 @@ void WaterVehicle::arrivedAtDestination() {
 // of a second later, which at top speed is seconds of the game in which every other screen keeps the disc wet.
 void WaterVehicle::onMouseDownUnit() {
     GroundUnit::onMouseDownUnit();
-    if (!spray().centre())
+    if (!nozzle_)
         return;
-    stopWater();
+    aimNozzle(std::nullopt);
     sendUpdatedUnit(true);
+}
+
+// The water goes on or off within a frame's step, and the word of it goes once the frame is done, with the word of
+// the drawing if one goes then too.
+void WaterVehicle::advanceTime() {
+    GroundUnit::advanceTime();
+    if (isNozzleToTell_)
+        sendUpdatedUnit(true);
+}
+
+void WaterVehicle::aimNozzle(std::optional<QPointF> centre) {
+    const auto cellOf = [](std::optional<QPointF> point) {
+        return point ? std::optional(floorCellPosition(*point)) : std::nullopt;
+    };
+    if (cellOf(centre) == cellOf(nozzle_))
+        return;
+    nozzle_ = centre;
+    isNozzleToTell_ = true;
+    look_.sprayRadius = centre ? rules_.waterDiameter / 2 : 0;
 }
 
 void WaterVehicle::writeUpdate(UnitUpdate& update) {
     GroundUnit::writeUpdate(update);
-    if (const auto centre = spray().centre()) {
-        update.sprayX = centre->x();
-        update.sprayY = centre->y();
+    isNozzleToTell_ = false;
+    if (nozzle_) {
+        update.sprayX = nozzle_->x();
+        update.sprayY = nozzle_->y();
     }
 }
 
+void WaterVehicle::hearOwnWord(const UnitUpdate& update) {
+    if (isInPlay())
+        wetAsTold(update);
+}
+
+void WaterVehicle::wetAsTold(const UnitUpdate& update) {
+    if (!update.sprayX || !update.sprayY)
+        stopWater();
+    else if (const QPointF centre(*update.sprayX, *update.sprayY); !spray().isAround(centre))
+        sprayWater(rules_.waterDiameter, rules_.waterIntensity, centre);
+    // The owner's copy shows where it sprays now, which the room may not have brought back yet.
+    look_.sprayRadius = nozzle_ ? rules_.waterDiameter / 2 : 0;
+}
+
 // A copy that was on its way when the owner's word came that the vehicle stands with no way left arrives there, as
-// the owner's did where the ground stopped it. Then the copy holds the owner's disc: the owner's is off once a touch
-// starts a new path, and a newcomer's copy of a vehicle that stood still before it came has seen no stop of its own.
+// the owner's did where the ground stopped it. Then the copy holds the owner's disc, a newcomer's too.
 void WaterVehicle::afterUpdate(const UnitUpdate& update) {
     GroundUnit::afterUpdate(update);
     if (wasOnItsWay() && update.points.empty() && state_ != UnitState::DEAD)
         arrivedAtDestination();
-    if (!update.sprayX || !update.sprayY) {
-        stopWater();
-        return;
-    }
-    const QPointF centre(*update.sprayX, *update.sprayY);
-    if (!spray().isAround(centre))
-        sprayWater(rules_.waterDiameter, rules_.waterIntensity, centre);
+    nozzle_.reset();
+    if (update.sprayX && update.sprayY)
+        nozzle_ = QPointF(*update.sprayX, *update.sprayY);
+    wetAsTold(update);
 }
 
 void WaterVehicle::playOrderSound() {

@@ -37,13 +37,19 @@ struct VehicleRules {
 };
 
 /// A vehicle that sprays wherever it comes to a stand, and stops spraying when it drives on.
+///
+/// Its owner alone judges where it stands to spray, and tells the room each time the water goes on or off. Every
+/// screen wets the ground, the owner's too, as the room brings that word, so that all of them wet and dry each disc in
+/// the same order, a moment apart at most.
 class WaterVehicle : public GroundUnit {
 public:
     void onMouseDownUnit() override;
+    void hearOwnWord(const UnitUpdate& update) override;
 
 protected:
     WaterVehicle(UnitRegistry& registry, const UnitTraits& traits, const VehicleRules& rules, UnitOrigin origin);
 
+    void advanceTime() override;
     void enterCell(const TerrainCell& cell) override;
     void arrivedAtDestination() override;
     void playOrderSound() override;
@@ -57,7 +63,16 @@ protected:
     std::optional<double> paceHere() const;
 
 private:
+    /// Turns the water on around a point, or off. The owner's copy shows it at once, and tells the others.
+    void aimNozzle(std::optional<QPointF> centre);
+
+    /// Wets the disc that a word tells of, or dries the one that is wet, as the room brings the word.
+    void wetAsTold(const UnitUpdate& update);
+
     const VehicleRules& rules_;
+    /// Around which point the vehicle sprays: as the owner's copy judged it, or as a copy last heard.
+    std::optional<QPointF> nozzle_;
+    bool isNozzleToTell_ = false; ///< It has changed since the owner's last word.
 };
 
 /// The brush truck's motor, which the firefighting tank shares.

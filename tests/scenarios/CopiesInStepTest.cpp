@@ -1,5 +1,6 @@
 #include "support/Copies.h"
 #include "support/IsNear.h"
+#include "support/Printers.h"
 #include "support/Scenario.h"
 #include "support/TestMap.h"
 #include "units/GroundUnit.h"
@@ -344,6 +345,52 @@ TEST_F(CopiesInStepTest, AtTopSpeedACopyTakesUpANewPaceWhileThePathIsBeingDrawn)
     const double topSpeed = ann.panels.panelMainMenu()->gameSpeedSlider()->maximum() / 100.0;
     const double outrunPerFrame = (1 - 0.7) * engine.route().speed() * topSpeed;
     EXPECT_LT(farthest, 5 * outrunPerFrame);
+}
+
+/// The wet ground on a member's screen, as the box around it: one vehicle's disc, or none.
+QRect wetGround(const Member& member) {
+    QRect wet;
+    for (const TerrainCell& cell : member.map.grid().cells()) {
+        if (cell.waterCount > 0)
+            wet |= QRect(cell.position(), QSize(1, 1));
+    }
+    return wet;
+}
+
+// At top speed Bob draws his engine's way along the road more slowly than it drives, so that it catches up with his
+// finger and stops to spray at the end of each stretch. Ann's copy heard of each stretch only once it had stopped at
+// the end of the last, and sprayed there on her screen alone, at each stop, while his drove on. Every screen wets the
+// discs of his word in the room's order, his own too, so both show the same discs one after the other.
+TEST_F(CopiesInStepTest, AtTopSpeedEveryScreenWetsTheDiscsOfAnEngineThatCatchesUpWithTheFinger) {
+    const Unit& engine = scenario.place(bob, ENGINE, {40, kRoadY});
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    scenario.run(1);
+
+    std::map<const Member*, std::vector<QRect>> discs;
+    const auto look = [&] {
+        for (const Member* member : {&ann, &bob}) {
+            std::vector<QRect>& seen = discs[member];
+            if (const QRect wet = wetGround(*member); seen.empty() || seen.back() != wet)
+                seen.push_back(wet);
+        }
+    };
+    QPointF finger = engine.position();
+    bob.press(finger);
+    for (int frame = 1; frame <= 60; ++frame) {
+        finger += QPointF(4, 0);
+        bob.move(finger);
+        scenario.run(Clock::kFrameSeconds);
+        look();
+    }
+    bob.lift(finger);
+    for (int frame = 1; frame <= 30; ++frame) {
+        scenario.run(Clock::kFrameSeconds);
+        look();
+    }
+    EXPECT_GT(std::ranges::count_if(discs[&bob], [](QRect wet) { return !wet.isEmpty(); }), 3);
+    EXPECT_EQ(discs[&ann], discs[&bob]);
+    EXPECT_THAT(ann.copyOf(engine)->position(), IsNear(engine.position(), 1));
 }
 
 // The copy makes up its way frame by frame, so it arrives as the owner's does: once, at the end of the path.

@@ -206,7 +206,13 @@ TEST_F(SpecialUnits, APassengerIsSafeFromZombiesAndBlasts) {
 TEST_F(SpecialUnits, APassengerLeavesTheTankWhenItsOwnerMovesItOrGoes) {
     Unit& crew = guest.place(HOSE_TEAM, {200, 82});
     Unit& copy = copyOf(crew, owner);
-    Unit& tank = tankWith(copy);
+    Unit& tank = owner.place(LOSCHPANZER);
+    owner.order(tank, copy.position() + QPointF(-20, 0));
+    // The word of the tank's arrival is still on its way to the guest, whose own copy would take the crew aboard too,
+    // out of the guest's reach.
+    owner.room.echoes = false;
+    owner.finish(tank);
+    owner.room.echoes = true;
     crew.sendUpdatedUnit(true);
     EXPECT_TRUE(copy.isAboard());
     guest.order(crew, {260, 82});
