@@ -32,7 +32,6 @@ constexpr int kSteadyFrames = 5;      ///< A choice held for fewer frames flits.
 constexpr double kWalkingShare = 0.2; ///< Of its full way, which a zombie whose choice flits goes if it walks on.
 constexpr double kHeadingPixels = 10; ///< How far ahead the point lies that tells the way of such a walk.
 constexpr double kStrayPixels = 4;    ///< How far the commander's copy may go from where the others' stand by its word.
-constexpr double kNamedPreyPixels = 20; ///< How far from where the owner saw it a copy still finds the prey.
 constexpr double kBubbleHeightPixels = 20;
 constexpr double kToppledRadians = toRadians(80);
 constexpr double kToppleSeconds = 1;
@@ -200,7 +199,7 @@ void Zombie::screamIfCaught() {
 }
 
 // Its path is of no use to anybody: a zombie follows none. What the others need is whom it hunts, and where that one
-// stood on the owner's screen tells them.
+// stood on the owner's screen, for a screen that has not heard of that unit yet.
 void Zombie::writeUpdate(UnitUpdate& update) {
     GroundUnit::writeUpdate(update);
     if (isDoomed_)
@@ -213,6 +212,8 @@ void Zombie::writeUpdate(UnitUpdate& update) {
     walkHeading_.reset();
     if (Unit* prey = toldPrey_ ? registry().find(toldPrey_->first, toldPrey_->second) : nullptr) {
         update.points = {position(), prey->position()};
+        update.pickupType = prey->type();
+        update.pickupID = prey->id();
     } else if (!toldPrey_ && isWalkingOn()) {
         walkHeading_ = toRadians(point_direction(trail_.front(), trail_.back()));
         walkShare_ = std::min(1.0, distance(trail_.front(), trail_.back()) / fullWay());
@@ -248,15 +249,13 @@ void Zombie::afterUpdate(const UnitUpdate& update) {
         walkShare_ = std::min(1.0, distance(position(), where) / kHeadingPixels);
         return;
     }
-    double nearest = kNamedPreyPixels;
-    for (const Unit* unit : registry().unitList()) {
-        if (unit->isAfield() && isHunted(*unit) && distance(unit->position(), where) < nearest) {
-            nearest = distance(unit->position(), where);
-            prey_ = Key{unit->type(), unit->id()};
-        }
-    }
-    // The unit has not come to where its owner's screen has it, or has already gone: the copy walks that way.
-    if (!prey_) {
+    // By the time that the word comes, a unit on its way has gone on from where the commander's screen had it, often
+    // out of reach of that place: the word names the unit, and the place tells only where to go if it is not here.
+    const Unit* named =
+        update.pickupType && update.pickupID ? registry().find(*update.pickupType, *update.pickupID) : nullptr;
+    if (named && named->isAfield() && isHunted(*named)) {
+        prey_ = Key{named->type(), named->id()};
+    } else {
         walkHeading_ = toRadians(point_direction(position(), where));
         walkShare_ = 1;
     }

@@ -1193,6 +1193,32 @@ TEST_F(ZombieTest, EveryCopyGoesAfterTheNextOfACrowdAsSoonAsTheZombieHasCaughtOn
     EXPECT_LT(farthest, 5);
 }
 
+// The commander's word told of the unit that its zombie hunts by where that unit stood on the commander's screen. An
+// engine driving by had gone on by the time that the word came, beyond reach of that place, and the copy walked on
+// there, and past it, while the commander's zombie turned after the engine: tens of pixels apart within seconds.
+TEST_F(ZombieTest, EveryCopyHuntsTheUnitThatTheZombieChoseWhereverThatUnitHasGone) {
+    const Unit& zombie = risenZombie(0.2);
+    const Unit& copy = *bob.copyOf(zombie);
+    const QPointF grave = zombie.position();
+    const QPointF inland{grave.x() < kColumns * kBlitSize / 2 ? 1.0 : -1.0, 0};
+    // Along the stripe of road nearest the zombie, across its way.
+    const double stripe = 4 * kBlitSize;
+    const double roadY = std::floor((grave + uplandOf(grave) * 30).y() / stripe) * stripe + kBlitSize / 2;
+    const QPointF start{grave.x() - inland.x() * 40, roadY};
+    const Unit& engine = scenario.place(bob, ENGINE, start);
+    scenario.run(0.5);
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    bob.drag(engine.position(), start + inland * 300);
+    double farthest = 0;
+    for (int frame = 0; frame < 150 && engine.isInPlay(); ++frame) {
+        scenario.run(Clock::kFrameSeconds);
+        farthest = std::max(farthest, distance(copy.position(), zombie.position()));
+    }
+    EXPECT_FALSE(engine.isInPlay()) << "the zombie catches the engine";
+    EXPECT_LT(farthest, 15);
+}
+
 // A unit at the edge of the zombie's scent makes its choice flit with each step between two others on either side, and
 // it goes nowhere. The others hear of its choices at most twice a second: at top speed, their copies must not walk
 // off after the one named last, nor stand apart once the game pauses.
