@@ -38,6 +38,7 @@ void CommandChain::takeSeat(const QString& gameMasterID) {
 // that a reset cut short is asked for again, and at ten times the speed that takes a few seconds of game time.
 void CommandChain::requestMapData() {
     awaitsMapData_ = true;
+    emit mapDataRequested();
     context_.notices.buildPanel(kRetrievingMapStatus);
     room_.sendDataToServer(RequestMapData{room_.myUserID()});
 }

@@ -37,6 +37,8 @@ public:
 signals:
     /// The newcomer waits no more: the game's state has come, or the command has passed to this player.
     void mapDataSettled();
+    /// This player has asked the commander how the game stands, and knows nothing of it until the answer has come.
+    void mapDataRequested();
 
 private:
     void requestMapData();

@@ -20,6 +20,7 @@ GameSession::GameSession(const Surroundings& outside)
     connect(&lifecycle_, &GameLifecycle::gameEnding, &units_, &UnitRegistry::removeAllUnits);
     connect(&lifecycle_, &GameLifecycle::gameCleared, &soundRecorder_, &SoundRecorder::leaveRoom);
     connect(&connection_, &MultiplayerConnection::memberLeft, &units_, &UnitRegistry::ownerLeft);
+    connect(&connection_.commandChain(), &CommandChain::mapDataRequested, &units_, &UnitRegistry::awaitUnits);
     connect(&connection_, &MultiplayerConnection::memberLeft, &map_.sync(), &TerrainSync::stopSendingTo);
     connect(&gameSpeed_, &GameSpeedControl::pauseHeld, &units_, &UnitRegistry::tellWhereUnitsStand);
     connect(&units_, &UnitRegistry::ownAircraftCrashed, this,

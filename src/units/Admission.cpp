@@ -18,7 +18,15 @@ bool areShort(std::initializer_list<QStringView> texts) {
 } // namespace
 
 bool Admission::allowsAdding(const AddUnit& request) const {
-    return mayIntroduce(request.type) && fits(request);
+    return mayIntroduce(request.type) && !waitsForOwnersWord(request) && fits(request);
+}
+
+// A newcomer that has yet to hear of a player's units would find room in that player's budget, or for a second of a
+// kind that the map has one of, where every other screen refused the unit. It kept the unit in its owner's hand for
+// good, and refused that player's next units as over the budget. The owner's word of the unit, once placed, brings it.
+bool Admission::waitsForOwnersWord(const AddUnit& request) const {
+    const bool isJudged = unitCost(request.type) > 0 || kOnePerMap.contains(request.type);
+    return isJudged && registry_.isHearingOfUnits() && request.userID != registry_.context().room.myUserID();
 }
 
 bool Admission::allowsIntroducing(const AddUnit& request) const {

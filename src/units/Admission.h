@@ -16,7 +16,9 @@ struct UnitUpdate;
 ///
 /// That its numbers are in range and its `userID` is its sender's has been checked before a record comes here.
 /// Every screen holds each player to the room's budget, as the units of that player that it knows of have cost, and
-/// to one of each one-per-map kind. The room relays in one order to all, so every screen refuses the same requests.
+/// to one of each one-per-map kind. The room relays in one order to all, so every screen refuses the same requests,
+/// but for a newcomer, which knows of nobody's units until their owners have told it: it waits for the owner's word
+/// of the unit on the map.
 class Admission {
 public:
     /// The budget bounds what costs; these bound what is free, such as civilians.
@@ -31,6 +33,8 @@ public:
     static std::optional<QString> ownerNamedBy(const QString& unitID);
 
     bool allowsAdding(const AddUnit& request) const;
+    /// Whether this newcomer leaves a unit that costs to its owner's word of it on the map.
+    bool waitsForOwnersWord(const AddUnit& request) const;
 
     /// For a unit that an update names and this client does not hold. The commander tells a newcomer of the zombies
     /// that the room brought.

@@ -12,6 +12,7 @@ namespace outland {
 namespace {
 
 constexpr std::size_t kMaxRemovedUnits = 1024;
+constexpr std::size_t kMaxUntoldJumpers = 64;
 
 // Every member answers a newcomer's request for the units as soon as it comes; this is ample for the last answer to
 // follow the request back.
@@ -63,6 +64,7 @@ UnitRegistry::UnitRegistry(const GameContext& context, Map& map)
     connect(&map, &Map::aboutToClear, this, [this] {
         removeAllUnits();
         forgetRemovedUnits();
+        untoldJumpers_.clear();
         leftOwners_.clear();
         isHearingOfUnits_ = false;
         hearing_.cancel();
@@ -70,6 +72,11 @@ UnitRegistry::UnitRegistry(const GameContext& context, Map& map)
 }
 
 UnitRegistry::~UnitRegistry() = default;
+
+void UnitRegistry::awaitUnits() {
+    isHearingOfUnits_ = true;
+    hearing_.cancel();
+}
 
 Unit* UnitRegistry::find(UnitType type, const QString& id) const {
     const auto entry = unitPool_.find({type, id});
@@ -138,7 +145,13 @@ void UnitRegistry::tellWhereUnitsStand() {
 }
 
 void UnitRegistry::onAddUnit(const AddUnit& request, const QString& senderID) {
-    if (!Admission(*this, senderID).allowsAdding(request))
+    const Admission admission(*this, senderID);
+    if (request.type == UnitType::SMOKEJUMPER && admission.waitsForOwnersWord(request)) {
+        if (untoldJumpers_.size() >= kMaxUntoldJumpers)
+            untoldJumpers_.clear();
+        untoldJumpers_.insert_or_assign(request.unitID, request);
+    }
+    if (!admission.allowsAdding(request))
         return;
     addUnit(request);
     if (request.type == UnitType::SMOKEJUMPER) {
@@ -176,6 +189,8 @@ void UnitRegistry::onUnitUpdate(const UnitUpdate& update, const QString& senderI
         // it judges them and tells those who come after, so it must know that their owners have gone.
         if (owner && !context_.room.isInRoom(*owner))
             leftOwners_.insert(*owner);
+        if (update.type == UnitType::SMOKEJUMPER_PLANE)
+            bringUntoldJumper(request, admission);
         addUnit(request);
         // A jumper aboard is aboard its plane, which its owner may still hold in hand and so tells nobody of. Every
         // other screen has had that plane since the jumper was bought, and a newcomer takes it up with the jumper.
@@ -188,6 +203,19 @@ void UnitRegistry::onUnitUpdate(const UnitUpdate& update, const QString& senderI
     }
     if (Unit* unit = find(update.type, update.id))
         unit->processUnit(update);
+}
+
+// The plane is placed with its jumper aboard, and its owner tells only of the plane, so the jumper comes with it. It
+// goes first, for the plane to take it aboard as it comes.
+void UnitRegistry::bringUntoldJumper(const AddUnit& plane, const Admission& admission) {
+    const auto untold = untoldJumpers_.find(plane.unitID);
+    if (untold == untoldJumpers_.end())
+        return;
+    const AddUnit jumper = std::move(untold->second);
+    untoldJumpers_.erase(untold);
+    if (jumper.userID == plane.userID && isMissing({UnitType::SMOKEJUMPER, jumper.unitID}) &&
+        admission.allowsIntroducing(jumper))
+        addUnit(jumper);
 }
 
 // Anybody may direct a civilian, and two players may do so at once. Each screen then ends with whichever order the

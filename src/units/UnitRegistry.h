@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameContext.h"
+#include "core/GameData.h"
 #include "core/UnitType.h"
 #include "platform/Timeline.h"
 #include "units/CommandHolder.h"
@@ -14,6 +15,7 @@
 
 namespace outland {
 
+class Admission;
 class Map;
 struct AddUnit;
 struct UnitUpdate;
@@ -42,9 +44,13 @@ public:
     /// The budget points that this player's units in play have cost.
     int numUnits() const;
 
-    /// Whether this player, new to the room, may not have heard yet of every unit on the map. Its map has come, the
-    /// others have been asked to tell of their units, and the last of their answers may still be on the way.
+    /// Whether this player, new to the room, may not have heard yet of every unit on the map: it has asked for the
+    /// map, or the others have been asked to tell of their units, and the last of their answers may still be on the
+    /// way.
     bool isHearingOfUnits() const { return isHearingOfUnits_; }
+
+    /// This player has asked how the game stands, and is to hear of the units once the map has come.
+    void awaitUnits();
 
     /// Sends a word of each unit afield that this player speaks for, from where it stands.
     void tellWhereUnitsStand();
@@ -82,6 +88,7 @@ private:
     void onAddUnit(const AddUnit& request, const QString& senderID);
     void onUnitUpdate(const UnitUpdate& update, const QString& senderID);
     bool takesOwnWord(const UnitUpdate& update) const;
+    void bringUntoldJumper(const AddUnit& plane, const Admission& admission);
     void onResetUnits(const ResetUnitsByUserID& reset);
     bool isMissing(const Key& key) const;
     void addUnit(const AddUnit& request);
@@ -104,6 +111,10 @@ private:
 
     /// Players who have left this room since this player came.
     QSet<QString> leftOwners_;
+
+    /// The jumpers that this newcomer left to their owners' word, by id: the owner tells only of the plane, which
+    /// carries its jumper from the moment it is bought.
+    std::map<QString, AddUnit> untoldJumpers_;
 
     bool isHearingOfUnits_ = false;
     Schedule hearing_;

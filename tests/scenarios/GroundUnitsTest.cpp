@@ -1003,6 +1003,50 @@ TEST(BudgetTest, ANewcomerAsksForAOnePerMapKindOnlyOnceItHasHeardOfTheUnitsOnThe
     EXPECT_NE(cat.copyOf(mars), nullptr);
 }
 
+// Bob asks for two units as Cat asks for the map, and only the first fits his budget. Cat has yet to hear of his
+// engine: were she to take up both, she would keep the second, which no other screen has, and refuse the engine. She
+// takes each unit from his word of it on the map, and a jumper that he buys as she asks for the units with its plane,
+// of which alone he tells.
+TEST(BudgetTest, ANewcomerTakesNoUnitThatItCannotYetJudge) {
+    Scenario scenario{meadow(), 50};
+    scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+    const Unit& engine = scenario.place(bob, ENGINE, {100, kRoadY});
+    scenario.run(1);
+    Member& cat = scenario.arrive("Cat");
+    int presses = 0;
+    QObject::connect(&bob.room, &Room::received, &bob.game, [&](const GameData& record) {
+        if (std::holds_alternative<RequestMapData>(record) && presses == 0) {
+            ++presses;
+            bob.panels.panelAddUnits()->add(LOSCHPANZER);
+            bob.panels.panelAddUnits()->add(MARTIN_MARS);
+        } else if (std::holds_alternative<RequestUnitList>(record) && presses == 1) {
+            ++presses;
+            bob.panels.panelAddUnits()->add(SMOKEJUMPER);
+        }
+    });
+    scenario.enter(cat);
+    ASSERT_TRUE(scenario.runUntil([&] { return cat.panels.hud()->isShown(); }, 30));
+    scenario.run(3);
+    ASSERT_EQ(presses, 2);
+    ASSERT_EQ(bob.units.numUnits(), 46);
+    const auto waiting = [&](UnitType type) -> const Unit& {
+        const auto unit = std::ranges::find(bob.units.unitList(), type, &Unit::type);
+        require(unit != bob.units.unitList().end(), "a unit did not come");
+        return **unit;
+    };
+    const Unit& tank = waiting(LOSCHPANZER);
+    const Unit& plane = waiting(SMOKEJUMPER_PLANE);
+    bob.drag(tank.position(), {200, kRoadY});
+    bob.drag(plane.position(), {300, 300});
+    scenario.run(1);
+
+    for (const Unit* unit : {&engine, &tank, &plane, &waiting(SMOKEJUMPER)})
+        EXPECT_NE(cat.copyOf(*unit), nullptr) << unit->id().toStdString();
+    EXPECT_EQ(std::ranges::count(cat.units.unitList(), MARTIN_MARS, &Unit::type), 0);
+    EXPECT_EQ(cat.units.unitList().size(), bob.units.unitList().size());
+}
+
 /// Stripes of road and of grass, so that wherever a zombie rises a crew can be placed near it.
 StoredGrid allotments() {
     StoredGrid grid = flatGrid(kColumns, kRows, TerrainType::GRASS);
