@@ -7,6 +7,7 @@
 #include "units/Bystanders.h"
 #include "units/Unit.h"
 #include "units/UnitCatalog.h"
+#include "units/Zombie.h"
 
 namespace outland {
 namespace {
@@ -44,7 +45,7 @@ constexpr UnitType kResendOrder[] = {
 } // namespace
 
 UnitRegistry::UnitRegistry(const GameContext& context, Map& map)
-    : context_(context), map_(map), hearing_(context.clock.realTime()) {
+    : context_(context), map_(map), hearing_(context.clock.realTime()), tellingNewcomer_(context.clock.realTime()) {
     Room& room = context.room;
     room.on<AddUnit>(this, [this](const AddUnit& request, const QString& sender) { onAddUnit(request, sender); });
     room.on<UnitUpdate>(this,
@@ -53,6 +54,10 @@ UnitRegistry::UnitRegistry(const GameContext& context, Map& map)
     room.on<RequestUnitList>(this, [this](const RequestUnitList&, const QString& sender) {
         if (isHearingOfUnits_ && sender == context_.room.myUserID())
             hearing_.restart(kHearingSeconds, [this] { isHearingOfUnits_ = false; });
+        if (sender != context_.room.myUserID()) {
+            isTellingNewcomer_ = true;
+            tellingNewcomer_.restart(kHearingSeconds, [this] { isTellingNewcomer_ = false; });
+        }
         sendMyUnitsToNewUser();
     });
     connect(&map.sync(), &TerrainSync::mapStateArrived, this, [this] { isHearingOfUnits_ = true; });
@@ -68,6 +73,8 @@ UnitRegistry::UnitRegistry(const GameContext& context, Map& map)
         leftOwners_.clear();
         isHearingOfUnits_ = false;
         hearing_.cancel();
+        isTellingNewcomer_ = false;
+        tellingNewcomer_.cancel();
     });
 }
 
@@ -201,8 +208,23 @@ void UnitRegistry::onUnitUpdate(const UnitUpdate& update, const QString& senderI
             addUnit(plane);
         }
     }
-    if (Unit* unit = find(update.type, update.id))
+    if (Unit* unit = find(update.type, update.id)) {
         unit->processUnit(update);
+        if (isTellingNewcomer_)
+            tellOfZombiesHunting(*unit);
+    }
+}
+
+// A newcomer may hear of a zombie before the unit that it hunts, whose owner answers in a word of its own, and then
+// its copy walks on toward where that unit stood, without it. So for as long as a newcomer hears of the units, each
+// zombie whose prey's word has just come is told of again, after that word, and the newcomer's copy finds its prey.
+void UnitRegistry::tellOfZombiesHunting(const Unit& prey) {
+    if (!isHunted(prey))
+        return;
+    for (Unit* unit : std::vector(unitList_)) {
+        if (unit->type() == UnitType::ZOMBIE)
+            static_cast<Zombie*>(unit)->preyHeardOf(prey);
+    }
 }
 
 // The plane is placed with its jumper aboard, and its owner tells only of the plane, so the jumper comes with it. It

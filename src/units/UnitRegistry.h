@@ -89,6 +89,7 @@ private:
     void onUnitUpdate(const UnitUpdate& update, const QString& senderID);
     bool takesOwnWord(const UnitUpdate& update) const;
     void bringUntoldJumper(const AddUnit& plane, const Admission& admission);
+    void tellOfZombiesHunting(const Unit& prey);
     void onResetUnits(const ResetUnitsByUserID& reset);
     bool isMissing(const Key& key) const;
     void addUnit(const AddUnit& request);
@@ -118,6 +119,8 @@ private:
 
     bool isHearingOfUnits_ = false;
     Schedule hearing_;
+    bool isTellingNewcomer_ = false; ///< Another player has asked for the units, and may still be hearing of them.
+    Schedule tellingNewcomer_;
 };
 
 } // namespace outland

@@ -118,6 +118,11 @@ void Zombie::tellOfPrey() {
         sendUpdatedUnit(true);
 }
 
+void Zombie::preyHeardOf(const Unit& unit) {
+    if (hunts() && toldPrey_ == Key{unit.type(), unit.id()} && framesSinceTold_ >= kFramesBetweenCorrections)
+        sendUpdatedUnit(true);
+}
+
 std::optional<Zombie::Key> Zombie::steadyPrey() const {
     return framesOnPrey_ >= kSteadyFrames ? prey_ : std::nullopt;
 }

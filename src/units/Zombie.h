@@ -16,6 +16,9 @@ public:
     void onMouseUpUnit() override;
     void onMouseDownTargetPoint() override {}
 
+    /// Word of a unit has come to the commander, which the others may only now have heard of.
+    void preyHeardOf(const Unit& unit);
+
 protected:
     void advanceTime() override;
     bool speaksForUnit() const override;

@@ -1187,6 +1187,30 @@ TEST_F(ZombieTest, TheNextCommanderJudgesTheZombieOnceTheOneWhomTheRoomGaveItHas
     EXPECT_EQ(other.copyOf(civilian), nullptr);
 }
 
+// Cat hears of the zombie from Ann before she hears of Bob's engine, which it hunts, from Bob over a slower line. Her
+// copy found nobody where the engine had stood, and walked on that way while the engine drove off across its path.
+TEST_F(ZombieTest, ANewcomerHuntsWithTheZombieTheUnitThatItHearsOfLater) {
+    const Unit& zombie = risenZombie(0.05);
+    const QPointF grave = zombie.position();
+    const QPointF inland{grave.x() < kColumns * kBlitSize / 2 ? 1.0 : -1.0, 0};
+    const Unit& engine = scenario.place(bob, ENGINE, grave + uplandOf(grave) * 100);
+    scenario.run(1);
+    bob.drag(engine.position(), engine.position() + inland * 250);
+    scenario.run(1);
+    bob.line().delaySeconds = 0.3;
+    Member& cat = scenario.arrive("Cat");
+    scenario.enter(cat);
+    ASSERT_TRUE(scenario.runUntil([&] { return cat.copyOf(zombie) && cat.copyOf(engine); }, 30));
+
+    // The commander's own copy strays up to 4 px from where the others' stand before it tells them again.
+    double farthest = 0;
+    for (int frame = 0; frame < 6 / Clock::kFrameSeconds && engine.isInPlay(); ++frame) {
+        scenario.run(Clock::kFrameSeconds);
+        farthest = std::max(farthest, distance(cat.copyOf(zombie)->position(), zombie.position()));
+    }
+    EXPECT_LT(farthest, 5);
+}
+
 // The others' copies walk on after the unit that the commander's zombie caught until they hear of the catch. At top
 // speed, across the stripes where its pace changes and its words come often, they stood a few pixels on from it until
 // it next chose, seconds of the game later.
