@@ -56,11 +56,17 @@ protected:
     /// nobody, or another, where the owner's carried it. A copy keeps its mark while the owner does, even on a unit
     /// that has walked away.
     void followOwnersMark(const UnitUpdate& update) {
+        awaitedPickup_.reset();
         if (this->passenger())
             return;
-        Unit* named = update.pointName == pickupMarker() && update.pickupType && update.pickupID
-                          ? this->registry().find(*update.pickupType, *update.pickupID)
-                          : nullptr;
+        const bool namesSomebody = update.pointName == pickupMarker() && update.pickupType && update.pickupID;
+        Unit* named = namesSomebody ? this->registry().find(*update.pickupType, *update.pickupID) : nullptr;
+        if (namesSomebody && !named)
+            awaitedPickup_.emplace(*update.pickupType, *update.pickupID);
+        markIfFree(named);
+    }
+
+    void markIfFree(Unit* named) {
         if (!named || !canBeCarried(named->type()) || !named->isAfield() ||
             (named->carrier() && named->carrier() != this)) {
             this->unmark();
@@ -69,6 +75,18 @@ protected:
         if (named != this->targetUnit()) {
             this->mark(*named);
             this->showPointType(pickupMarker());
+        }
+    }
+
+    /// A newcomer hears of the units on the map one by one, and may hear of a carrier before the unit that its owner
+    /// has marked: its copy marks that unit as it arrives, if it has heard of it by then, else it fetched nobody,
+    /// where every other screen's carried the unit off.
+    void markWhomTheOwnerNamed() {
+        if (!awaitedPickup_ || this->passenger() || this->targetUnit())
+            return;
+        if (Unit* named = this->registry().find(awaitedPickup_->first, awaitedPickup_->second)) {
+            awaitedPickup_.reset();
+            markIfFree(named);
         }
     }
 
@@ -84,6 +102,7 @@ protected:
     /// little apart, or far apart where ground stopped the owner's short and the others drove on to the end of the way
     /// that they knew. The passenger's own owner tells the others where it stands, as when a wreck leaves it there.
     void pickUpOrSetDown() {
+        markWhomTheOwnerNamed();
         if (Unit* unit = this->passenger()) {
             this->state_ = UnitState::NORMAL;
             this->setDown();
@@ -164,6 +183,8 @@ private:
     std::vector<QPointF> arrivedAlong_; ///< The path that the carrier last came to the end of.
     Arrival arrival_;
     std::optional<std::pair<UnitType, QString>> toldPickup_; ///< Whom the owner's last word named as marked.
+    /// Whom the owner's last word named, where this screen had not heard of that unit yet.
+    std::optional<std::pair<UnitType, QString>> awaitedPickup_;
 
     static QString pickupMarker() { return QStringLiteral("HelicopterPickup"); }
 };

@@ -623,6 +623,24 @@ TEST_F(PondTest, APassengerSetDownApartOnTwoScreensStandsWhereItsOwnersWas) {
     EXPECT_EQ(wetDifferences(ann, bob), 0);
 }
 
+// Ann's tank is on its way to fetch Bob's crew when Cat comes in. Bob's line is the slower, so Cat hears of the tank,
+// and of whom it has marked, before he hears of the crew. Her copy of the tank marks the crew once she has heard of it,
+// and carries it off as the others do.
+TEST_F(GroundUnitsTest, ANewcomerWhoHearsOfTheTankBeforeItsMarkFetchesTheCrewAsTheOthersDo) {
+    const Unit& crew = scenario.place(bob, HOSE_TEAM, {600, 104});
+    const Unit& tank = scenario.place(ann, LOSCHPANZER, {200, kRoadY});
+    scenario.run(0.5);
+    ann.drag(tank.position(), ann.copyOf(crew)->position() + QPointF(5, 5));
+    scenario.run(0.5);
+    bob.line().delaySeconds = 0.3;
+    Member& cat = scenario.join("Cat");
+    ASSERT_GT(tank.route().path().length(), 0) << "the tank arrived before Cat came in";
+    ASSERT_TRUE(scenario.runUntil([&] { return crew.isAboard(); }, 60));
+    scenario.run(1);
+    EXPECT_TRUE(cat.copyOf(crew)->isAboard());
+    EXPECT_EQ(cat.copyOf(tank)->passenger(), cat.copyOf(crew));
+}
+
 // A newcomer learns from the passenger's own update that it rides, and in which carrier: the one where it is.
 TEST_F(GroundUnitsTest, ANewcomerSeesThePassengerRideAndGetOffWhereTheOthersDo) {
     const Unit& crew = scenario.place(bob, HOSE_TEAM, {300, 104});
