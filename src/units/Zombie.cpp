@@ -76,7 +76,6 @@ void Zombie::advanceTime() {
     } else {
         ++framesOnPrey_;
     }
-    tellOfPrey();
     bool catches = false;
     if (prey) {
         lastSeenPrey_ = prey->position();
@@ -95,8 +94,12 @@ void Zombie::advanceTime() {
     if (std::ssize(trail_) > kSteadyFrames)
         trail_.pop_front();
     walkAsCopiesDo();
+    // The word tells the zombie as it stands once the frame has taken its step: told from before the step, every copy
+    // went on from there a frame behind the commander's, a pixel or three at top speed, on top of whatever else.
     if (catches)
         tellOfCatch();
+    else
+        tellOfPrey();
 }
 
 // Where several units move about it, the zombie's choice may flit from one to another and back with each step, and

@@ -1279,6 +1279,31 @@ TEST_F(ZombieTest, EveryCopyGoesAfterTheNextOfACrowdAsSoonAsTheZombieHasCaughtOn
     EXPECT_LT(farthest, 5);
 }
 
+// The commander tells where its zombie stands once the frame has taken its step. Told from before the step, every copy
+// went on from there a frame behind, two pixels at top speed, and any other gap came on top of that.
+TEST_F(ZombieTest, EveryCopyWalksInStepWithTheZombie) {
+    const Unit& zombie = risenZombie(0.1);
+    const Unit& copy = *bob.copyOf(zombie);
+    const QPointF grave = zombie.position();
+    const QPointF inland{grave.x() < kColumns * kBlitSize / 2 ? 1.0 : -1.0, 0};
+    // Along its row of grass, where its pace holds. It has set out after the farther when the nearer comes, and the
+    // word of its new choice leaves as it walks.
+    scenario.place(ann, CIVILIAN, grave + inland * 250);
+    scenario.run(0.5);
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    const Unit& civilian = scenario.place(ann, CIVILIAN, grave + inland * 200);
+    scenario.run(1);
+    double farthest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        scenario.run(Clock::kFrameSeconds);
+        farthest = std::max(farthest, distance(copy.position(), zombie.position()));
+    }
+    EXPECT_GT(distance(zombie.position(), grave), 30) << "the zombie goes after the civilian";
+    EXPECT_TRUE(civilian.isInPlay());
+    EXPECT_LT(farthest, 0.5);
+}
+
 // The commander's word told of the unit that its zombie hunts by where that unit stood on the commander's screen. An
 // engine driving by had gone on by the time that the word came, beyond reach of that place, and the copy walked on
 // there, and past it, while the commander's zombie turned after the engine: tens of pixels apart within seconds.
