@@ -3,6 +3,7 @@
 #include "core/Notices.h"
 #include "core/Room.h"
 #include "maps/CellBrush.h"
+#include "maps/EditPreview.h"
 #include "maps/Relief.h"
 #include "maps/TerrainGrid.h"
 #include "maps/TileGrid.h"
@@ -16,9 +17,9 @@ constexpr int kColumnsPerStep = 20;
 } // namespace
 
 CellPainter::CellPainter(const GameContext& context, const Assets& assets, TerrainGrid& grid, TileGrid& tiles,
-                         const Relief& relief)
-    : context_(context), grid_(grid), tiles_(tiles), relief_(relief), brush_(std::make_unique<CellBrush>(assets)),
-      drawing_(context.clock.realTime()) {
+                         const Relief& relief, const EditPreview& preview)
+    : context_(context), grid_(grid), tiles_(tiles), relief_(relief), preview_(preview),
+      brush_(std::make_unique<CellBrush>(assets)), drawing_(context.clock.realTime()) {
     connect(&tiles, &TileGrid::gridReplaced, this, [this] {
         drawing_.cancel();
         drawnLooks_ = Looks(grid_.cells().size());
@@ -29,6 +30,10 @@ CellPainter::~CellPainter() = default;
 
 void CellPainter::blitIt(TerrainCell& cell) {
     hastenBurning(cell);
+    draw(cell);
+}
+
+void CellPainter::draw(const TerrainCell& cell) {
     TextureTile* tile = tiles_.tileOf(cell);
     if (!tile)
         return;
@@ -87,7 +92,21 @@ bool CellPainter::setOption(bool& option, bool value) {
     return true;
 }
 
+// A fire or a drop that redraws a cell under one's own stroke shows it with the stroke, as the stroke will leave it.
 CellLook CellPainter::lookOf(const TerrainCell& cell) const {
+    const EditPreview::Shown* shown = preview_.find(cell);
+    if (!shown)
+        return lookOf(cell, relief_.lowestElevation(), relief_.highestElevation());
+    TerrainCell ahead = cell;
+    ahead.type = shown->type;
+    ahead.elevation = shown->elevation;
+    ahead.layerID = shown->layerID;
+    ahead.impassableTerrainType = shown->impassableTerrainType;
+    ahead.grayValue = shown->grayValue;
+    return lookOf(ahead, shown->lowest, shown->highest);
+}
+
+CellLook CellPainter::lookOf(const TerrainCell& cell, double lowest, double highest) const {
     const int steepness = cell.impassableTerrainType;
     const bool isOffline = context_.room.isOfflineMode();
     const bool hasBorders = isOffline || showImpassableTerrain_;
@@ -97,19 +116,21 @@ CellLook CellPainter::lookOf(const TerrainCell& cell) const {
     look.addIf(hasBorders && steepness == 1 && look.type != TerrainType::BUILDING, CellLook::YellowBorder);
     look.addIf(hasBorders && steepness >= 2, CellLook::RedBorder);
     if (isOffline || showElevationLines_)
-        addContour(cell, look);
+        addContour(cell, highest - lowest, look);
     return look;
 }
 
 // A line runs along each side on which the ground steps down a band. The higher the band, the stronger the line.
-void CellPainter::addContour(const TerrainCell& cell, CellLook& look) const {
+void CellPainter::addContour(const TerrainCell& cell, double range, CellLook& look) const {
     const auto sideIfLower = [&](CellLook::Side side, int di, int dj) {
         const TerrainCell* neighbour = grid_.cell(cell.i + di, cell.j + dj);
-        return neighbour && neighbour->layerID < cell.layerID ? side : 0;
+        if (!neighbour)
+            return 0;
+        const EditPreview::Shown* shown = preview_.find(*neighbour);
+        return (shown ? shown->layerID : neighbour->layerID) < cell.layerID ? side : 0;
     };
     const int sides = sideIfLower(CellLook::West, -1, 0) | sideIfLower(CellLook::South, 0, 1) |
                       sideIfLower(CellLook::North, 0, -1) | sideIfLower(CellLook::East, 1, 0);
-    const double range = relief_.highestElevation() - relief_.lowestElevation();
     if (sides == 0 || range == 0)
         return;
     const int alpha = 56 + roundToInt(10000 / range * std::ceil(cell.elevation / kBandHeight));

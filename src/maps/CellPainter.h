@@ -15,6 +15,7 @@ namespace outland {
 
 class Assets;
 class CellBrush;
+class EditPreview;
 class Relief;
 class TerrainGrid;
 class TileGrid;
@@ -26,12 +27,16 @@ class CellPainter : public QObject {
 
 public:
     CellPainter(const GameContext& context, const Assets& assets, TerrainGrid& grid, TileGrid& tiles,
-                const Relief& relief);
+                const Relief& relief, const EditPreview& preview);
     ~CellPainter() override;
 
     /// Draws a cell, which costs little if its look has not changed, and makes its fire burn down faster for each
     /// water hit on it.
     void blitIt(TerrainCell& cell);
+
+    /// Draws a cell as this screen shows it, one's own edits that the room has yet to bring back included, and only
+    /// that.
+    void draw(const TerrainCell& cell);
 
     /// Draws the cells at column and row offsets -2 to +1.
     void blitAround(const TerrainCell& cell);
@@ -57,7 +62,8 @@ private:
     using Looks = std::vector<CellLook, HugePageAllocator<CellLook>>;
 
     CellLook lookOf(const TerrainCell& cell) const;
-    void addContour(const TerrainCell& cell, CellLook& look) const;
+    CellLook lookOf(const TerrainCell& cell, double lowest, double highest) const;
+    void addContour(const TerrainCell& cell, double range, CellLook& look) const;
     void hastenBurning(TerrainCell& cell);
     bool setOption(bool& option, bool value);
 
@@ -65,6 +71,7 @@ private:
     TerrainGrid& grid_;
     TileGrid& tiles_;
     const Relief& relief_;
+    const EditPreview& preview_;
     std::unique_ptr<CellBrush> brush_;
     Looks drawnLooks_; ///< What the tiles show of each cell.
     Schedule drawing_;

@@ -18,11 +18,12 @@ constexpr double kToleranceSeconds = 1e-3;
 } // namespace
 
 Map::Map(const GameContext& context, const Assets& assets)
-    : context_(context), tiles_(context.osType), relief_(grid_), painter_(context, assets, grid_, tiles_, relief_),
-      changedCells_(grid_), wind_(context), fire_(context, grid_, tiles_, painter_, changedCells_, wind_, resetWindow_),
+    : context_(context), tiles_(context.osType), relief_(grid_), preview_(grid_, relief_),
+      painter_(context, assets, grid_, tiles_, relief_, preview_), changedCells_(grid_), wind_(context),
+      fire_(context, grid_, tiles_, painter_, changedCells_, wind_, resetWindow_),
       drops_(context, grid_, painter_, fire_, changedCells_),
-      sync_(context, grid_, relief_, painter_, fire_, drops_, changedCells_, resetWindow_), camera_(context.clock),
-      input_(camera_, fire_), magnifier_(context, camera_),
+      sync_(context, grid_, relief_, preview_, painter_, fire_, drops_, changedCells_, resetWindow_),
+      camera_(context.clock), input_(camera_, fire_), magnifier_(context, camera_),
       particles_(context.clock, fire_.treesOnFire(), wind_, camera_), timerUpdateMap_(context.clock.realTime()) {
     connect(&camera_, &Camera::showVisibleGrid, this, &Map::showVisibleGrid);
     // The flames of a stroke show in full as soon as it burns.

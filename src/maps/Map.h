@@ -5,6 +5,7 @@
 #include "maps/CellPainter.h"
 #include "maps/ChangedCells.h"
 #include "maps/Drops.h"
+#include "maps/EditPreview.h"
 #include "maps/FireSimulation.h"
 #include "maps/LineDots.h"
 #include "maps/Magnifier.h"
@@ -87,6 +88,7 @@ private:
     TerrainGrid grid_;
     TileGrid tiles_;
     Relief relief_;
+    EditPreview preview_;
     CellPainter painter_;
     ChangedCells changedCells_;
     ResetWindow resetWindow_;

@@ -16,7 +16,7 @@ constexpr double kGradientRun = 30;
 constexpr double kHalfRoot2 = std::numbers::sqrt2 / 2;
 
 double reliefHeightOf(const TerrainCell& cell) {
-    return cell.elevation + traitsOf(cell.type).reliefOffset;
+    return reliefHeightOf(cell.type, cell.elevation);
 }
 
 /// How much light falls on a slope, from 1 to 255. Slopes that face south lie in shadow; east and west are lit alike.
@@ -38,6 +38,25 @@ std::uint8_t impassableClassOf(TerrainType type, double largestDrop) {
 
 } // namespace
 
+double reliefHeightOf(TerrainType type, double elevation) {
+    return elevation + traitsOf(type).reliefOffset;
+}
+
+Shading shadingOf(TerrainType type, double elevation, const double (&neighbours)[4], double lowest, double highest) {
+    const auto [north, west, east, south] = neighbours;
+    // Only drops count: the rim of a cliff is impassable, not its foot.
+    const double drop = reliefHeightOf(type, elevation) - std::min({north, west, east, south});
+    Shading shading{.impassableTerrainType = impassableClassOf(type, drop)};
+    const double range = highest - lowest;
+    if (range == 0)
+        return shading;
+    const int hillshade = hillshadeOf((east - west) / kGradientRun, (south - north) / kGradientRun);
+    const double elevationValue = 254 - roundHalfUp(250 * (highest - elevation) / range);
+    shading.grayValue =
+        static_cast<std::uint8_t>(std::clamp(roundToInt(0.7 * hillshade + 0.3 * elevationValue), 1, 254));
+    return shading;
+}
+
 void Relief::drawMapRelief() {
     lowestElevation_ = 100'000'000;
     highestElevation_ = 0;
@@ -53,23 +72,11 @@ void Relief::drawMapRelief(TerrainCell& cell) {
         const TerrainCell* neighbour = grid_.cell(cell.i + di, cell.j + dj);
         return neighbour ? reliefHeightOf(*neighbour) : height;
     };
-    const double north = heightAt(0, -1);
-    const double west = heightAt(-1, 0);
-    const double east = heightAt(1, 0);
-    const double south = heightAt(0, 1);
+    const double neighbours[4] = {heightAt(0, -1), heightAt(-1, 0), heightAt(1, 0), heightAt(0, 1)};
     widenRange(height);
-
-    // Only drops count: the rim of a cliff is impassable, not its foot.
-    cell.impassableTerrainType = impassableClassOf(cell.type, height - std::min({north, west, east, south}));
-
-    const double range = highestElevation_ - lowestElevation_;
-    if (range == 0) {
-        cell.grayValue = 0;
-        return;
-    }
-    const int hillshade = hillshadeOf((east - west) / kGradientRun, (south - north) / kGradientRun);
-    const double elevationValue = 254 - roundHalfUp(250 * (highestElevation_ - cell.elevation) / range);
-    cell.grayValue = static_cast<std::uint8_t>(std::clamp(roundToInt(0.7 * hillshade + 0.3 * elevationValue), 1, 254));
+    const Shading shading = shadingOf(cell.type, cell.elevation, neighbours, lowestElevation_, highestElevation_);
+    cell.impassableTerrainType = shading.impassableTerrainType;
+    cell.grayValue = shading.grayValue;
 }
 
 // Each cell then depends only on the heights as they are, not on when it was last computed. So the commander's

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/TerrainType.h"
+
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -7,6 +10,19 @@ namespace outland {
 
 class TerrainGrid;
 struct TerrainCell;
+
+/// How steep a cell is and how it is shaded.
+struct Shading {
+    std::uint8_t impassableTerrainType = 0;
+    std::uint8_t grayValue = 0;
+};
+
+/// The height of the ground and what stands on it, which slopes and shades are worked out from.
+double reliefHeightOf(TerrainType type, double elevation);
+
+/// The shading of a cell from its height, the relief heights of its neighbours to the north, west, east and south,
+/// and the range of heights on the map.
+Shading shadingOf(TerrainType type, double elevation, const double (&neighbours)[4], double lowest, double highest);
 
 /// Works out from the heights how steep each cell is and how it is shaded.
 class Relief {
@@ -26,13 +42,6 @@ public:
     /// The range only widens during a game.
     double lowestElevation() const { return lowestElevation_; }
     double highestElevation() const { return highestElevation_; }
-
-    /// Puts the range back as it was, after drawing heights that the cells do not hold yet: every screen widens it
-    /// in the same order, as the heights come.
-    void narrowTo(double lowest, double highest) {
-        lowestElevation_ = lowest;
-        highestElevation_ = highest;
-    }
 
 private:
     void widenRange(double height);

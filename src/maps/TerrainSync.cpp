@@ -6,12 +6,11 @@
 #include "maps/CellPainter.h"
 #include "maps/ChangedCells.h"
 #include "maps/Drops.h"
+#include "maps/EditPreview.h"
 #include "maps/FireSimulation.h"
 #include "maps/Relief.h"
 #include "maps/ResetWindow.h"
 #include "platform/Clock.h"
-
-#include <QRect>
 
 #include <ranges>
 #include <set>
@@ -132,6 +131,14 @@ void TerrainSync::applyOwnEdits() {
 void TerrainSync::dropOwnEdits() {
     ahead_.clear();
     aheadIndices_.clear();
+    for (const TerrainCell* cell : preview_.clear())
+        painter_.draw(*cell);
+}
+
+void TerrainSync::forgetOwnEdits() {
+    ahead_.clear();
+    aheadIndices_.clear();
+    preview_.clear();
 }
 
 // The room has brought back one of this screen's own edits, and the cell has taken it. The edit is no longer ahead
@@ -151,57 +158,9 @@ void TerrainSync::settleEcho(TerrainCell& cell, const CellEdit& relayed) {
     ahead_.pop_back();
 }
 
-// The cells about those drawn, two deep, since the slopes of the rim read their neighbours, hold for the drawing what
-// this screen shows. Then they take back what every screen has, slopes, shades and the range of heights included:
-// the others work those out once the stroke has come, and so does this screen.
 void TerrainSync::showAhead(std::span<TerrainCell* const> cells) {
-    if (cells.empty())
-        return;
-    constexpr int kDepth = 2;
-    QRect box;
-    for (const TerrainCell* cell : cells)
-        box |= QRect(cell->position(), QSize(1, 1));
-    box.adjust(-kDepth, -kDepth, kDepth, kDepth);
-
-    struct Kept {
-        TerrainCell* cell;
-        TerrainType type;
-        double elevation;
-        int layerID;
-        int originalLayerID;
-        std::uint8_t impassableTerrainType;
-        std::uint8_t grayValue;
-    };
-    std::vector<Kept> kept;
-    for (int i = box.left(); i <= box.right(); ++i) {
-        for (int j = box.top(); j <= box.bottom(); ++j) {
-            TerrainCell* cell = grid_.cell(i, j);
-            if (!cell)
-                continue;
-            kept.push_back({cell, cell->type, cell->elevation, cell->layerID, cell->originalLayerID,
-                            cell->impassableTerrainType, cell->grayValue});
-            if (isAhead(*cell)) {
-                const CellEdit edit = latestOf(*cell);
-                cell->type = edit.type;
-                cell->elevation = edit.elevation;
-                cell->layerID = cell->originalLayerID = edit.layerID;
-            }
-        }
-    }
-    const double lowest = relief_.lowestElevation();
-    const double highest = relief_.highestElevation();
-    for (TerrainCell* cell : relief_.drawMapRelief(cells))
-        painter_.blitIt(*cell);
-    relief_.narrowTo(lowest, highest);
-    for (const Kept& was : kept) {
-        TerrainCell& cell = *was.cell;
-        cell.type = was.type;
-        cell.elevation = was.elevation;
-        cell.layerID = was.layerID;
-        cell.originalLayerID = was.originalLayerID;
-        cell.impassableTerrainType = was.impassableTerrainType;
-        cell.grayValue = was.grayValue;
-    }
+    for (const TerrainCell* cell : preview_.addDab(cells))
+        painter_.draw(*cell);
 }
 
 CellEdit TerrainSync::editOf(const TerrainCell& cell) const {
@@ -224,10 +183,13 @@ void TerrainSync::bringUpToDate(DrawTerrain& chunk) const {
     }
 }
 
-TerrainSync::TerrainSync(const GameContext& context, TerrainGrid& grid, Relief& relief, CellPainter& painter,
-                         FireSimulation& fire, Drops& drops, ChangedCells& changed, const ResetWindow& resetWindow)
-    : context_(context), grid_(grid), relief_(relief), painter_(painter), fire_(fire), drops_(drops), changed_(changed),
-      resetWindow_(resetWindow), chunks_(context.clock.realTime()), joining_(context.clock.realTime()) {
+TerrainSync::TerrainSync(const GameContext& context, TerrainGrid& grid, Relief& relief, EditPreview& preview,
+                         CellPainter& painter, FireSimulation& fire, Drops& drops, ChangedCells& changed,
+                         const ResetWindow& resetWindow)
+    : context_(context), grid_(grid), relief_(relief), preview_(preview), painter_(painter), fire_(fire), drops_(drops),
+      changed_(changed), resetWindow_(resetWindow), chunks_(context.clock.realTime()),
+      joining_(context.clock.realTime()) {
+    preview.setLatestOf([this](const TerrainCell& cell) { return latestOf(cell); });
     const auto receiveIfTarget = [this](const auto& record) {
         if (context_.room.isTarget(record.targetUser))
             receive(record);
@@ -239,7 +201,7 @@ TerrainSync::TerrainSync(const GameContext& context, TerrainGrid& grid, Relief& 
     context.room.on<DrawTerrain>(this, receiveIfTarget);
     context.room.on<TerrainNewUser>(this, receiveIfTarget);
     // The rest of a stroke has left with the commander.
-    context.room.on<NewIC>(this, [this](const NewIC&) { showEdits(); });
+    context.room.on<NewIC>(this, [this](const NewIC&) { showEdits(false); });
 }
 
 /// Sends the first chunk at `step`, each full chunk taking up a step, and returns the first step that has room left.
@@ -308,6 +270,8 @@ void TerrainSync::sendDrawTreesToServer(const CellList& cells, bool isLastChunk)
     auto chunks = chunksOf(cells, DrawTerrain{.userID = context_.room.myUserID()},
                            [this](const TerrainCell& cell) { return strokeOf(cell); });
     chunks.back().isLastChunk = isLastChunk;
+    if (isLastChunk)
+        preview_.endStroke();
     const double now = context_.clock.realTime().now();
     const int firstStep =
         std::max(0, static_cast<int>(std::ceil((strokeChunksFreeAt_ - now) / kSecondsPerStep - 1e-6)));
@@ -388,7 +352,7 @@ CellStatus TerrainSync::pushedStatusOf(const TerrainCell& cell) const {
 }
 
 void TerrainSync::clear() {
-    dropOwnEdits();
+    forgetOwnEdits();
     chunks_.cancel();
     strokeChunksFreeAt_ = 0;
     stopSendingToNewcomers();
@@ -447,20 +411,20 @@ void TerrainSync::receive(const DrawTerrain& record) {
             settleEcho(cell, edit);
     }
     if (record.isLastChunk)
-        showEdits();
+        showEdits(isEcho);
 }
 
 // Not before every height is known: half of a raised hill would have cliffs along its ragged edge.
-// A stroke that this screen began since keeps showing over what came.
-void TerrainSync::showEdits() {
-    std::vector<TerrainCell*> ahead;
-    for (TerrainCell* cell : relief_.drawMapRelief({changed_.newDrawTrees.begin(), changed_.newDrawTrees.end()})) {
-        painter_.blitIt(*cell);
-        if (isAhead(*cell))
-            ahead.push_back(cell);
-    }
+// The strokes of this screen's own still on their way keep showing over what came, as they will be.
+void TerrainSync::showEdits(bool isOwnStrokeIn) {
+    const std::vector<TerrainCell*> worked =
+        relief_.drawMapRelief({changed_.newDrawTrees.begin(), changed_.newDrawTrees.end()});
     changed_.newDrawTrees.clear();
-    showAhead(ahead);
+    const std::vector<TerrainCell*> reshown = preview_.strokesArrived(isOwnStrokeIn);
+    for (TerrainCell* cell : worked)
+        painter_.blitIt(*cell);
+    for (const TerrainCell* cell : reshown)
+        painter_.draw(*cell);
 }
 
 void TerrainSync::receive(const TerrainNewUser& record) {

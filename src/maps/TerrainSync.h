@@ -15,6 +15,7 @@ namespace outland {
 
 class CellPainter;
 class Drops;
+class EditPreview;
 class FireSimulation;
 class Relief;
 class ResetWindow;
@@ -32,8 +33,9 @@ class TerrainSync : public QObject {
     Q_OBJECT
 
 public:
-    TerrainSync(const GameContext& context, TerrainGrid& grid, Relief& relief, CellPainter& painter,
-                FireSimulation& fire, Drops& drops, ChangedCells& changed, const ResetWindow& resetWindow);
+    TerrainSync(const GameContext& context, TerrainGrid& grid, Relief& relief, EditPreview& preview,
+                CellPainter& painter, FireSimulation& fire, Drops& drops, ChangedCells& changed,
+                const ResetWindow& resetWindow);
 
     /// Broadcasts the ignitions and one's own cuts since the last call, if there were any; a member's cuts only every
     /// other call. A member's cells that burnt in the meantime are the commander's to tell of.
@@ -74,7 +76,8 @@ public:
     /// Has the cells take one's own edits at once, where nothing is sent.
     void applyOwnEdits();
 
-    /// Draws cells as one's own edits have them, while the cells keep what every screen has.
+    /// Draws the cells of a dab as one's own edits have them once they have come back, while the cells keep what
+    /// every screen has.
     void showAhead(std::span<TerrainCell* const> cells);
 
     /// Forgets one's own edits, which the room will not bring back: a reset drops whatever it relays of them.
@@ -96,7 +99,8 @@ private:
     CellStatus pushedStatusOf(const TerrainCell& cell) const;
     void applyIgnition(const CellStatus& status, TerrainCell& cell);
     void applyPushed(const CellStatus& status, TerrainCell& cell);
-    void showEdits();
+    void showEdits(bool isOwnStrokeIn);
+    void forgetOwnEdits();
     void settleEcho(TerrainCell& cell, const CellEdit& relayed);
     void bringUpToDate(DrawTerrain& chunk) const;
     CellEdit editOf(const TerrainCell& cell) const;
@@ -108,6 +112,7 @@ private:
     GameContext context_;
     TerrainGrid& grid_;
     Relief& relief_;
+    EditPreview& preview_;
     CellPainter& painter_;
     FireSimulation& fire_;
     Drops& drops_;

@@ -137,6 +137,69 @@ TEST_F(EditorTest, TheCommanderSeesItsDabAtOnceThoughItsCellsWaitForTheRoom) {
 // Bob's crew cuts a cell just before Ann's building reaches him there. Nothing cuts a building, so Ann, who had the
 // building first, refuses his cut when it comes, and he must not keep it: the cell stood cut on his screen alone until
 // the next reset. One cut beside a fire stands again scorched, as Ann's is.
+// Ann's line is slow, so that each stroke is still on its way back to her when the next begins. What her screen shows
+// of her strokes is what it shows once they have come back, and at every frame in between. Each stroke raises the
+// ground past the highest point of the map, which shades every cell that it has reached anew.
+TEST_F(EditorTest, TheCommanderSeesItsStrokesAsTheyWillBeUntilTheyComeBack) {
+    const auto picture = [](Member& member) {
+        std::vector<QImage> tiles;
+        for (const TextureTile& tile : member.map.tiles().tiles())
+            tiles.push_back(tile.bd.copy());
+        return tiles;
+    };
+    const auto drawRidge = [&](QPoint from, int cells) {
+        ann.press(from * kBlitSize);
+        for (int frame = 1; frame <= cells * 4; ++frame) {
+            ann.move(from * kBlitSize + QPointF(frame * kBlitSize / 4.0, 0));
+            scenario.run(Clock::kFrameSeconds);
+        }
+        ann.lift(from * kBlitSize + QPointF(cells * kBlitSize, 0));
+    };
+    const std::vector<std::function<void()>> strokes = {
+        [&] {
+            drawRidge({10, 20}, 20);
+        },
+        [&] {
+            ann.drag(QPointF(20, 50) * kBlitSize, QPointF(20, 50) * kBlitSize);
+            ann.session.editor().settings.elevationStep = 80;
+            drawRidge({40, 52}, 8);
+        },
+    };
+    ann.line().delaySeconds = 0.4;
+    for (std::size_t stroke = 0; stroke < strokes.size(); ++stroke) {
+        SCOPED_TRACE(stroke);
+        ann.session.editor().settings = {.tool = TerrainEditor::Tool::Elevation, .brushSize = 4, .elevationStep = 40};
+        strokes[stroke]();
+        const std::vector<QImage> shown = picture(ann);
+        int framesApart = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            scenario.run(Clock::kFrameSeconds);
+            framesApart += picture(ann) != shown;
+        }
+        EXPECT_EQ(framesApart, 0);
+    }
+}
+
+// Whatever draws a cell again while the stroke over it is on its way, be it fire, water or a change of the map's
+// options, draws it with the stroke: cells that have come back but wait for the rest to be shaded, and those yet to.
+TEST_F(EditorTest, ACellDrawnAgainUnderAStrokeOnItsWayKeepsTheStrokesLook) {
+    ann.line().delaySeconds = 0.4;
+    ann.session.editor().settings = {.tool = TerrainEditor::Tool::Elevation, .brushSize = 4, .elevationStep = 40};
+    ann.press(QPointF(10, 20) * kBlitSize);
+    for (int frame = 1; frame <= 90; ++frame) {
+        ann.move(QPointF(10 + frame / 4.0, 20) * kBlitSize);
+        scenario.run(Clock::kFrameSeconds);
+    }
+    ASSERT_GT(ann.cell(12, 20).elevation, 0) << "the first piece has come back";
+    ASSERT_TRUE(ann.map.sync().isAhead(ann.cell(32, 20)));
+    const QImage shown = ann.map.tiles().tiles()[0].bd.copy();
+    PanelMainMenu& menu = *ann.panels.panelMainMenu();
+    menu.setShowImpassableTerrain(!menu.showImpassableTerrain());
+    menu.setShowImpassableTerrain(!menu.showImpassableTerrain());
+    EXPECT_EQ(ann.map.tiles().tiles()[0].bd, shown);
+    ann.lift(QPointF(32, 20) * kBlitSize);
+}
+
 TEST_F(EditorTest, ACellCutJustBeforeABuildingCameIsCutOnNoScreen) {
     bob.line().delaySeconds = 0.2;
     for (Member* member : {&ann, &bob}) {

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/GameData.h"
+#include "maps/CellList.h"
+
+#include <deque>
+#include <functional>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace outland {
+
+class Relief;
+class TerrainGrid;
+struct TerrainCell;
+
+/// What the commander's screen shows of its own strokes until the room brings them back: each cell that they reach,
+/// and its neighbours, as it will look once their last pieces have come and every screen has worked out their slopes.
+class EditPreview {
+public:
+    /// A cell as it is shown, and the range of heights that it is shown in.
+    struct Shown {
+        double elevation = 0;
+        double lowest = 0;
+        double highest = 0;
+        int layerID = 0;
+        TerrainType type = TerrainType::TREE;
+        std::uint8_t impassableTerrainType = 0;
+        std::uint8_t grayValue = 0;
+    };
+
+    /// What this screen has edited a cell to, whether or not the cell holds it yet.
+    using LatestOf = std::function<CellEdit(const TerrainCell&)>;
+
+    EditPreview(TerrainGrid& grid, const Relief& relief) : grid_(grid), relief_(relief) {}
+
+    void setLatestOf(LatestOf latestOf) { latestOf_ = std::move(latestOf); }
+
+    const Shown* find(const TerrainCell& cell) const;
+
+    /// Adds a dab's cells to the stroke under way, or begins one. Returns the cells whose look may have changed.
+    std::vector<TerrainCell*> addDab(std::span<TerrainCell* const> reached);
+
+    /// The stroke under way has sent its last piece: the next dab begins another.
+    void endStroke() { isStrokeOpen_ = false; }
+
+    /// Every screen has worked out the slopes of what has come of the strokes, and of the oldest one in full if
+    /// `isOldestIn`. Returns the cells whose look may have changed.
+    std::vector<TerrainCell*> strokesArrived(bool isOldestIn);
+
+    /// Shows nothing ahead any more. Returns the cells that were shown.
+    std::vector<TerrainCell*> clear();
+
+private:
+    /// A stroke sent, or being drawn, whose last piece has yet to come back, and the range of its heights.
+    struct Stroke {
+        explicit Stroke(const TerrainGrid& grid) : cells(grid) {}
+        CellList cells;
+        double lowest = 0;
+        double highest = 0;
+    };
+
+    void widen(Stroke& stroke, const TerrainCell& cell) const;
+    std::pair<double, double> rangeUpTo(std::size_t stroke) const;
+    void show(std::span<TerrainCell* const> cells, std::pair<double, double> range, std::vector<TerrainCell*>& shown);
+    std::vector<TerrainCell*> showAll();
+    void unshow(std::vector<TerrainCell*>& cells);
+
+    TerrainGrid& grid_;
+    const Relief& relief_;
+    LatestOf latestOf_;
+    std::deque<Stroke> strokes_;
+    bool isStrokeOpen_ = false;
+    /// The range in which the newest stroke was last shown.
+    std::pair<double, double> shownRange_;
+    std::vector<std::pair<TerrainCell*, Shown>> shown_;
+    std::vector<std::uint32_t> shownIndices_; ///< Where each cell is in `shown_`, by its grid index.
+};
+
+} // namespace outland
