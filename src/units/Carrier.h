@@ -158,16 +158,22 @@ private:
     /// word then puts it back on the way, where the owner's still carries whom it carried, so the copy undoes what it
     /// did at the end and does it again when it arrives there as the owner's does. So too where the copy came to the
     /// end of the first stretch of a path that the owner's finger still drew: the owner's word then brings the path
-    /// going on from there.
+    /// going on from there. And so where the owner's word brings a new path that begins short of where the copy
+    /// arrived: a touch on the carrier a frame or two before the owner's came to the end. The first word after the
+    /// arrival tells which it was: one that the owner sent once its own copy had arrived too begins at that end, or
+    /// brings no path.
     void takeBackEarlyArrival() {
+        if (arrival_.path.empty())
+            return;
+        const Arrival arrival = std::exchange(arrival_, {});
         const Route& route = this->route_;
         const std::vector<QPointF>& points = route.path().points();
         const bool goesOn =
-            points == arrival_.path || (arrival_.path.size() > 1 && points.size() > arrival_.path.size() &&
-                                        std::equal(arrival_.path.begin(), arrival_.path.end(), points.begin()));
-        if (arrival_.path.empty() || !goesOn || route.progress() >= 1)
+            points == arrival.path || (arrival.path.size() > 1 && points.size() > arrival.path.size() &&
+                                       std::equal(arrival.path.begin(), arrival.path.end(), points.begin()));
+        const bool beganShort = !goesOn && !points.empty() && points.front() != arrival.path.back();
+        if (!(goesOn && route.progress() < 1) && !beganShort)
             return;
-        const Arrival arrival = std::exchange(arrival_, {});
         Unit* unit = this->registry().find(arrival.type, arrival.id);
         if (!unit)
             return;

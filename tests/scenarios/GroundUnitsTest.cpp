@@ -556,6 +556,29 @@ TEST_F(GroundUnitsTest, TheTankThatCatchesUpWithTheFingerFetchesOnlyWhereTheDraw
     }
 }
 
+// Ann touches her helicopter a moment before it comes to Bob's civilian, and draws it away. Bob's copy, which has not
+// heard of that yet, comes to the end of the old path and takes the civilian aboard. Ann's word brings a path that
+// begins short of that end: his copy lets the civilian go where it stood, and it rides on no screen.
+TEST_F(GroundUnitsTest, ACopyOfTheHelicopterThatArrivedAheadOfATouchLetsItsPassengerGo) {
+    const Unit& civilian = scenario.place(bob, CIVILIAN, {300, 300});
+    const Unit& helicopter = scenario.place(ann, HELICOPTER, {300, 120});
+    scenario.run(0.5);
+    const QPointF end = ann.copyOf(civilian)->position();
+    ann.drag(helicopter.position(), end + QPointF(5, 5));
+    ASSERT_TRUE(scenario.runUntil([&] { return distance(helicopter.position(), end) < 4; }, 30));
+    ASSERT_EQ(helicopter.passenger(), nullptr);
+    bob.line().isStalled = true;
+    ann.drag(helicopter.position(), {500, 120});
+    ASSERT_TRUE(scenario.runUntil([&] { return bob.copyOf(helicopter)->passenger(); }, 2));
+    bob.line().isStalled = false;
+    scenario.run(2);
+    for (const Member* member : {&ann, &bob}) {
+        SCOPED_TRACE(member->room.playerName().toStdString());
+        EXPECT_TRUE(member->copyOf(civilian)->isAfield());
+        EXPECT_EQ(member->copyOf(helicopter)->passenger(), nullptr);
+    }
+}
+
 /// The meadow with a pond in it, between rows 44 and 49.
 struct PondTest : GroundUnitsTest {
     static StoredGrid withPond() {
