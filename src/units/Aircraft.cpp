@@ -41,6 +41,10 @@ void Aircraft::advanceTime() {
     const bool isUnderWay = isPlaced() && state_ != UnitState::DEAD;
     isFlyingOnPastWord_ = false;
     if (isUnderWay) {
+        // A plane flies on while the finger has yet to draw the path's first stretch, and the stretch took it back at
+        // once to where the finger had pressed: so the path begins where it is by then.
+        if (isCollect() && route_.path().size() == 1)
+            route_.start(position());
         collectPath();
         isFlyingOnPastWord_ = flyOnPastWord();
         if (!isFlyingOnPastWord_)

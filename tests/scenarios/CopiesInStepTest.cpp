@@ -519,6 +519,39 @@ TEST(PlaneCopyTest, AtTopSpeedACopyFliesOnWithItsOwnersAlongAStrokeThatTurnsItWh
     }
 }
 
+// At top speed Bob presses on his plane as it flies east and draws its way off to the south, slowly at first: for some
+// frames his finger is too near to draw the path's first stretch, and the plane flies on meanwhile. That stretch began
+// where he had pressed, and took his plane back there at once, 50 px, and every copy a word later.
+TEST(PlaneCopyTest, AtTopSpeedAPlaneTakesUpItsNewPathFromWhereItHasFlownMeanwhile) {
+    Scenario scenario{roadside()};
+    Member& ann = joinOn(scenario, "Ann", 0.03);
+    Member& bob = joinOn(scenario, "Bob", 0.09);
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    const Unit& plane = scenario.place(bob, BOMBER, {60, 30});
+    scenario.run(0.5);
+    const Unit& copy = *ann.copyOf(plane);
+    bob.drag(plane.position(), {700, 30});
+    speed.setValue(speed.maximum());
+    scenario.run(0.2);
+
+    const double step = plane.route().speed() * speed.maximum() / 100.0;
+    QPointF finger = plane.position();
+    bob.press(finger);
+    double longestLeap = 0;
+    int framesApart = 0;
+    for (int frame = 1; frame <= 16; ++frame) {
+        finger.ry() += frame <= 4 ? 7 : 20;
+        bob.move(finger);
+        scenario.run(Clock::kFrameSeconds);
+        longestLeap = std::max(longestLeap, distance(plane.position(), plane.look().previous.position));
+        framesApart += frame > 10 && distance(plane.position(), copy.position()) > 8;
+    }
+    bob.lift(finger);
+    EXPECT_GT(plane.position().y(), 150) << "it flew south";
+    EXPECT_LT(longestLeap, 1.1 * step);
+    EXPECT_EQ(framesApart, 0);
+}
+
 // Bob aims his water bomber at a lake and, as it flies there, turns by hand the pump zone that it is to lay there.
 // He holds his finger on it while the bomber arrives, lays the zone and turns to its heading: Ann's copy lays its zone
 // and turns as his does, and not only once he lets go.
