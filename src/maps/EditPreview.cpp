@@ -37,7 +37,7 @@ std::vector<TerrainCell*> EditPreview::addDab(std::span<TerrainCell* const> reac
         widen(stroke, *cell);
     }
     std::vector<TerrainCell*> changed;
-    const std::pair<double, double> range = rangeUpTo(strokes_.size() - 1);
+    const std::pair<double, double> range = rangeThrough(strokes_.size());
     if (range == shownRange_) {
         show(reached, range, changed);
     } else {
@@ -47,9 +47,24 @@ std::vector<TerrainCell*> EditPreview::addDab(std::span<TerrainCell* const> reac
     return changed;
 }
 
+// Whoever draws a stroke, its cells take each piece as it comes, and fires and units go by them at once; so the
+// picture shows each piece in full as it comes, in the range of heights that the map will have if no more comes.
+std::vector<TerrainCell*> EditPreview::piecesArrived(std::span<TerrainCell* const> arrived) {
+    arrived_.assign(arrived.begin(), arrived.end());
+    arrivedRange_ = {kInfinity, -kInfinity};
+    for (const TerrainCell* cell : arrived_) {
+        const CellEdit latest = latestOf_(*cell);
+        const double height = reliefHeightOf(latest.type, latest.elevation);
+        arrivedRange_ = {std::min(arrivedRange_.first, height), std::max(arrivedRange_.second, height)};
+    }
+    return showAll();
+}
+
 // The strokes still on their way are shaded in turn, each in the range that the map will have once it has come, and
 // over the strokes before it: a later one works out the slopes about its cells again.
 std::vector<TerrainCell*> EditPreview::strokesArrived(bool isOldestIn) {
+    arrived_.clear();
+    arrivedRange_ = {kInfinity, -kInfinity};
     if (isOldestIn && !strokes_.empty())
         strokes_.pop_front();
     if (strokes_.empty())
@@ -58,6 +73,8 @@ std::vector<TerrainCell*> EditPreview::strokesArrived(bool isOldestIn) {
 }
 
 std::vector<TerrainCell*> EditPreview::clear() {
+    arrived_.clear();
+    arrivedRange_ = {kInfinity, -kInfinity};
     strokes_.clear();
     isStrokeOpen_ = false;
     std::vector<TerrainCell*> cells;
@@ -80,9 +97,10 @@ void EditPreview::widen(Stroke& stroke, const TerrainCell& cell) const {
     stroke.highest = std::max(stroke.highest, height);
 }
 
-std::pair<double, double> EditPreview::rangeUpTo(std::size_t last) const {
-    std::pair range{relief_.lowestElevation(), relief_.highestElevation()};
-    for (std::size_t index = 0; index <= last && index < strokes_.size(); ++index) {
+std::pair<double, double> EditPreview::rangeThrough(std::size_t count) const {
+    std::pair range{std::min(relief_.lowestElevation(), arrivedRange_.first),
+                    std::max(relief_.highestElevation(), arrivedRange_.second)};
+    for (std::size_t index = 0; index < count && index < strokes_.size(); ++index) {
         range.first = std::min(range.first, strokes_[index].lowest);
         range.second = std::max(range.second, strokes_[index].highest);
     }
@@ -137,8 +155,11 @@ void EditPreview::show(std::span<TerrainCell* const> cells, std::pair<double, do
 std::vector<TerrainCell*> EditPreview::showAll() {
     std::vector<TerrainCell*> changed;
     unshow(changed);
+    shownRange_ = rangeThrough(0);
+    if (!arrived_.empty())
+        show(arrived_, shownRange_, changed);
     for (std::size_t index = 0; index < strokes_.size(); ++index) {
-        shownRange_ = rangeUpTo(index);
+        shownRange_ = rangeThrough(index + 1);
         const CellList& cells = strokes_[index].cells;
         show({cells.begin(), cells.end()}, shownRange_, changed);
     }

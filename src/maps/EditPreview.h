@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <limits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -15,8 +16,9 @@ class Relief;
 class TerrainGrid;
 struct TerrainCell;
 
-/// What the commander's screen shows of its own strokes until the room brings them back: each cell that they reach,
-/// and its neighbours, as it will look once their last pieces have come and every screen has worked out their slopes.
+/// What a screen shows of strokes whose slopes wait for their last pieces: the pieces that have come, and on the
+/// commander's screen its own strokes until the room brings them back. Each cell that they reach, and its neighbours,
+/// looks as it will once the last pieces have come and every screen has worked out their slopes.
 class EditPreview {
 public:
     /// A cell as it is shown, and the range of heights that it is shown in.
@@ -45,6 +47,9 @@ public:
     /// The stroke under way has sent its last piece: the next dab begins another.
     void endStroke() { isStrokeOpen_ = false; }
 
+    /// Shows the cells that have come of a stroke so far. Returns the cells whose look may have changed.
+    std::vector<TerrainCell*> piecesArrived(std::span<TerrainCell* const> arrived);
+
     /// Every screen has worked out the slopes of what has come of the strokes, and of the oldest one in full if
     /// `isOldestIn`. Returns the cells whose look may have changed.
     std::vector<TerrainCell*> strokesArrived(bool isOldestIn);
@@ -62,7 +67,8 @@ private:
     };
 
     void widen(Stroke& stroke, const TerrainCell& cell) const;
-    std::pair<double, double> rangeUpTo(std::size_t stroke) const;
+    /// The range of heights once what has come and the first `count` strokes have.
+    std::pair<double, double> rangeThrough(std::size_t count) const;
     void show(std::span<TerrainCell* const> cells, std::pair<double, double> range, std::vector<TerrainCell*>& shown);
     std::vector<TerrainCell*> showAll();
     void unshow(std::vector<TerrainCell*>& cells);
@@ -70,6 +76,9 @@ private:
     TerrainGrid& grid_;
     const Relief& relief_;
     LatestOf latestOf_;
+    std::vector<TerrainCell*> arrived_;
+    std::pair<double, double> arrivedRange_{std::numeric_limits<double>::infinity(),
+                                            -std::numeric_limits<double>::infinity()};
     std::deque<Stroke> strokes_;
     bool isStrokeOpen_ = false;
     /// The range in which the newest stroke was last shown.

@@ -412,6 +412,15 @@ void TerrainSync::receive(const DrawTerrain& record) {
     }
     if (record.isLastChunk)
         showEdits(isEcho);
+    else if (record.listOfUpdatedTrees.size() < kMaxCellsPerRecord)
+        showArrived();
+}
+
+// A piece of a stroke leaves in full records and one that is not full. Half of a piece would have cliffs along its
+// ragged edge.
+void TerrainSync::showArrived() {
+    for (const TerrainCell* cell : preview_.piecesArrived({changed_.newDrawTrees.begin(), changed_.newDrawTrees.end()}))
+        painter_.draw(*cell);
 }
 
 // Not before every height is known: half of a raised hill would have cliffs along its ragged edge.

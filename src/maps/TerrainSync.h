@@ -100,6 +100,7 @@ private:
     void applyIgnition(const CellStatus& status, TerrainCell& cell);
     void applyPushed(const CellStatus& status, TerrainCell& cell);
     void showEdits(bool isOwnStrokeIn);
+    void showArrived();
     void forgetOwnEdits();
     void settleEcho(TerrainCell& cell, const CellEdit& relayed);
     void bringUpToDate(DrawTerrain& chunk) const;

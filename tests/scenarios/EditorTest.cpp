@@ -221,6 +221,30 @@ TEST_F(EditorTest, ACellCutJustBeforeABuildingCameIsCutOnNoScreen) {
     EXPECT_EQ(ann.cell(30, 20).state, TerrainState::BURNT);
 }
 
+// Bob's cells take each piece of Ann's stroke as it comes, and his fires and units go by them at once; so his screen
+// shows each piece as it comes, as Ann's shows the stroke, and as his own shows it once her finger lifts.
+TEST(StrokePictureTest, AnotherScreenShowsEachPieceOfAStrokeAsItComes) {
+    Scenario scenario{flatGrid(60, 60)};
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+    const auto picture = [](Member& member) { return member.map.tiles().tiles()[0].bd.copy(); };
+    ann.session.editor().settings = {.tool = TerrainEditor::Tool::Elevation, .brushSize = 4, .elevationStep = 40};
+    ann.press(QPointF(10, 20) * kBlitSize);
+    for (int frame = 1; frame <= 60; ++frame) {
+        ann.move(QPointF(10 + frame / 4.0, 20) * kBlitSize);
+        scenario.run(Clock::kFrameSeconds);
+    }
+    // The finger rests, and the next piece tells of the last dabs.
+    scenario.run(1.5);
+    const QImage shown = picture(ann);
+    EXPECT_EQ(picture(bob), shown);
+
+    ann.lift(QPointF(25, 20) * kBlitSize);
+    scenario.run(1);
+    EXPECT_EQ(picture(bob), shown);
+    EXPECT_EQ(picture(ann), shown);
+}
+
 TEST_F(EditorTest, AFillStillOnItsWayDoesNotWipeOutALaterStroke) {
     dab(ann, PanelMapEditor::FillBar, {0, 0}, "Grass");
     dab(ann, PanelMapEditor::BrushBar, {75, 75}, "Road");
