@@ -74,9 +74,14 @@ void compareUnits(const Member& commander, const Member& member, Divergence& div
                 (*differing)[nameOf(*truth)] = "missing";
             continue;
         }
-        const double gap = distance(copy->position(), truth->position());
-        divergence.gaps.push_back(gap);
-        divergence.farthest = std::max(divergence.farthest, gap);
+        // A passenger whose carrier has gone, as a jumper aboard a plane that was dismissed or crashed, is on no map:
+        // nobody sees where it is, and each screen left it where its own copy of the carrier was when it went.
+        const bool hasPlace = !truth->isAboard() || truth->carrier() || !copy->isAboard() || copy->carrier();
+        const double gap = hasPlace ? distance(copy->position(), truth->position()) : 0;
+        if (hasPlace) {
+            divergence.gaps.push_back(gap);
+            divergence.farthest = std::max(divergence.farthest, gap);
+        }
         const bool place = gap > Divergence::kFarPixels;
         const bool state = copy->state() != truth->state();
         const bool load = std::abs(copy->look().load - truth->look().load) > kLoadTolerance ||
