@@ -110,17 +110,28 @@ std::pair<double, double> EditPreview::rangeThrough(std::size_t count) const {
 // As every screen will work them out: the cells and their four neighbours, whose slopes changed with them.
 void EditPreview::show(std::span<TerrainCell* const> cells, std::pair<double, double> range,
                        std::vector<TerrainCell*>& shown) {
+    // Each once, in no particular order: a cell's look does not depend on when it is worked out.
+    if (++pass_ == 0) {
+        std::ranges::fill(passes_, 0);
+        pass_ = 1;
+    }
+    passes_.resize(grid_.cells().size(), 0);
     std::vector<TerrainCell*> around;
-    around.reserve(cells.size() * 5);
+    around.reserve(cells.size() * 2);
+    const auto take = [&](TerrainCell* cell) {
+        std::uint32_t& pass = passes_[grid_.indexOf(*cell)];
+        if (pass != pass_) {
+            pass = pass_;
+            around.push_back(cell);
+        }
+    };
     for (TerrainCell* cell : cells) {
-        around.push_back(cell);
+        take(cell);
         for (const QPoint step : {QPoint(0, -1), QPoint(-1, 0), QPoint(1, 0), QPoint(0, 1)}) {
             if (TerrainCell* neighbour = grid_.cell(cell->position() + step))
-                around.push_back(neighbour);
+                take(neighbour);
         }
     }
-    std::ranges::sort(around);
-    around.erase(std::unique(around.begin(), around.end()), around.end());
     shownIndices_.resize(grid_.cells().size(), kNotShown);
     for (TerrainCell* cell : around) {
         const CellEdit latest = latestOf_(*cell);

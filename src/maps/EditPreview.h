@@ -85,6 +85,9 @@ private:
     std::pair<double, double> shownRange_;
     std::vector<std::pair<TerrainCell*, Shown>> shown_;
     std::vector<std::uint32_t> shownIndices_; ///< Where each cell is in `shown_`, by its grid index.
+    /// The last working out that took each cell, by its grid index, so that it takes each once.
+    std::vector<std::uint32_t> passes_;
+    std::uint32_t pass_ = 0;
 };
 
 } // namespace outland
