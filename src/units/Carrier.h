@@ -24,6 +24,16 @@ class Carrier : public Base {
 public:
     bool carriesPassengers() const override { return true; }
 
+    void onMouseUpUnit() override {
+        goOnToTheMarker();
+        Base::onMouseUpUnit();
+    }
+
+    void onMouseUpTargetPoint() override {
+        goOnToTheMarker();
+        Base::onMouseUpTargetPoint();
+    }
+
     void initializeUnit() override {
         Base::initializeUnit();
         this->addNewPointType({.name = pickupMarker(), .framesPerSecond = kMarkerFramesPerSecond});
@@ -117,6 +127,7 @@ protected:
 
     void arrivedAtDestination() override {
         arrivedAlong_ = this->route_.path().points();
+        hasCaughtUpEmpty_ = this->isCollect() && this->route_.progress() >= 1 && !this->passenger();
         Base::arrivedAtDestination();
     }
 
@@ -186,7 +197,16 @@ private:
         }
     }
 
+    /// A carrier that caught up with a slow finger fetches nobody there, since no copy has heard of its mark, and it
+    /// stands a little short of the marker with no way left. The drawing ends where the finger lifts: it goes the rest
+    /// of the way there, so that it arrives, as every copy does, and fetches whom its last word named.
+    void goOnToTheMarker() {
+        if (std::exchange(hasCaughtUpEmpty_, false) && this->isCollect() && this->route_.path().isEmpty())
+            this->route_.start(this->position());
+    }
+
     std::vector<QPointF> arrivedAlong_; ///< The path that the carrier last came to the end of.
+    bool hasCaughtUpEmpty_ = false; ///< It came to the end of the path while the finger drew on, with nobody aboard.
     Arrival arrival_;
     std::optional<std::pair<UnitType, QString>> toldPickup_; ///< Whom the owner's last word named as marked.
     /// Whom the owner's last word named, where this screen had not heard of that unit yet.

@@ -2,8 +2,6 @@
 
 #include "maps/TerrainCell.h"
 
-#include <utility>
-
 namespace outland {
 namespace {
 
@@ -64,7 +62,6 @@ void Loschpanzer::advanceTime() {
 // fetches nobody from there.
 void Loschpanzer::arrivedAtDestination() {
     const bool isStoppedShortOfTheFinger = isCollect() && route_.progress() < 1;
-    hasCaughtUpEmpty_ = isCollect() && !isStoppedShortOfTheFinger && !passenger();
     Carrier::arrivedAtDestination();
     if (isStoppedShortOfTheFinger && !passenger())
         unmark();
@@ -72,24 +69,6 @@ void Loschpanzer::arrivedAtDestination() {
     pickUpOrSetDown();
     if (state_ != before && speaksForUnit())
         sendUpdatedUnit(true);
-}
-
-void Loschpanzer::onMouseUpUnit() {
-    driveOnToTheMarker();
-    Carrier::onMouseUpUnit();
-}
-
-void Loschpanzer::onMouseUpTargetPoint() {
-    driveOnToTheMarker();
-    Carrier::onMouseUpTargetPoint();
-}
-
-// A tank that caught up with a slow finger fetches nobody there, since no copy has heard of its mark, and it stands a
-// little short of the marker with no way left. The drawing ends where the finger lifts: it drives the rest of the way
-// there, so that it arrives, as every copy does, and fetches whom its last word named.
-void Loschpanzer::driveOnToTheMarker() {
-    if (std::exchange(hasCaughtUpEmpty_, false) && isCollect() && route_.path().isEmpty())
-        route_.start(position());
 }
 
 bool Loschpanzer::isStoppedByFire(const TerrainCell& cell) const {

@@ -10,20 +10,12 @@ class Loschpanzer : public Carrier<WaterVehicle> {
 public:
     Loschpanzer(UnitRegistry& registry, UnitOrigin origin);
 
-    void onMouseUpUnit() override;
-    void onMouseUpTargetPoint() override;
-
 protected:
     void advanceTime() override;
     void arrivedAtDestination() override;
     void updatePointTypeByTerrain() override {}
     bool isStoppedByFire(const TerrainCell& cell) const override;
     Closing blockedClosing() const override { return state_ == UnitState::SPRAY ? Closing::Stays : Closing::Fades; }
-
-private:
-    void driveOnToTheMarker();
-
-    bool hasCaughtUpEmpty_ = false; ///< It came to the end of the path while the finger drew on, with nobody aboard.
 };
 
 } // namespace outland

@@ -518,41 +518,44 @@ TEST_F(GroundUnitsTest, ACopyOfTheTankThatCatchesUpWithTheDrawingKeepsItsPasseng
     EXPECT_THAT(crew.position(), IsNear(ann.copyOf(crew)->position(), 2));
 }
 
-// At top speed Ann's tank catches up with her slow finger again and again as she draws it past Bob's hose team, and
+// At top speed Ann's carrier catches up with her slow finger again and again as she draws it past Bob's hose team, and
 // once beside it. That is no end of her path, and the mark only the finger passing by, of which no other screen hears:
-// her tank takes nobody on a ride that no copy would see. But where her finger lifts beside the crew, after her tank
-// has caught up with it there, the drawing ends there: her tank drives the rest of the way to the marker, and fetches
-// the crew on every screen, where it stood short of the marker with no way left, and fetched nobody anywhere.
-TEST_F(GroundUnitsTest, TheTankThatCatchesUpWithTheFingerFetchesOnlyWhereTheDrawingEnds) {
-    const Unit& crew = scenario.place(bob, HOSE_TEAM, {320, 104});
-    const Unit& tank = scenario.place(ann, LOSCHPANZER, {200, kRoadY});
+// her carrier takes nobody on a ride that no copy would see. But where her finger lifts beside the crew, after her
+// carrier has caught up with it there, the drawing ends there: her carrier goes the rest of the way to the marker, and
+// fetches the crew on every screen, where it stood short of the marker with no way left, and fetched nobody anywhere.
+TEST_F(GroundUnitsTest, ACarrierThatCatchesUpWithTheFingerFetchesOnlyWhereTheDrawingEnds) {
     ann.session.gameSpeed().gameSpeedSlider().setValue(1000);
-    scenario.run(1);
-    const auto drawSlowly = [&](QPointF to) {
-        const QPointF from = tank.position();
-        const int steps = roundToInt(distance(from, to) / 3);
-        ann.press(from);
-        for (int step = 1; step <= steps; ++step) {
-            ann.move(from + (to - from) * step / steps);
-            scenario.run(1.0 / 30);
+    for (const auto& [type, column] : {std::pair(LOSCHPANZER, 200.0), std::pair(HELICOPTER, 380.0)}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const Unit& crew = scenario.place(bob, HOSE_TEAM, {column + 120, 104});
+        const Unit& carrier = scenario.place(ann, type, {column, kRoadY});
+        scenario.run(1);
+        const auto drawSlowly = [&](QPointF to) {
+            const QPointF from = carrier.position();
+            const int steps = roundToInt(distance(from, to) / 3);
+            ann.press(from);
+            for (int step = 1; step <= steps; ++step) {
+                ann.move(from + (to - from) * step / steps);
+                scenario.run(1.0 / 30);
+            }
+            scenario.run(0.2);
+            ann.lift(to);
+            scenario.run(2);
+        };
+
+        drawSlowly({column + 200, 96});
+        for (const Member* member : {&ann, &bob}) {
+            SCOPED_TRACE(member->room.playerName().toStdString());
+            EXPECT_TRUE(member->copyOf(crew)->isAfield());
+            EXPECT_THAT(member->copyOf(crew)->position(), IsNear(crew.position(), 1e-6));
         }
-        scenario.run(0.2);
-        ann.lift(to);
-        scenario.run(2);
-    };
 
-    drawSlowly({440, 96});
-    for (const Member* member : {&ann, &bob}) {
-        SCOPED_TRACE(member->room.playerName().toStdString());
-        EXPECT_TRUE(member->copyOf(crew)->isAfield());
-        EXPECT_THAT(member->copyOf(crew)->position(), IsNear(crew.position(), 1e-6));
-    }
-
-    drawSlowly({330, 96});
-    for (const Member* member : {&ann, &bob}) {
-        SCOPED_TRACE(member->room.playerName().toStdString());
-        EXPECT_TRUE(member->copyOf(crew)->isAboard());
-        EXPECT_EQ(member->copyOf(tank)->passenger(), member->copyOf(crew));
+        drawSlowly({column + 130, 96});
+        for (const Member* member : {&ann, &bob}) {
+            SCOPED_TRACE(member->room.playerName().toStdString());
+            EXPECT_TRUE(member->copyOf(crew)->isAboard());
+            EXPECT_EQ(member->copyOf(carrier)->passenger(), member->copyOf(crew));
+        }
     }
 }
 
