@@ -41,7 +41,7 @@ constexpr const char* kQuestions[] = {
 } // namespace
 
 Civilian::Civilian(UnitRegistry& registry, UnitOrigin origin)
-    : GroundUnit(registry, kTraits, kRules, std::move(origin)) {
+    : GroundUnit(registry, kTraits, kRules, std::move(origin)), ledBy_(userID()) {
     look_.isVisible = true;
 }
 
@@ -64,6 +64,15 @@ void Civilian::advanceTime() {
 // into the fire died on that player's screen alone, and every other screen kept the civilian for good.
 bool Civilian::judgesItsFate() const {
     return isMyUnit() || (context().room.isGameMaster() && registry().hasLeft(userID()));
+}
+
+// Anybody may lead a civilian, and its leader takes its own word back, so in a pause nobody might speak for it, and a
+// copy that heard late of its last walk would stand off for the whole pause. Every screen has heard the same word of it
+// last, so its sender tells where it stands; if that player has left, whoever judges its fate: the owner, or the
+// commander once the owner has gone too.
+bool Civilian::speaksInAPause() const {
+    const Room& room = context().room;
+    return ledBy_ == room.myUserID() || (!room.isInRoom(ledBy_) && judgesItsFate());
 }
 
 // The word that it has died does not say of what; the blast that this screen saw it caught in does.
@@ -145,6 +154,13 @@ void Civilian::readUpdate(const UnitUpdate& update) {
     if (state_ == UnitState::DEAD && !judgesItsFate)
         state_ = before;
     wasOrderedHere_ = false;
+    ledBy_ = update.userID;
+}
+
+// The word that this client sends is, as far as it knows, the latest of the civilian.
+void Civilian::writeUpdate(UnitUpdate& update) {
+    GroundUnit::writeUpdate(update);
+    ledBy_ = update.userID;
 }
 
 void Civilian::afterUpdate(const UnitUpdate& update) {

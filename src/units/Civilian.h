@@ -19,7 +19,9 @@ protected:
     void arrivedAtDestination() override;
     bool speaksForUnit() const override { return isMyUnit() || wasOrderedHere_; }
     bool judgesItsFate() const override;
+    bool speaksInAPause() const override;
     void dieAtWord() override;
+    void writeUpdate(UnitUpdate& update) override;
     void readUpdate(const UnitUpdate& update) override;
     void afterUpdate(const UnitUpdate& update) override;
 
@@ -30,6 +32,7 @@ private:
 
     bool isGroundUnitNearBy_ = false;
     bool wasOrderedHere_ = false; ///< Its latest order came from this player.
+    QString ledBy_;               ///< Who sent the latest word of it that this client has heard or sent.
 };
 
 } // namespace outland

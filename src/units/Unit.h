@@ -105,6 +105,12 @@ public:
 
     void sendUpdatedUnit(bool forceSend = false);
 
+    /// Once a pause holds: tells where the unit stands, if this client speaks for it then.
+    void tellWhereItStands() {
+        if (speaksInAPause())
+            send();
+    }
+
     /// Sends the unit's update from this client, which may not speak for the unit but alone judges what it tells.
     void tellOfJudgement() { send(PathWord::Always); }
 
@@ -160,6 +166,8 @@ protected:
 
     /// Whether this client judges the unit's death, which its word brings to the others.
     virtual bool judgesItsFate() const { return speaksForUnit(); }
+    /// Whether this client tells where the unit stands once a pause holds: by default, whoever speaks for it.
+    virtual bool speaksInAPause() const { return speaksForUnit(); }
 
     /// The fields that a class adds to an update. They are read before the common ones that depend on them.
     virtual void writeUpdate(UnitUpdate&) {}

@@ -147,7 +147,7 @@ void UnitRegistry::tellWhereUnitsStand() {
         return;
     for (Unit* unit : std::vector(unitList_)) {
         if (unit->isAfield() && !unit->isDoomed())
-            unit->sendUpdatedUnit(true);
+            unit->tellWhereItStands();
     }
 }
 

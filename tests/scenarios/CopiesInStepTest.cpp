@@ -644,6 +644,37 @@ TEST(GameSpeedTest, OnceAPauseHoldsEveryCopyStandsWhereItsOwnersDoes) {
     EXPECT_LT(distance(engine.position(), copy.position()), 1);
 }
 
+// A civilian whose owner has left, and whom nobody has led since, has nobody to speak for it: the commander, who
+// judges its fate, tells where it stands in a pause, or a copy that heard of its last walk late stood off for good.
+TEST(GameSpeedTest, InAPauseTheCommanderTellsWhereACivilianStandsWhoseOwnerHasLeft) {
+    Scenario scenario{roadside()};
+    Member& chief = joinOn(scenario, "Chief", 0.02);
+    Member& bob = joinOn(scenario, "Bob", 0.05);
+    Member& cy = joinOn(scenario, "Cy", 0.03);
+    Unit& civilian = scenario.place(bob, CIVILIAN, {40, kRoadY});
+    scenario.place(bob, ENGINE, {40, kRoadY + 15});
+    scenario.run(3);
+    SliderParam& slider = *chief.panels.panelMainMenu()->gameSpeedSlider();
+    slider.setValue(200);
+    scenario.run(1);
+
+    cy.line().isStalled = true;
+    bob.drag(civilian.position(), {780, kRoadY});
+    scenario.run(2);
+    const Unit& chiefs = *chief.copyOf(civilian);
+    const Unit& cys = *cy.copyOf(civilian);
+    scenario.quit(bob);
+    scenario.run(1);
+    cy.line().isStalled = false;
+    scenario.run(1);
+    ASSERT_GT(distance(chiefs.position(), cys.position()), Divergence::kFarPixels);
+
+    slider.setValue(0);
+    scenario.run(2);
+    EXPECT_LT(chiefs.position().x(), 700) << "it arrived, where its copy would have caught up in any case";
+    EXPECT_LT(distance(chiefs.position(), cys.position()), 1);
+}
+
 // A unit that dies pulses away on game time, which a pause holds still. So it stood on every screen that had seen it
 // crash for as long as the pause lasted, and a player who came in meanwhile was never told of it.
 TEST(GameSpeedTest, ANewcomerToAPausedGameSeesAWreckThatPulsesOnEveryOtherScreen) {
