@@ -77,7 +77,7 @@ void GroundUnit::updateUnitOnNewTerrain() {
     // hurry it on: a copy that judged its pace by itself would stop where its owner's walks on, or fall behind it on
     // ground that its own screen shows burnt. Copies go at the pace that the owner's told of, which tells of each
     // change.
-    if (!speaksForUnit())
+    if (!speaksForUnit() && !rules_.copiesJudgePace)
         pace_ = ownersPace_;
     if (isGoodFooting())
         lastGoodTerrain_ = position();

@@ -24,6 +24,9 @@ struct GroundRules {
     bool boastsOffMap = true;
     bool orderResetsPace = true; ///< So that a new order gets it out of a fire.
     CallsOff callsOffPickup = CallsOff::OnPress;
+    /// Every copy judges its pace by the ground under it, where the one that speaks for the unit foresees the copies'
+    /// way and tells them again whenever its own goes otherwise. Else copies go at the pace that the owner told of.
+    bool copiesJudgePace = false;
 };
 
 /// A unit that the ground hurries, slows and stops, judging each cell as it enters it.

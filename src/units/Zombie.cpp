@@ -8,6 +8,9 @@
 #include "units/Bystanders.h"
 #include "units/UnitRegistry.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace outland {
 namespace {
 
@@ -20,7 +23,7 @@ constexpr UnitTraits kTraits{
     .isNeutral = true,
 };
 
-constexpr GroundRules kRules{.hurriesOffMap = false};
+constexpr GroundRules kRules{.hurriesOffMap = false, .copiesJudgePace = true};
 constexpr Paces kPaces = strolling(0.05, 1);
 constexpr TerrainTypes kWater{TerrainType::WATER_DEEP, TerrainType::WATER_SHALLOW};
 
@@ -28,10 +31,8 @@ constexpr double kScentPixels = 300;
 constexpr double kCatchPixels = 15;
 constexpr int kFramesBetweenWords = 15;
 constexpr int kFramesBetweenCorrections = 2;
-constexpr int kSteadyFrames = 5;      ///< A choice held for fewer frames flits.
-constexpr double kWalkingShare = 0.2; ///< Of its full way, which a zombie whose choice flits goes if it walks on.
-constexpr double kHeadingPixels = 10; ///< How far ahead the point lies that tells the way of such a walk.
-constexpr double kStrayPixels = 4;    ///< How far the commander's copy may go from where the others' stand by its word.
+constexpr int kSteadyFrames = 5;   ///< A choice held for fewer frames flits.
+constexpr double kStrayPixels = 4; ///< How far the commander's copy may go from where the others' stand by its word.
 constexpr double kBubbleHeightPixels = 20;
 constexpr double kToppledRadians = toRadians(80);
 constexpr double kToppleSeconds = 1;
@@ -68,7 +69,7 @@ void Zombie::onMouseUpUnit() {
 void Zombie::advanceTime() {
     if (!isPlaced())
         return;
-    Unit* prey = hunts() ? choosePrey() : namedPrey();
+    Unit* prey = hunts() ? choosePrey(position()) : copysPrey();
     if (std::exchange(oldGroundUnit_, prey) != prey) {
         blare(context().kelvane, Sound::Zombie);
         prey_ = prey ? std::optional<Key>({prey->type(), prey->id()}) : std::nullopt;
@@ -85,14 +86,11 @@ void Zombie::advanceTime() {
         updateUnitOnNewTerrain();
         if (isInsideMap())
             moveAlong(toRadians(point_direction(position(), prey->position())), pace_);
-    } else if (!hunts() && walkHeading_) {
+    } else if (walkHeading_) {
         updateUnitOnNewTerrain();
         if (isInsideMap())
-            moveAlong(*walkHeading_, pace_ * walkShare_);
+            moveAlong(*walkHeading_, pace_);
     }
-    trail_.push_back(position());
-    if (std::ssize(trail_) > kSteadyFrames)
-        trail_.pop_front();
     walkAsCopiesDo();
     // The word tells the zombie as it stands once the frame has taken its step: told from before the step, every copy
     // went on from there a frame behind the commander's, a pixel or three at top speed, on top of whatever else.
@@ -103,13 +101,13 @@ void Zombie::advanceTime() {
 }
 
 // Where several units move about it, the zombie's choice may flit from one to another and back with each step, and
-// it goes nowhere, or slowly along the edge of one unit's scent. The others hear of a choice at most twice a second,
-// and one that flits is told as none, so that their copies stand instead of walking off after the unit named last.
-// Where it flits between two units on one side, each chosen in turn as the zombie walks after the other, it goes on
-// all the same, and the others hear of the way that it walks, as a point just ahead: copies that stood until the next
-// word would fall behind by the way that each word takes.
-// Whenever the commander's zombie has gone a few pixels from where the others' stand by its word, whether its choice
-// flits, its pace has changed or its prey has moved otherwise on their screens, it tells them again.
+// it goes nowhere, or slowly along the edge of one unit's scent, or round in a small ring. Its way then turns faster
+// than any word could follow, so the commander names nobody, and every copy chooses for itself as the commander's does,
+// by the same rule from where it stands: where the units stand alike on every screen, every copy goes the same way.
+// Once a choice has held for a few frames, the others hear of it at most twice a second, by name, and hunt that unit;
+// as soon as the zombie turns from it, they hear that it names nobody, and choose for themselves again.
+// Whenever the commander's zombie has gone a few pixels from where the others' stand by its word, whether its pace has
+// changed, or its prey or the units about it have moved otherwise on their screens, it tells them again.
 void Zombie::tellOfPrey() {
     if (!hunts())
         return;
@@ -117,7 +115,8 @@ void Zombie::tellOfPrey() {
     const bool strays =
         distance(position(), toldPlace_) > kStrayPixels && framesSinceTold_ >= kFramesBetweenCorrections;
     const bool choseAnew = steadyPrey() != toldPrey_ && framesSinceTold_ >= kFramesBetweenWords;
-    if (strays || choseAnew)
+    const bool leavesNamed = toldPrey_ && prey_ != toldPrey_ && framesSinceTold_ >= kFramesBetweenCorrections;
+    if (strays || choseAnew || leavesNamed)
         sendUpdatedUnit(true);
 }
 
@@ -130,32 +129,31 @@ std::optional<Zombie::Key> Zombie::steadyPrey() const {
     return framesOnPrey_ >= kSteadyFrames ? prey_ : std::nullopt;
 }
 
-// The way that its last frames could have taken it at its pace.
-double Zombie::fullWay() const {
-    return distance(QPointF(), step(0, pace_)) * (kSteadyFrames - 1);
-}
-
-bool Zombie::isWalkingOn() const {
-    return std::ssize(trail_) == kSteadyFrames && fullWay() > 0 &&
-           distance(trail_.front(), trail_.back()) >= kWalkingShare * fullWay();
-}
-
-// The others' copies walk from where the last word put them toward the unit that it named, at the pace that it told
-// of. The commander's keeps step with them, and a copy that may come to command does so from where it stands.
+// The others' copies walk from where the last word put them toward the unit that it named, or the one that they choose
+// for themselves, at the pace that it told of. The commander's keeps step with them, and a copy that may come to
+// command does so from where it stands.
 void Zombie::walkAsCopiesDo() {
     if (!hunts()) {
-        toldPrey_ = prey_;
+        toldPrey_ = named_;
         toldPlace_ = position();
         toldPace_ = pace_;
+        toldCell_ = map().grid().terrainUnderPoint(position());
         return;
     }
     if (!isInsideMap(toldPlace_))
         return;
     const Unit* prey = toldPrey_ ? registry().find(toldPrey_->first, toldPrey_->second) : nullptr;
-    if (prey && prey->isAfield())
-        toldPlace_ += step(toRadians(point_direction(toldPlace_, prey->position())), toldPace_);
-    else if (!toldPrey_ && walkHeading_)
-        toldPlace_ += step(*walkHeading_, toldPace_ * walkShare_);
+    if (!prey || !prey->isAfield())
+        prey = choosePrey(toldPlace_);
+    if (!prey)
+        return;
+    // As each copy does, by the ground of this screen: where fire or a cut has reached one screen before another, the
+    // copies there go otherwise, and so does the commander's, which then tells them again.
+    if (const TerrainCell* cell = map().grid().terrainUnderPoint(toldPlace_); cell && cell != toldCell_) {
+        toldCell_ = cell;
+        toldPace_ = kPaces.on(*cell, {map().grid(), toldPlace_}).value_or(toldPace_);
+    }
+    toldPlace_ += step(toRadians(point_direction(toldPlace_, prey->position())), toldPace_);
 }
 
 // The room gives each zombie to whoever commands as it rises, and it stays the room's: when the commander leaves or a
@@ -171,17 +169,13 @@ bool Zombie::speaksForUnit() const {
 // word's way, over ten pixels at top speed after each catch.
 void Zombie::tellOfCatch() {
     prey_.reset();
-    if (Unit* next = choosePrey()) {
+    if (Unit* next = choosePrey(position())) {
         blare(context().kelvane, Sound::Zombie);
         oldGroundUnit_ = next;
         prey_ = Key{next->type(), next->id()};
         framesOnPrey_ = kSteadyFrames;
     }
-    // With nobody to go after, it stands where it caught, whichever way it came; the way that it came still tells how
-    // it goes on if its next choice flits.
-    const std::deque<QPointF> trail = std::exchange(trail_, {});
     sendUpdatedUnit(true);
-    trail_ = trail;
 }
 
 void Zombie::take(Unit& prey) {
@@ -190,13 +184,15 @@ void Zombie::take(Unit& prey) {
     registry().surrender(prey);
 }
 
-Unit* Zombie::namedPrey() {
-    Unit* prey = prey_ ? registry().find(prey_->first, prey_->second) : nullptr;
-    if (prey && prey->isAfield())
-        return prey;
-    screamIfCaught();
-    prey_.reset();
-    return nullptr;
+Unit* Zombie::copysPrey() {
+    if (named_) {
+        Unit* prey = registry().find(named_->first, named_->second);
+        if (prey && prey->isAfield())
+            return prey;
+        screamIfCaught();
+        named_.reset();
+    }
+    return walkHeading_ ? nullptr : choosePrey(position());
 }
 
 // A prey that has gone from here while this copy was upon it is one that the owner's caught.
@@ -216,17 +212,12 @@ void Zombie::writeUpdate(UnitUpdate& update) {
     toldPrey_ = steadyPrey();
     toldPlace_ = position();
     toldPace_ = pace_;
+    toldCell_ = map().grid().terrainUnderPoint(position());
     framesSinceTold_ = 0;
-    walkHeading_.reset();
     if (Unit* prey = toldPrey_ ? registry().find(toldPrey_->first, toldPrey_->second) : nullptr) {
         update.points = {position(), prey->position()};
         update.pickupType = prey->type();
         update.pickupID = prey->id();
-    } else if (!toldPrey_ && isWalkingOn()) {
-        walkHeading_ = toRadians(point_direction(trail_.front(), trail_.back()));
-        walkShare_ = std::min(1.0, distance(trail_.front(), trail_.back()) / fullWay());
-        update.points = {position() +
-                         QPointF(std::cos(*walkHeading_), std::sin(*walkHeading_)) * kHeadingPixels * walkShare_};
     }
 }
 
@@ -244,45 +235,37 @@ void Zombie::afterUpdate(const UnitUpdate& update) {
     // The word that tells where the zombie caught comes right after the catch, before this copy has seen it.
     screamIfCaught();
     prey_.reset();
+    named_.reset();
     walkHeading_.reset();
     oldGroundUnit_ = nullptr;
     if (update.points.empty())
         return;
-    const QPointF where = update.points.back();
-    // A lone point is the way that the zombie walks while its choice flits, and how far it lies the share of its pace
-    // at which it goes on. It lies just ahead of the zombie, where in a crowd somebody often stands whom the zombie has
-    // not chosen: it names nobody.
-    if (update.points.size() == 1) {
-        walkHeading_ = toRadians(point_direction(position(), where));
-        walkShare_ = std::min(1.0, distance(position(), where) / kHeadingPixels);
-        return;
-    }
     // By the time that the word comes, a unit on its way has gone on from where the commander's screen had it, often
     // out of reach of that place: the word names the unit, and the place tells only where to go if it is not here.
     const Unit* named =
         update.pickupType && update.pickupID ? registry().find(*update.pickupType, *update.pickupID) : nullptr;
-    if (named && named->isAfield() && isHunted(*named)) {
-        prey_ = Key{named->type(), named->id()};
-    } else {
-        walkHeading_ = toRadians(point_direction(position(), where));
-        walkShare_ = 1;
-    }
+    if (named && named->isAfield() && isHunted(*named))
+        named_ = Key{named->type(), named->id()};
+    else
+        walkHeading_ = toRadians(point_direction(position(), update.points.back()));
 }
 
-// The first within scent, or the first after it that is closer: a zombie does not look further than that.
-Unit* Zombie::choosePrey() const {
-    Unit* first = nullptr;
-    double reach = kScentPixels;
+// The first within scent, or the first after it that is closer: a zombie does not look further than that. Each screen
+// holds the units in the order that it heard of them, so they are taken in the order of their names, which every
+// screen shares, and a copy that chooses for itself chooses as the commander's does.
+Unit* Zombie::choosePrey(QPointF from) const {
+    std::vector<Unit*> scented;
     for (Unit* unit : registry().unitList()) {
-        if (!unit->isAfield() || !isHunted(*unit))
-            continue;
-        const double apart = distance(position(), unit->position());
-        if (apart >= reach)
-            continue;
-        if (first)
+        if (unit->isAfield() && isHunted(*unit) && distance(from, unit->position()) < kScentPixels)
+            scented.push_back(unit);
+    }
+    std::ranges::sort(scented, {}, [](const Unit* unit) { return std::pair(unit->type(), unit->id()); });
+    Unit* first = nullptr;
+    for (Unit* unit : scented) {
+        if (!first)
+            first = unit;
+        else if (distance(from, unit->position()) < distance(from, first->position()))
             return unit;
-        first = unit;
-        reach = apart;
     }
     return first;
 }

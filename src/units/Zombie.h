@@ -2,8 +2,6 @@
 
 #include "units/GroundUnit.h"
 
-#include <deque>
-
 namespace outland {
 
 /// Walks straight at civilians and firefighters and takes whoever it reaches, until fire or water stops it.
@@ -32,31 +30,29 @@ private:
 
     /// Whether this copy chooses its prey and judges its catches.
     bool hunts() const { return speaksForUnit(); }
-    Unit* choosePrey() const;
-    /// The prey that the owner's word named, while it is still to be had here.
-    Unit* namedPrey();
+    /// Whom a zombie that stood there would go after, by the same rule on every screen.
+    Unit* choosePrey(QPointF from) const;
+    /// The prey that the owner's word named, while it is still to be had here, or else its own choice.
+    Unit* copysPrey();
     void take(Unit& prey);
     void tellOfCatch();
     void screamIfCaught();
     void tellOfPrey();
     /// The prey to tell the others of: none while the choice flits.
     std::optional<Key> steadyPrey() const;
-    /// Whether it goes on while its choice flits.
-    bool isWalkingOn() const;
-    double fullWay() const;
     void walkAsCopiesDo();
     void topple();
 
-    std::optional<Key> prey_;
+    std::optional<Key> prey_;     ///< Whom it goes after in this frame.
+    std::optional<Key> named_;    ///< The prey that the last word named, on a copy's screen.
     std::optional<Key> toldPrey_; ///< The prey that the others' copies hunt by the last word.
     QPointF toldPlace_;           ///< Where the others' copies stand by the last word and their walk since.
     double toldPace_ = 1;
+    const TerrainCell* toldCell_ = nullptr; ///< Where the others' copies last judged their pace by the last word.
     int framesSinceTold_ = 0;
     int framesOnPrey_ = 0;
     QPointF lastSeenPrey_;
-    std::deque<QPointF> trail_;           ///< Where it stood after each of its last frames, the latest last.
-    std::optional<double> walkHeading_;   ///< In radians: the way that the last word told while the choice flits.
-    double walkShare_ = 1;                ///< Of its pace, at which it goes that way.
+    std::optional<double> walkHeading_;   ///< In radians: toward the named prey's place, where this screen lacks it.
     const Unit* oldGroundUnit_ = nullptr; ///< Only ever compared: it may have left the game.
 };
 

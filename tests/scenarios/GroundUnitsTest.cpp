@@ -1170,16 +1170,16 @@ TEST_F(ZombieTest, EveryScreenSeesTheZombieHuntAndTakeTheSameUnit) {
     const Unit& nearest = settled(scenario.place(bob, CIVILIAN, grave + (inland + upland) * 57));
     Member& cat = scenario.join("Cat");
 
-    ASSERT_TRUE(scenario.runUntil([&] { return !middle.isInPlay(); }, 30))
-        << "the first in the list, or a later one closer";
+    ASSERT_TRUE(scenario.runUntil([&] { return !nearest.isInPlay(); }, 30))
+        << "the first by name, Ann's, or a later one closer";
     scenario.run(1);
     for (const Member* member : {&ann, &bob, &cat}) {
         SCOPED_TRACE(member->room.playerName().toStdString());
         const Unit* copy = member->copyOf(zombie);
         ASSERT_NE(copy, nullptr);
         EXPECT_THAT(copy->position(), IsNear(zombie.position(), 2));
-        EXPECT_EQ(member->copyOf(middle), nullptr);
-        EXPECT_NE(member->copyOf(nearest), nullptr);
+        EXPECT_EQ(member->copyOf(nearest), nullptr);
+        EXPECT_NE(member->copyOf(middle), nullptr);
         EXPECT_NE(member->copyOf(farthest), nullptr);
     }
 }
@@ -1330,6 +1330,27 @@ TEST_F(ZombieTest, EveryCopyWalksInStepWithTheZombie) {
     EXPECT_LT(farthest, 0.5);
 }
 
+// Across the stripes of road its pace changes at every few steps. Every copy went on at the pace of the last word, and
+// the commander's told again only once its own zombie had gone a few pixels from theirs: some pixels apart at each
+// stripe, and more over a line of a tenth of a second.
+TEST_F(ZombieTest, EveryCopyTakesThePaceOfTheGroundUnderIt) {
+    const Unit& zombie = risenZombie(0.1);
+    const Unit& copy = *bob.copyOf(zombie);
+    const QPointF grave = zombie.position();
+    const Unit& civilian = scenario.place(ann, CIVILIAN, grave + uplandOf(grave) * 250);
+    scenario.run(0.5);
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    double farthest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        scenario.run(Clock::kFrameSeconds);
+        farthest = std::max(farthest, distance(copy.position(), zombie.position()));
+    }
+    EXPECT_GT(distance(zombie.position(), grave), 3 * 4 * kBlitSize) << "the zombie crosses stripes of road";
+    EXPECT_TRUE(civilian.isInPlay());
+    EXPECT_LT(farthest, 1);
+}
+
 // The commander's word told of the unit that its zombie hunts by where that unit stood on the commander's screen. An
 // engine driving by had gone on by the time that the word came, beyond reach of that place, and the copy walked on
 // there, and past it, while the commander's zombie turned after the engine: tens of pixels apart within seconds.
@@ -1416,6 +1437,36 @@ TEST_F(ZombieTest, EveryCopyWalksOnPastAUnitInItsWayWhileItsChoiceFlits) {
     EXPECT_TRUE(inTheWay.isInPlay());
     EXPECT_LT(nearestToTheOneInTheWay, 30) << "the zombie passes by it";
     EXPECT_LT(farthest, 7);
+}
+
+// Among three, its choice may flit at each step between two of them, and the zombie zigzags up to where it comes to
+// stand, and steps to and fro there. Its way turns faster than any word could follow: each copy went on a word late
+// along the way that the zombie had left, 3 to 12 px from it for as long as the zigzag lasted.
+TEST_F(ZombieTest, EveryCopyZigzagsWithAZombieWhoseChoiceFlitsAtEachStep) {
+    const Unit& zombie = risenZombie(0.1);
+    const Unit& copy = *bob.copyOf(zombie);
+    const QPointF grave = zombie.position();
+    const double across = grave.x() < kColumns * kBlitSize / 2 ? -1 : 1;
+    const double up = -uplandOf(grave).y();
+    std::vector<const Unit*> crowd;
+    for (const QPointF offset :
+         {QPointF(-270 * across, -230 * up), QPointF(140 * across, -140 * up), QPointF(-50 * across, -70 * up)}) {
+        crowd.push_back(&scenario.place(ann, CIVILIAN, grave + offset));
+        scenario.run(0.5);
+    }
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    // Past the word that it has turned from the one that it went after until then.
+    scenario.run(1.5);
+    const QPointF from = zombie.position();
+    double farthest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        scenario.run(Clock::kFrameSeconds);
+        farthest = std::max(farthest, distance(copy.position(), zombie.position()));
+    }
+    EXPECT_GT(distance(zombie.position(), from), 20) << "the zombie zigzags on";
+    EXPECT_TRUE(std::ranges::all_of(crowd, &Unit::isInPlay));
+    EXPECT_LT(farthest, 1);
 }
 
 TEST_F(ZombieTest, EveryCopyStandsWithAZombieWhoseChoiceFlits) {
