@@ -80,9 +80,12 @@ void Zombie::advanceTime() {
     bool catches = false;
     if (prey) {
         lastSeenPrey_ = prey->position();
-        catches = distance(position(), prey->position()) < kCatchPixels && hunts();
+        const bool reaches = distance(position(), prey->position()) < kCatchPixels;
+        catches = reaches && hunts();
         if (catches)
             take(*prey);
+        else if (reaches)
+            reached_ = Key{prey->type(), prey->id()};
         updateUnitOnNewTerrain();
         if (isInsideMap())
             moveAlong(toRadians(point_direction(position(), prey->position())), pace_);
@@ -142,11 +145,14 @@ void Zombie::walkAsCopiesDo() {
     }
     if (!isInsideMap(toldPlace_))
         return;
-    const Unit* prey = toldPrey_ ? registry().find(toldPrey_->first, toldPrey_->second) : nullptr;
+    const Unit* prey =
+        toldPrey_ && toldPrey_ != toldReached_ ? registry().find(toldPrey_->first, toldPrey_->second) : nullptr;
     if (!prey || !prey->isAfield())
-        prey = choosePrey(toldPlace_);
+        prey = choosePrey(toldPlace_, toldReached_);
     if (!prey)
         return;
+    if (distance(toldPlace_, prey->position()) < kCatchPixels)
+        toldReached_ = Key{prey->type(), prey->id()};
     // As each copy does, by the ground of this screen: where fire or a cut has reached one screen before another, the
     // copies there go otherwise, and so does the commander's, which then tells them again.
     if (const TerrainCell* cell = map().grid().terrainUnderPoint(toldPlace_); cell && cell != toldCell_) {
@@ -166,7 +172,9 @@ bool Zombie::speaksForUnit() const {
 // wherever they came to: at top speed a few pixels on, until the zombie next chose, seconds of the game later. So the
 // commander tells them at once where its zombie stands, and whom it goes after next: in a crowd it takes up the next at
 // once, and copies told to stand there until that choice had held for a few frames fell behind by that walk and a
-// word's way, over ten pixels at top speed after each catch.
+// word's way, over ten pixels at top speed after each catch. Nor does a copy that comes within reach of its prey walk
+// on after it: it goes on as the commander's does once it has caught, after the next by the same choice, and leaves the
+// prey be until the word of the catch takes it off this screen.
 void Zombie::tellOfCatch() {
     prey_.reset();
     if (Unit* next = choosePrey(position())) {
@@ -185,14 +193,14 @@ void Zombie::take(Unit& prey) {
 }
 
 Unit* Zombie::copysPrey() {
-    if (named_) {
+    if (named_ && named_ != reached_) {
         Unit* prey = registry().find(named_->first, named_->second);
         if (prey && prey->isAfield())
             return prey;
         screamIfCaught();
         named_.reset();
     }
-    return walkHeading_ ? nullptr : choosePrey(position());
+    return walkHeading_ ? nullptr : choosePrey(position(), reached_);
 }
 
 // A prey that has gone from here while this copy was upon it is one that the owner's caught.
@@ -213,6 +221,7 @@ void Zombie::writeUpdate(UnitUpdate& update) {
     toldPlace_ = position();
     toldPace_ = pace_;
     toldCell_ = map().grid().terrainUnderPoint(position());
+    toldReached_.reset();
     framesSinceTold_ = 0;
     if (Unit* prey = toldPrey_ ? registry().find(toldPrey_->first, toldPrey_->second) : nullptr) {
         update.points = {position(), prey->position()};
@@ -237,6 +246,7 @@ void Zombie::afterUpdate(const UnitUpdate& update) {
     prey_.reset();
     named_.reset();
     walkHeading_.reset();
+    reached_.reset();
     oldGroundUnit_ = nullptr;
     if (update.points.empty())
         return;
@@ -253,10 +263,11 @@ void Zombie::afterUpdate(const UnitUpdate& update) {
 // The first within scent, or the first after it that is closer: a zombie does not look further than that. Each screen
 // holds the units in the order that it heard of them, so they are taken in the order of their names, which every
 // screen shares, and a copy that chooses for itself chooses as the commander's does.
-Unit* Zombie::choosePrey(QPointF from) const {
+Unit* Zombie::choosePrey(QPointF from, const std::optional<Key>& caught) const {
     std::vector<Unit*> scented;
     for (Unit* unit : registry().unitList()) {
-        if (unit->isAfield() && isHunted(*unit) && distance(from, unit->position()) < kScentPixels)
+        if (unit->isAfield() && isHunted(*unit) && distance(from, unit->position()) < kScentPixels &&
+            caught != Key{unit->type(), unit->id()})
             scented.push_back(unit);
     }
     std::ranges::sort(scented, {}, [](const Unit* unit) { return std::pair(unit->type(), unit->id()); });

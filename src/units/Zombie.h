@@ -31,7 +31,7 @@ private:
     /// Whether this copy chooses its prey and judges its catches.
     bool hunts() const { return speaksForUnit(); }
     /// Whom a zombie that stood there would go after, by the same rule on every screen.
-    Unit* choosePrey(QPointF from) const;
+    Unit* choosePrey(QPointF from, const std::optional<Key>& caught = {}) const;
     /// The prey that the owner's word named, while it is still to be had here, or else its own choice.
     Unit* copysPrey();
     void take(Unit& prey);
@@ -49,6 +49,8 @@ private:
     QPointF toldPlace_;           ///< Where the others' copies stand by the last word and their walk since.
     double toldPace_ = 1;
     const TerrainCell* toldCell_ = nullptr; ///< Where the others' copies last judged their pace by the last word.
+    std::optional<Key> toldReached_; ///< The prey that the others' copies have come within reach of by the last word.
+    std::optional<Key> reached_;     ///< On a copy's screen, the prey that it has come within reach of.
     int framesSinceTold_ = 0;
     int framesOnPrey_ = 0;
     QPointF lastSeenPrey_;

@@ -1278,6 +1278,25 @@ TEST_F(ZombieTest, EveryCopyStandsWhereTheZombieCaught) {
     EXPECT_EQ(bob.copyOf(civilian), nullptr);
 }
 
+// Each copy walked on after the unit that the commander's zombie had caught until the word of the catch came, and was
+// then taken back: a line's delay each time, 8 px at top speed over a line of a tenth of a second.
+TEST_F(ZombieTest, EveryCopyGoesOnAsTheZombieDoesOnceItReachesItsPrey) {
+    const Unit& zombie = risenZombie(0.1);
+    const Unit& copy = *bob.copyOf(zombie);
+    const QPointF grave = zombie.position();
+    const Unit& civilian = scenario.place(ann, CIVILIAN, grave + uplandOf(grave) * 60);
+    scenario.run(0.5);
+    SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
+    speed.setValue(speed.maximum());
+    double farthest = 0;
+    for (int frame = 0; frame < 60 && bob.copyOf(civilian); ++frame) {
+        scenario.run(Clock::kFrameSeconds);
+        farthest = std::max(farthest, distance(copy.position(), zombie.position()));
+    }
+    EXPECT_EQ(bob.copyOf(civilian), nullptr);
+    EXPECT_LT(farthest, 1);
+}
+
 // A zombie that has caught one of a crowd goes after the next at once. The copies stood where it caught until its
 // next choice had held for a few frames, and then were told of it a line's delay late, so through a crowd caught one
 // after another at top speed they stood over ten pixels behind the commander's for seconds of the game.
