@@ -37,7 +37,8 @@ void GroundUnit::advanceTime() {
     const bool endsPath = isOnItsWay && route_.endsWithin(context().clock.gameSpeed() * pace_);
     if (endsPath)
         tellOfNewPace();
-    followPath(pace_);
+    if (!endsPath || !goesOnPastWord())
+        followPath(pace_);
     if (isOnItsWay && !endsPath)
         tellOfNewPace();
 }

@@ -70,6 +70,10 @@ protected:
     /// Whether the place just judged is one to come back to.
     virtual bool isGoodFooting() const { return pace_ > 0; }
 
+    /// For a copy that would come to the end of the path that it heard of while the owner's finger may still draw:
+    /// whether it goes on past there, or waits, instead of arriving. It has taken this frame's step if so.
+    virtual bool goesOnPastWord() { return false; }
+
     Vicinity vicinity() const;
 
     /// Sends an update if the pace has changed since the last one told of it.

@@ -95,6 +95,25 @@ void WaterVehicle::advanceTime() {
         sendUpdatedUnit(true);
 }
 
+// While the owner's finger draws, the word of the way drawn since the last takes a few frames to come. Where the finger
+// leads the vehicle by little, as at top speed, a copy came to the end of what it had heard of before each word, and
+// stood there while the owner's drove on along the stroke, 20 px behind or more. So it drives on as the path last went,
+// as far as the finger may have drawn unheard of, and waits there for the word: where the owner's catches up with the
+// finger, it stops to spray, and tells the others at once. A carrier's copy arrives there, as every screen takes its
+// passenger up or sets it down at the end of a path.
+bool WaterVehicle::goesOnPastWord() {
+    const LinePath& path = route_.path();
+    if (speaksForUnit() || framesDrawnPastWord_ < 0 || path.length() == 0 || carriesPassengers())
+        return false;
+    if (framesDrawnPastWord_ > 0) {
+        --framesDrawnPastWord_;
+        const double heading = path.headingAt(1).value_or(heading_.currentRotation());
+        heading_.aimAt(heading);
+        moveAlong(heading, pace_);
+    }
+    return true;
+}
+
 void WaterVehicle::aimNozzle(std::optional<QPointF> centre) {
     const auto cellOf = [](std::optional<QPointF> point) {
         return point ? std::optional(floorCellPosition(*point)) : std::nullopt;

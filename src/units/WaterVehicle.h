@@ -50,6 +50,7 @@ protected:
     WaterVehicle(UnitRegistry& registry, const UnitTraits& traits, const VehicleRules& rules, UnitOrigin origin);
 
     void advanceTime() override;
+    bool goesOnPastWord() override;
     void enterCell(const TerrainCell& cell) override;
     void arrivedAtDestination() override;
     void playOrderSound() override;

@@ -78,9 +78,10 @@ struct CopiesInStepTest : testing::Test {
         return farthest;
     }
 
-    /// At top speed Bob places an engine at `at` and draws its path on ahead of it, 24 px a frame, for 25 frames.
-    /// Returns how far Ann's copy was from his at most, once the first word could have come.
-    double farthestCopyOfAnEngineDrivenOnAsBobDraws(QPointF at) {
+    /// At top speed Bob places an engine at `at` and draws its path on ahead of it, 24 px a frame or as given, for 25
+    /// frames, his finger first that far ahead of it. Returns how far Ann's copy was from his at most, once the first
+    /// word could have come.
+    double farthestCopyOfAnEngineDrivenOnAsBobDraws(QPointF at, double fingerStep = 24, double lead = 0) {
         const Unit& engine = scenario.place(bob, ENGINE, at);
         SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
         speed.setValue(speed.maximum());
@@ -89,9 +90,10 @@ struct CopiesInStepTest : testing::Test {
 
         QPointF finger = engine.position();
         bob.press(finger);
+        finger += QPointF(lead, 0);
         double farthest = 0;
         for (int frame = 1; frame <= 25; ++frame) {
-            finger += QPointF(24, 0);
+            finger += QPointF(fingerStep, 0);
             bob.move(finger);
             scenario.run(Clock::kFrameSeconds);
             if (frame > 5)
@@ -332,6 +334,14 @@ TEST_F(CopiesInStepTest, AtTopSpeedAWreckLeavesEveryScreenWithItsOwners) {
 // along the stroke. A word goes once the copies would come to the end of what they know before it could reach them.
 TEST_F(CopiesInStepTest, AtTopSpeedACopyDrivesOnAlongAPathThatIsBeingDrawn) {
     EXPECT_LT(farthestCopyOfAnEngineDrivenOnAsBobDraws({40, kRoadY}), 8);
+    EXPECT_GT(bob.units.unitList().back()->position().x(), 200);
+}
+
+// Bob's finger leads his engine by two stretches, at its own top speed, 8 px a frame. Each word of the way drawn since
+// came when Ann's copy had come to the end of the last and stood there, 20 px behind his. It drives on as the path last
+// went, as far as the finger may have drawn unheard of.
+TEST_F(CopiesInStepTest, AtTopSpeedACopyDrivesOnWithItsOwnersWhileTheFingerLeadsItByLittle) {
+    EXPECT_LT(farthestCopyOfAnEngineDrivenOnAsBobDraws({40, kRoadY}, 8, 40), 8);
     EXPECT_GT(bob.units.unitList().back()->position().x(), 200);
 }
 
