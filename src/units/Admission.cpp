@@ -17,6 +17,10 @@ bool areShort(std::initializer_list<QStringView> texts) {
 
 } // namespace
 
+bool Admission::hasPlace(const AddUnit& request) {
+    return request.xPlacement != 0 || request.yPlacement != 0;
+}
+
 bool Admission::allowsAdding(const AddUnit& request) const {
     return mayIntroduce(request.type) && !waitsForOwnersWord(request) && fits(request);
 }
@@ -26,7 +30,8 @@ bool Admission::allowsAdding(const AddUnit& request) const {
 // good, and refused that player's next units as over the budget. The owner's word of the unit, once placed, brings it.
 bool Admission::waitsForOwnersWord(const AddUnit& request) const {
     const bool isJudged = unitCost(request.type) > 0 || kOnePerMap.contains(request.type);
-    return isJudged && registry_.isHearingOfUnits() && request.userID != registry_.context().room.myUserID();
+    return isJudged && !hasPlace(request) && registry_.isHearingOfUnits() &&
+           request.userID != registry_.context().room.myUserID();
 }
 
 bool Admission::allowsIntroducing(const AddUnit& request) const {

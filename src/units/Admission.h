@@ -32,6 +32,10 @@ public:
     /// none if it names nobody.
     static std::optional<QString> ownerNamedBy(const QString& unitID);
 
+    /// Whether the request tells where the unit stands: a zombie that the room brings, or a unit in its owner's hand
+    /// that the owner tells a newcomer of.
+    static bool hasPlace(const AddUnit& request);
+
     bool allowsAdding(const AddUnit& request) const;
     /// Whether this newcomer leaves a unit that costs to its owner's word of it on the map.
     bool waitsForOwnersWord(const AddUnit& request) const;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::size_t kMaxRemovedUnits = 1024;
 constexpr std::size_t kMaxUntoldJumpers = 64;
+constexpr double kSomewhere = 1; ///< A place for a unit in hand that stands where no place is told.
 
 // Every member answers a newcomer's request for the units as soon as it comes; this is ample for the last answer to
 // follow the request back.
@@ -152,6 +153,11 @@ void UnitRegistry::tellWhereUnitsStand() {
 }
 
 void UnitRegistry::onAddUnit(const AddUnit& request, const QString& senderID) {
+    // Its owner tells a newcomer of a unit in hand, and every screen that already holds it keeps it as it is: the owner
+    // may have placed it meanwhile.
+    if (const Unit* held = find(request.type, request.unitID);
+        held && held->userID() == request.userID && Admission::hasPlace(request))
+        return;
     const Admission admission(*this, senderID);
     if (request.type == UnitType::SMOKEJUMPER && admission.waitsForOwnersWord(request)) {
         if (untoldJumpers_.size() >= kMaxUntoldJumpers)
@@ -297,7 +303,7 @@ void UnitRegistry::addUnit(const AddUnit& request) {
                                  .playerName = request.playerName,
                                  .isMyUnit = request.userID == context_.room.myUserID(),
                                  .isSmokejumperBacker = request.isSmokejumperBacker.value_or(false),
-                                 .hasPlacement = request.xPlacement != 0 || request.yPlacement != 0,
+                                 .hasPlacement = Admission::hasPlace(request),
                                  .position = {request.xPlacement != 0 ? request.xPlacement : centre.x(),
                                               request.yPlacement != 0 ? request.yPlacement : centre.y()}});
     layers_.putOnInitialLayer(*unit, entry->initialDepth);
@@ -314,12 +320,33 @@ void UnitRegistry::sendMyUnitsToNewUser() {
             // that the newcomer took up now would pulse for longer. But a pause holds the pulse, and the others show
             // the unit for as long as the pause lasts: then its word, of its death, has the newcomer's copy pulse too.
             const bool isShown = !unit->isDoomed() || context_.clock.gameSpeed() == 0;
-            if (unit->type() == type && tellsNewcomersOf(*unit) && unit->isPlaced() && isShown) {
+            if (unit->type() != type || !tellsNewcomersOf(*unit) || !isShown)
+                continue;
+            if (unit->isPlaced()) {
                 unit->introduce();
                 tellOfLostPlane(*unit);
+            } else {
+                tellOfUnitInHand(*unit);
             }
         }
     }
+}
+
+// A unit in its owner's hand counts against the budget, and as the one of its kind on the map, on every screen that
+// heard it bought. A newcomer that had not would take up what those screens refused, such as a second hotshot crew,
+// and then refuse the owner's unit once placed. So it hears of the unit as it was bought, with the place where it
+// stands: a unit that stands somewhere is one that its owner already holds. A jumper's plane comes with its jumper.
+void UnitRegistry::tellOfUnitInHand(const Unit& unit) {
+    Room& room = context_.room;
+    if (unit.userID() != room.myUserID() || unit.type() == UnitType::SMOKEJUMPER_PLANE)
+        return;
+    const QPointF at = unit.position();
+    room.sendDataToServer(AddUnit{.userID = unit.userID(),
+                                  .playerName = unit.playerName(),
+                                  .xPlacement = at.x() != 0 || at.y() != 0 ? at.x() : kSomewhere,
+                                  .yPlacement = at.y(),
+                                  .type = unit.type(),
+                                  .unitID = unit.id()});
 }
 
 // A jumper whose plane was dismissed or crashed with it aboard stays aboard, off the map, and still counts against its

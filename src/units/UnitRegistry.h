@@ -96,6 +96,7 @@ private:
     void sendMyUnitsToNewUser();
     bool tellsNewcomersOf(const Unit& unit) const;
     void tellOfLostPlane(const Unit& jumper);
+    void tellOfUnitInHand(const Unit& unit);
     bool isPreyOf(const Unit& unit, const QString& userID) const;
     void advanceFrame();
     void toggleNight();

@@ -1011,14 +1011,13 @@ TEST(BudgetTest, EveryScreenHoldsEachMemberToTheBudgetAndAnyNewcomerSeesWhatWasB
     }
     EXPECT_EQ(census(bob), census(ann));
 
-    // Bob has spent all of his budget: a newcomer takes each unit as its owner resends it. Eve's own screen holds no
-    // placed copy of the two that she made by hand, so nobody resends those.
+    // Bob has spent all of his budget: a newcomer takes each unit as its owner resends it, her civilian still in hand
+    // too. Eve's own screen holds no copy of the helicopter that she made up by hand, so nobody resends that.
     const Member& cat = scenario.join("Cat");
     scenario.run(1);
-    auto placed = census(ann);
-    std::erase_if(placed,
-                  [](const auto& unit) { return std::get<1>(unit) == "bought" || std::get<1>(unit) == "free"; });
-    EXPECT_EQ(census(cat), placed);
+    auto told = census(ann);
+    std::erase_if(told, [](const auto& unit) { return std::get<1>(unit) == "bought"; });
+    EXPECT_EQ(census(cat), told);
 }
 
 // A newcomer that asked before the others' units had reached it would keep its own second one, and then refuse the
@@ -1089,6 +1088,36 @@ TEST(BudgetTest, ANewcomerTakesNoUnitThatItCannotYetJudge) {
         EXPECT_NE(cat.copyOf(*unit), nullptr) << unit->id().toStdString();
     EXPECT_EQ(std::ranges::count(cat.units.unitList(), MARTIN_MARS, &Unit::type), 0);
     EXPECT_EQ(cat.units.unitList().size(), bob.units.unitList().size());
+}
+
+// Bob holds his hotshots in hand as Cat comes: every screen that heard them bought counts them as the one crew of that
+// kind on the map, and against his budget. Cat, who had not, took up a crew of her own that no other screen has, and
+// then refused Bob's once he placed it.
+TEST(BudgetTest, ANewcomerHearsOfTheUnitsStillInTheirOwnersHands) {
+    Scenario scenario{meadow(), 30};
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+    bob.panels.panelAddUnits()->add(HOTSHOTS);
+    scenario.run(1);
+    ASSERT_EQ(bob.units.unitList().size(), 1U);
+    const Unit& elite = *bob.units.unitList().front();
+    ASSERT_FALSE(elite.isPlaced());
+    Member& cat = scenario.join("Cat");
+
+    cat.panels.panelAddUnits()->add(HOTSHOTS);
+    EXPECT_EQ(cat.notices.alertMessage(), "Hotshots are an elite team and there can only be one on the map at a time.");
+    cat.room.sendDataToServer(AddUnit{.userID = cat.room.myUserID(), .type = HOTSHOTS, .unitID = "second"});
+    bob.room.sendDataToServer(AddUnit{.userID = bob.room.myUserID(), .type = LOSCHPANZER, .unitID = "over"});
+    scenario.run(1);
+    bob.drag(elite.position(), {100, kRoadY});
+    scenario.run(1);
+    for (const Member* member : {&ann, &cat}) {
+        SCOPED_TRACE(member->room.playerName().toStdString());
+        const Unit* copy = member->copyOf(elite);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(copy->isPlaced());
+        EXPECT_EQ(member->units.unitList().size(), 1U) << "the crew is the one on the map, and spent Bob's budget";
+    }
 }
 
 /// Stripes of road and of grass, so that wherever a zombie rises a crew can be placed near it.
