@@ -27,8 +27,6 @@ const EditPreview::Shown* EditPreview::find(const TerrainCell& cell) const {
 std::vector<TerrainCell*> EditPreview::addDab(std::span<TerrainCell* const> reached) {
     if (!isStrokeOpen_) {
         strokes_.emplace_back(grid_);
-        strokes_.back().lowest = kInfinity;
-        strokes_.back().highest = -kInfinity;
         isStrokeOpen_ = true;
     }
     Stroke& stroke = strokes_.back();

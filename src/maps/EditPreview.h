@@ -62,8 +62,8 @@ private:
     struct Stroke {
         explicit Stroke(const TerrainGrid& grid) : cells(grid) {}
         CellList cells;
-        double lowest = 0;
-        double highest = 0;
+        double lowest = std::numeric_limits<double>::infinity();
+        double highest = -std::numeric_limits<double>::infinity();
     };
 
     void widen(Stroke& stroke, const TerrainCell& cell) const;
