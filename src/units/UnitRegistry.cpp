@@ -172,6 +172,12 @@ void UnitRegistry::onAddUnit(const AddUnit& request, const QString& senderID) {
         plane.type = UnitType::SMOKEJUMPER_PLANE;
         addUnit(plane);
     }
+    // The room relayed a newcomer's request for the units before this one, so this client answered before it held the
+    // unit, and the newcomer, which could not yet judge the request, left it to the owner's word.
+    if (isTellingNewcomer_ && request.userID == context_.room.myUserID()) {
+        if (Unit* unit = find(request.type, request.unitID))
+            unit->isPlaced() ? unit->introduce() : tellOfUnitInHand(*unit);
+    }
 }
 
 void UnitRegistry::onUnitUpdate(const UnitUpdate& update, const QString& senderID) {

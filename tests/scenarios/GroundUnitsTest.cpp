@@ -1120,6 +1120,36 @@ TEST(BudgetTest, ANewcomerHearsOfTheUnitsStillInTheirOwnersHands) {
     }
 }
 
+// Bob presses for a tank as Cat's request for the units reaches him, so that the room relays his request after hers
+// and his answer, which could not tell of it, goes before it. Cat, who could not yet judge the request, leaves it to
+// his word: without it she has no tank, which counts against his budget on every other screen, until he places it.
+TEST(BudgetTest, ANewcomerHearsOfAUnitBoughtAsItsOwnerAnswered) {
+    Scenario scenario{meadow(), 100};
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+    scenario.place(bob, ENGINE, {100, kRoadY});
+    scenario.run(1);
+    Member& cat = scenario.arrive("Cat");
+    bool pressed = false;
+    QObject::connect(&bob.room, &Room::received, &bob.game, [&](const GameData& record) {
+        if (std::holds_alternative<RequestUnitList>(record) && !std::exchange(pressed, true))
+            bob.panels.panelAddUnits()->add(LOSCHPANZER);
+    });
+    scenario.enter(cat);
+    ASSERT_TRUE(scenario.runUntil([&] { return cat.panels.hud()->isShown(); }, 30));
+    scenario.run(3);
+    ASSERT_TRUE(pressed);
+    const auto held = [](const Member& member) {
+        std::set<std::tuple<int, QString, bool>> units;
+        for (const Unit* unit : member.units.unitList())
+            units.emplace(int(unit->type()), unit->id(), unit->isPlaced());
+        return units;
+    };
+    ASSERT_EQ(held(bob).size(), 2U);
+    EXPECT_EQ(held(ann), held(bob));
+    EXPECT_EQ(held(cat), held(bob));
+}
+
 /// Stripes of road and of grass, so that wherever a zombie rises a crew can be placed near it.
 StoredGrid allotments() {
     StoredGrid grid = flatGrid(kColumns, kRows, TerrainType::GRASS);

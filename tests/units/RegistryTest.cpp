@@ -159,7 +159,7 @@ TEST_F(Registry, AUnitAddedAgainIsChargedOnceAndOutlivesItsEarlierDeath) {
     owner.choose("Run");
     crew.die();
     table.seconds(0.3);
-    owner.room.sendDataToServer(owner.room.sentOf<AddUnit>().back());
+    owner.room.sendDataToServer(owner.room.sentOf<AddUnit>().front());
     table.seconds(3);
 
     const Unit* again = owner.units.find(CUT_TEAM, id);
