@@ -54,7 +54,7 @@ UnitRegistry::UnitRegistry(const GameContext& context, Map& map)
     room.on<ResetUnitsByUserID>(this, [this](const ResetUnitsByUserID& reset) { onResetUnits(reset); });
     room.on<RequestUnitList>(this, [this](const RequestUnitList&, const QString& sender) {
         if (isHearingOfUnits_ && sender == context_.room.myUserID())
-            hearing_.restart(kHearingSeconds, [this] { isHearingOfUnits_ = false; });
+            hearing_.restart(kHearingSeconds, [this] { stopHearing(); });
         if (sender != context_.room.myUserID()) {
             isTellingNewcomer_ = true;
             tellingNewcomer_.restart(kHearingSeconds, [this] { isTellingNewcomer_ = false; });
@@ -71,6 +71,7 @@ UnitRegistry::UnitRegistry(const GameContext& context, Map& map)
         removeAllUnits();
         forgetRemovedUnits();
         untoldJumpers_.clear();
+        unjudged_.clear();
         leftOwners_.clear();
         isHearingOfUnits_ = false;
         hearing_.cancel();
@@ -114,7 +115,22 @@ void UnitRegistry::resetMyUnits() {
     removeUnitsByUserID(room.myUserID());
 }
 
+// Those that are still in their owners' hands once the newcomer has heard of the units are judged then, in their
+// order, as by now it knows what the others knew: one that stayed in hand would else count on every screen but this,
+// which then let its player buy a second hotshot crew that no other screen took up.
+void UnitRegistry::stopHearing() {
+    isHearingOfUnits_ = false;
+    for (const AddUnit& request : std::exchange(unjudged_, {})) {
+        if (isMissing({request.type, request.unitID}) &&
+            unitPool_.find({request.type, request.unitID}) == unitPool_.end())
+            onAddUnit(request, request.userID);
+    }
+}
+
 void UnitRegistry::removeUnitsByUserID(const QString& userID) {
+    std::erase_if(unjudged_, [&](const AddUnit& request) {
+        return request.userID == userID && !kOutlastTheirOwner.contains(request.type);
+    });
     for (Unit* unit : std::vector(unitList_)) {
         if (unit->userID() == userID && !kOutlastTheirOwner.contains(unit->type()))
             unit->reset();
@@ -159,10 +175,15 @@ void UnitRegistry::onAddUnit(const AddUnit& request, const QString& senderID) {
         held && held->userID() == request.userID && Admission::hasPlace(request))
         return;
     const Admission admission(*this, senderID);
-    if (request.type == UnitType::SMOKEJUMPER && admission.waitsForOwnersWord(request)) {
-        if (untoldJumpers_.size() >= kMaxUntoldJumpers)
-            untoldJumpers_.clear();
-        untoldJumpers_.insert_or_assign(request.unitID, request);
+    if (admission.waitsForOwnersWord(request)) {
+        if (request.type == UnitType::SMOKEJUMPER) {
+            if (untoldJumpers_.size() >= kMaxUntoldJumpers)
+                untoldJumpers_.clear();
+            untoldJumpers_.insert_or_assign(request.unitID, request);
+        }
+        if (std::ssize(unjudged_) < Admission::kMaxUnits)
+            unjudged_.push_back(request);
+        return;
     }
     if (!admission.allowsAdding(request))
         return;
@@ -264,6 +285,9 @@ void UnitRegistry::onResetUnits(const ResetUnitsByUserID& reset) {
     if (!reset.type && !reset.unitID)
         return removeUnitsByUserID(reset.userID);
     Unit* unit = reset.type && reset.unitID ? find(*reset.type, *reset.unitID) : nullptr;
+    std::erase_if(unjudged_, [&](const AddUnit& request) {
+        return request.type == reset.type && request.unitID == reset.unitID && request.userID == reset.userID;
+    });
     const bool isOwnersOwn = unit && unit->userID() == reset.userID && !kOutlastTheirOwner.contains(unit->type());
     if (isOwnersOwn || (unit && isPreyOf(*unit, reset.userID)))
         unit->reset();

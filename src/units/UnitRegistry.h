@@ -97,6 +97,7 @@ private:
     bool tellsNewcomersOf(const Unit& unit) const;
     void tellOfLostPlane(const Unit& jumper);
     void tellOfUnitInHand(const Unit& unit);
+    void stopHearing();
     bool isPreyOf(const Unit& unit, const QString& userID) const;
     void advanceFrame();
     void toggleNight();
@@ -117,6 +118,8 @@ private:
     /// The jumpers that this newcomer left to their owners' word, by id: the owner tells only of the plane, which
     /// carries its jumper from the moment it is bought.
     std::map<QString, AddUnit> untoldJumpers_;
+    /// The requests of others that this newcomer could not judge yet, in their order.
+    std::vector<AddUnit> unjudged_;
 
     bool isHearingOfUnits_ = false;
     Schedule hearing_;
