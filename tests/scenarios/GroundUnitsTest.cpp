@@ -1320,9 +1320,8 @@ TEST_F(ZombieTest, TheNextCommanderJudgesTheZombieOnceTheOneWhomTheRoomGaveItHas
     EXPECT_EQ(other.copyOf(civilian), nullptr);
 }
 
-// Cat hears of the zombie from Ann before she hears of Bob's engine, which it hunts, from Bob over a slower line.
-// Her copy found nobody where the engine had stood, and walked on that way while the engine drove off across its
-// path.
+// Cat hears of the zombie from Ann before she hears of Bob's engine, which it hunts, from Bob over a slower line. Her
+// copy found nobody where the engine had stood, and walked on that way while the engine drove off across its path.
 TEST_F(ZombieTest, ANewcomerHuntsWithTheZombieTheUnitThatItHearsOfLater) {
     const Unit& zombie = risenZombie(0.05);
     const QPointF grave = zombie.position();
@@ -1346,8 +1345,8 @@ TEST_F(ZombieTest, ANewcomerHuntsWithTheZombieTheUnitThatItHearsOfLater) {
 }
 
 // The others' copies walk on after the unit that the commander's zombie caught until they hear of the catch. At top
-// speed, across the stripes where its pace changes and its words come often, they stood a few pixels on from it
-// until it next chose, seconds of the game later.
+// speed, across the stripes where its pace changes and its words come often, they stood a few pixels on from it until
+// it next chose, seconds of the game later.
 TEST_F(ZombieTest, EveryCopyStandsWhereTheZombieCaught) {
     const Unit& zombie = risenZombie(0.1);
     const Unit& copy = *bob.copyOf(zombie);
@@ -1368,8 +1367,8 @@ TEST_F(ZombieTest, EveryCopyStandsWhereTheZombieCaught) {
     EXPECT_EQ(bob.copyOf(civilian), nullptr);
 }
 
-// Each copy walked on after the unit that the commander's zombie had caught until the word of the catch came, and
-// was then taken back: a line's delay each time, 8 px at top speed over a line of a tenth of a second.
+// Each copy walked on after the unit that the commander's zombie had caught until the word of the catch came, and was
+// then taken back: a line's delay each time, 8 px at top speed over a line of a tenth of a second.
 TEST_F(ZombieTest, EveryCopyGoesOnAsTheZombieDoesOnceItReachesItsPrey) {
     const Unit& zombie = risenZombie(0.1);
     const Unit& copy = *bob.copyOf(zombie);
@@ -1388,8 +1387,8 @@ TEST_F(ZombieTest, EveryCopyGoesOnAsTheZombieDoesOnceItReachesItsPrey) {
 }
 
 // A zombie that has caught one of a crowd goes after the next at once. The copies stood where it caught until its
-// next choice had held for a few frames, and then were told of it a line's delay late, so through a crowd caught
-// one after another at top speed they stood over ten pixels behind the commander's for seconds of the game.
+// next choice had held for a few frames, and then were told of it a line's delay late, so through a crowd caught one
+// after another at top speed they stood over ten pixels behind the commander's for seconds of the game.
 TEST_F(ZombieTest, EveryCopyGoesAfterTheNextOfACrowdAsSoonAsTheZombieHasCaughtOne) {
     const Unit& zombie = risenZombie(0.1);
     const Unit& copy = *bob.copyOf(zombie);
@@ -1404,8 +1403,7 @@ TEST_F(ZombieTest, EveryCopyGoesAfterTheNextOfACrowdAsSoonAsTheZombieHasCaughtOn
     SliderParam& speed = *ann.panels.panelMainMenu()->gameSpeedSlider();
     speed.setValue(speed.maximum());
     ASSERT_TRUE(scenario.runUntil([&] { return !crowd.front()->isInPlay(); }, 20));
-    // Until it catches the next: past that, its pace changes from stripe to stripe and the copies follow a word
-    // late.
+    // Until it catches the next: past that, its pace changes from stripe to stripe and the copies follow a word late.
     double farthest = 0;
     for (int frame = 0; frame < 60 && crowd[1]->isInPlay(); ++frame) {
         scenario.run(Clock::kFrameSeconds);
@@ -1415,8 +1413,8 @@ TEST_F(ZombieTest, EveryCopyGoesAfterTheNextOfACrowdAsSoonAsTheZombieHasCaughtOn
     EXPECT_LT(farthest, 5);
 }
 
-// The commander tells where its zombie stands once the frame has taken its step. Told from before the step, every
-// copy went on from there a frame behind, two pixels at top speed, and any other gap came on top of that.
+// The commander tells where its zombie stands once the frame has taken its step. Told from before the step, every copy
+// went on from there a frame behind, two pixels at top speed, and any other gap came on top of that.
 TEST_F(ZombieTest, EveryCopyWalksInStepWithTheZombie) {
     const Unit& zombie = risenZombie(0.1);
     const Unit& copy = *bob.copyOf(zombie);
@@ -1440,9 +1438,9 @@ TEST_F(ZombieTest, EveryCopyWalksInStepWithTheZombie) {
     EXPECT_LT(farthest, 0.5);
 }
 
-// Across the stripes of road its pace changes at every few steps. Every copy went on at the pace of the last word,
-// and the commander's told again only once its own zombie had gone a few pixels from theirs: some pixels apart at
-// each stripe, and more over a line of a tenth of a second.
+// Across the stripes of road its pace changes at every few steps. Every copy went on at the pace of the last word, and
+// the commander's told again only once its own zombie had gone a few pixels from theirs: some pixels apart at each
+// stripe, and more over a line of a tenth of a second.
 TEST_F(ZombieTest, EveryCopyTakesThePaceOfTheGroundUnderIt) {
     const Unit& zombie = risenZombie(0.1);
     const Unit& copy = *bob.copyOf(zombie);
@@ -1461,9 +1459,9 @@ TEST_F(ZombieTest, EveryCopyTakesThePaceOfTheGroundUnderIt) {
     EXPECT_LT(farthest, 1);
 }
 
-// The commander's word told of the unit that its zombie hunts by where that unit stood on the commander's screen.
-// An engine driving by had gone on by the time that the word came, beyond reach of that place, and the copy walked
-// on there, and past it, while the commander's zombie turned after the engine: tens of pixels apart within seconds.
+// The commander's word told of the unit that its zombie hunts by where that unit stood on the commander's screen. An
+// engine driving by had gone on by the time that the word came, beyond reach of that place, and the copy walked on
+// there, and past it, while the commander's zombie turned after the engine: tens of pixels apart within seconds.
 TEST_F(ZombieTest, EveryCopyHuntsTheUnitThatTheZombieChoseWhereverThatUnitHasGone) {
     const Unit& zombie = risenZombie(0.2);
     const Unit& copy = *bob.copyOf(zombie);
@@ -1487,12 +1485,12 @@ TEST_F(ZombieTest, EveryCopyHuntsTheUnitThatTheZombieChoseWhereverThatUnitHasGon
     EXPECT_LT(farthest, 15);
 }
 
-// A unit at the edge of the zombie's scent makes its choice flit with each step between two others on either side,
-// and it goes nowhere. The others hear of its choices at most twice a second: at top speed, their copies must not
-// walk off after the one named last, nor stand apart once the game pauses. Where its choice flits between two units
-// on one side, each chosen in turn as it walks after the other, the zombie still goes somewhere. The others' copies
-// walk its way as its word tells them, and keep up with it, where copies that stood until the next word fell behind
-// by the way that each word had taken.
+// A unit at the edge of the zombie's scent makes its choice flit with each step between two others on either side, and
+// it goes nowhere. The others hear of its choices at most twice a second: at top speed, their copies must not walk
+// off after the one named last, nor stand apart once the game pauses.
+// Where its choice flits between two units on one side, each chosen in turn as it walks after the other, the zombie
+// still goes somewhere. The others' copies walk its way as its word tells them, and keep up with it, where copies
+// that stood until the next word fell behind by the way that each word had taken.
 TEST_F(ZombieTest, EveryCopyKeepsUpWithAZombieThatWalksOnWhileItsChoiceFlits) {
     const Unit& zombie = risenZombie(0.05);
     const Unit& copy = *bob.copyOf(zombie);
@@ -1518,9 +1516,9 @@ TEST_F(ZombieTest, EveryCopyKeepsUpWithAZombieThatWalksOnWhileItsChoiceFlits) {
     EXPECT_LT(farthest, 7);
 }
 
-// The word of the way that a zombie walks while its choice flits tells a point just ahead of it, and a copy took it
-// for the place of a unit to hunt whenever one stood within reach of it: in a crowd each copy went after a unit
-// that the commander's zombie had not chosen, and stood by it while the commander's walked on past.
+// The word of the way that a zombie walks while its choice flits tells a point just ahead of it, and a copy took it for
+// the place of a unit to hunt whenever one stood within reach of it: in a crowd each copy went after a unit that the
+// commander's zombie had not chosen, and stood by it while the commander's walked on past.
 TEST_F(ZombieTest, EveryCopyWalksOnPastAUnitInItsWayWhileItsChoiceFlits) {
     const Unit& zombie = risenZombie(0.05);
     const Unit& copy = *bob.copyOf(zombie);
@@ -1606,8 +1604,8 @@ TEST_F(ZombieTest, EveryCopyStandsWithAZombieWhoseChoiceFlits) {
     EXPECT_THAT(copy.position(), IsNear(zombie.position(), 6));
 }
 
-// Each owner tells a newcomer of its units. A laid explosive answers to nobody, and the zombies outlast the
-// commander whom the room gave them to.
+// Each owner tells a newcomer of its units. A laid explosive answers to nobody, and the zombies outlast the commander
+// whom the room gave them to.
 TEST_F(ZombieTest, ANewcomerSeesTheZombiesAndTheExplosivesAlreadyOnTheMap) {
     ASSERT_TRUE(scenario.runUntil([&] { return !ann.units.unitList().empty() && !bob.units.unitList().empty(); }));
     scenario.place(ann, EXPLOSIVE, {300, 300});
