@@ -273,6 +273,7 @@ private:
     /// How many points of the last path told, if it is all of them, `points` begins with; else 0.
     std::size_t keptOfTold(const std::vector<QPointF>& points) const;
     void applyUpdate(const UnitUpdate& update);
+    void applyAlongTold(const UnitUpdate& update);
     void catchUp(const UnitUpdate& update);
     void stopDrawing();
     void resumeStroke(QPointF finger);

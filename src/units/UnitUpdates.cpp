@@ -123,7 +123,7 @@ void Unit::processUnit(const UnitUpdate& update) {
             whole.points.insert(whole.points.end(), update.points.begin(), update.points.end());
         }
         toldPoints_ = whole.points;
-        return applyUpdate(whole);
+        return applyAlongTold(whole);
     }
     if (!update.isSamePath.value_or(false)) {
         toldPoints_ = update.points;
@@ -132,15 +132,21 @@ void Unit::processUnit(const UnitUpdate& update) {
     UnitUpdate withPath = update;
     withPath.points = toldPoints_;
     withPath.isSamePath.reset();
-    // Every screen's copy of a carrier takes its passenger aboard as it arrives. A word that goes on along the path
-    // that the last one brought left before the owner's copy came aboard, so it cannot take a passenger off here: only
-    // the owner's new path does, or word of its death.
+    applyAlongTold(withPath);
+}
+
+// Every screen's copy of a carrier takes its passenger aboard as it arrives. A word that goes on along the path that
+// the last one brought, or draws on from it, left before the owner's copy came aboard, since coming aboard ends the
+// owner's drawing: it cannot take a passenger off here, only the owner's new path does, or word of its death. A word
+// drawn on that came in the very frame that a copy of the carrier arrived had set the passenger down on that screen
+// alone, where every screen that heard it a frame earlier carried it off.
+void Unit::applyAlongTold(const UnitUpdate& update) {
     const bool isDeath = update.state == UnitState::DEAD;
     if (isInPlay_ && isAboard_ && carrier_ && carrier_->carriesPassengers() && !isDeath) {
-        readUpdate(withPath);
+        readUpdate(update);
         return;
     }
-    applyUpdate(withPath);
+    applyUpdate(update);
 }
 
 void Unit::applyUpdate(const UnitUpdate& update) {

@@ -582,6 +582,42 @@ TEST_F(GroundUnitsTest, ACopyOfTheHelicopterThatArrivedAheadOfATouchLetsItsPasse
     }
 }
 
+// Bob draws his hose team on, a little each frame, as Ann's tank comes to fetch it. Cat's line falls silent as her
+// copy of the tank arrives and takes the crew aboard, and Bob's word drawn on, which left before his own copy came
+// aboard, reaches her only then. It tells of a crew on its way, but it cannot take the crew off: it rides on every
+// screen.
+TEST_F(GroundUnitsTest, AWordDrawnOnBeforeThePassengerCameAboardLeavesItAboard) {
+    const Unit& crew = scenario.place(bob, HOSE_TEAM, {300, 104});
+    const Unit& tank = scenario.place(ann, LOSCHPANZER, {220, kRoadY});
+    Member& cat = scenario.join("Cat");
+    scenario.run(1);
+    ann.drag(tank.position(), ann.copyOf(crew)->position() + QPointF(5, 5));
+    QPointF finger = crew.position();
+    bob.press(finger);
+    const auto drawOn = [&] {
+        finger += QPointF(0, 1);
+        bob.move(finger);
+        scenario.run(1.0 / 30);
+    };
+    for (int frame = 0; frame < 10; ++frame)
+        drawOn();
+    ASSERT_EQ(tank.passenger(), nullptr);
+    cat.line().isStalled = true;
+    for (int frame = 0; frame < 600 && !(cat.copyOf(tank)->passenger() && crew.isAboard()); ++frame)
+        drawOn();
+    ASSERT_TRUE(crew.isAboard());
+    ASSERT_TRUE(cat.copyOf(tank)->passenger());
+    cat.line().isStalled = false;
+    drawOn();
+    bob.lift(finger);
+    scenario.run(2);
+    for (const Member* member : {&ann, &bob, &cat}) {
+        SCOPED_TRACE(member->room.playerName().toStdString());
+        EXPECT_TRUE(member->copyOf(crew)->isAboard());
+        EXPECT_EQ(member->copyOf(tank)->passenger(), member->copyOf(crew));
+    }
+}
+
 /// The meadow with a pond in it, between rows 44 and 49.
 struct PondTest : GroundUnitsTest {
     static StoredGrid withPond() {
