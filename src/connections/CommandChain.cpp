@@ -96,6 +96,7 @@ void CommandChain::appoint(const NewIC& successor) {
     room_.sendGameMasterID();
     if (wasWaiting)
         emit mapDataSettled();
+    emit commandTaken();
 }
 
 } // namespace outland

@@ -39,6 +39,8 @@ signals:
     void mapDataSettled();
     /// This player has asked the commander how the game stands, and knows nothing of it until the answer has come.
     void mapDataRequested();
+    /// The command has passed to this player, whose predecessor has left.
+    void commandTaken();
 
 private:
     void requestMapData();

@@ -23,6 +23,7 @@ GameSession::GameSession(const Surroundings& outside)
     connect(&connection_.commandChain(), &CommandChain::mapDataRequested, &units_, &UnitRegistry::awaitUnits);
     connect(&connection_, &MultiplayerConnection::memberLeft, &map_.sync(), &TerrainSync::stopSendingTo);
     connect(&gameSpeed_, &GameSpeedControl::pauseHeld, &units_, &UnitRegistry::tellWhereUnitsStand);
+    connect(&connection_.commandChain(), &CommandChain::commandTaken, &units_, &UnitRegistry::tookCommand);
     connect(&units_, &UnitRegistry::ownAircraftCrashed, this,
             [this](const QString& own, const QString& other) { connection_.crashLock().penalise(own, other); });
     room_.on<RequestMapData>(this, [this](const RequestMapData& request) {

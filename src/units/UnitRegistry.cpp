@@ -341,10 +341,12 @@ void UnitRegistry::addUnit(const AddUnit& request) {
     unit->initializeUnit();
 }
 
-void UnitRegistry::sendMyUnitsToNewUser() {
+void UnitRegistry::sendMyUnitsToNewUser(bool commandersShareOnly) {
     const std::vector units(unitList_);
     for (const UnitType type : kResendOrder) {
         for (Unit* unit : units) {
+            if (commandersShareOnly && unit->userID() == context_.room.myUserID())
+                continue;
             // An update puts a unit on the map, where one that is still in its owner's hand has no business. One that
             // has died, crashed or blown up pulses away on game time, a moment more on every other screen; a copy
             // that the newcomer took up now would pulse for longer. But a pause holds the pulse, and the others show
@@ -360,6 +362,15 @@ void UnitRegistry::sendMyUnitsToNewUser() {
             }
         }
     }
+}
+
+// The zombies, and the civilians of players who have left, only the commander tells a newcomer of. A commander who
+// left with the newcomer's request on its way, or before it answered, told nobody of them, and every member had
+// answered for its own units alone: the newcomer never heard of them. So whoever takes over while a newcomer is still
+// hearing of the units tells of them then.
+void UnitRegistry::tookCommand() {
+    if (isTellingNewcomer_)
+        sendMyUnitsToNewUser(true);
 }
 
 // A unit in its owner's hand counts against the budget, and as the one of its kind on the map, on every screen that

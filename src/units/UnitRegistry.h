@@ -55,6 +55,10 @@ public:
     /// Sends a word of each unit afield that this player speaks for, from where it stands.
     void tellWhereUnitsStand();
 
+    /// This player has taken over the command: a newcomer who is still hearing of the units hears from it of those
+    /// that only the commander tells of.
+    void tookCommand();
+
     /// Takes one of this player's units out of the game on every screen.
     void dismiss(Unit& unit);
 
@@ -93,7 +97,7 @@ private:
     void onResetUnits(const ResetUnitsByUserID& reset);
     bool isMissing(const Key& key) const;
     void addUnit(const AddUnit& request);
-    void sendMyUnitsToNewUser();
+    void sendMyUnitsToNewUser(bool commandersShareOnly = false);
     bool tellsNewcomersOf(const Unit& unit) const;
     void tellOfLostPlane(const Unit& jumper);
     void tellOfUnitInHand(const Unit& unit);

@@ -291,6 +291,29 @@ TEST_F(RoomTest, ACommanderTellsOfTheCiviliansOfPlayersWhoLeftBeforeItCame) {
     EXPECT_NE(dan.units.find(UnitType::CIVILIAN, civilianID), nullptr);
 }
 
+// Ann, who commands, leaves just as Dan asks for the units, and never answers him. Cat, who has answered only for
+// her own units, takes over while Dan still hears of them: she tells him of Bob's civilian, which nobody else would.
+TEST_F(RoomTest, WhoeverTakesOverWhileANewcomerHearsOfTheUnitsTellsItOfTheCiviliansOfPlayersWhoLeft) {
+    Member& ann = scenario.join("Ann");
+    Member& bob = scenario.join("Bob");
+    Member& cat = scenario.join("Cat");
+    const QString civilianID = scenario.place(bob, UnitType::CIVILIAN, {204, 204}).id();
+    scenario.run(1);
+    scenario.quit(bob);
+    scenario.run(2);
+
+    Member& dan = scenario.arrive("Dan");
+    dan.line().delaySeconds = 0.2;
+    scenario.enter(dan);
+    ASSERT_TRUE(scenario.runUntil([&] { return dan.panels.hud()->isShown() && dan.notices.status().isEmpty(); }, 30));
+    ann.line().delaySeconds = 1;
+    scenario.run(0.5);
+    scenario.quit(ann);
+    ASSERT_TRUE(scenario.runUntil([&] { return cat.room.isGameMaster(); }, 30));
+    scenario.run(3);
+    EXPECT_NE(dan.units.find(UnitType::CIVILIAN, civilianID), nullptr);
+}
+
 // Records that name their sender truly may still reach for a unit that somebody else owns.
 TEST_F(RoomTest, NobodyTakesOverOrMovesAnothersUnitButCiviliansAreEverybodys) {
     Member& ann = scenario.join("Ann");
