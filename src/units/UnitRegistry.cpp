@@ -197,7 +197,7 @@ void UnitRegistry::onAddUnit(const AddUnit& request, const QString& senderID) {
     // unit, and the newcomer, which could not yet judge the request, left it to the owner's word.
     if (isTellingNewcomer_ && request.userID == context_.room.myUserID()) {
         if (Unit* unit = find(request.type, request.unitID))
-            unit->isPlaced() ? unit->introduce() : tellOfUnitInHand(*unit);
+            tellNewcomerOf(*unit);
     }
 }
 
@@ -354,13 +354,18 @@ void UnitRegistry::sendMyUnitsToNewUser(bool commandersShareOnly) {
             const bool isShown = !unit->isDoomed() || context_.clock.gameSpeed() == 0;
             if (unit->type() != type || !tellsNewcomersOf(*unit) || !isShown)
                 continue;
-            if (unit->isPlaced()) {
-                unit->introduce();
-                tellOfLostPlane(*unit);
-            } else {
-                tellOfUnitInHand(*unit);
-            }
+            tellNewcomerOf(*unit);
         }
+    }
+}
+
+// A unit on the map comes with its word, which puts it there; one still in its owner's hand as it was bought.
+void UnitRegistry::tellNewcomerOf(Unit& unit) {
+    if (unit.isPlaced()) {
+        unit.introduce();
+        tellOfLostPlane(unit);
+    } else {
+        tellOfUnitInHand(unit);
     }
 }
 

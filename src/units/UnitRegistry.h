@@ -99,6 +99,7 @@ private:
     void addUnit(const AddUnit& request);
     void sendMyUnitsToNewUser(bool commandersShareOnly = false);
     bool tellsNewcomersOf(const Unit& unit) const;
+    void tellNewcomerOf(Unit& unit);
     void tellOfLostPlane(const Unit& jumper);
     void tellOfUnitInHand(const Unit& unit);
     void stopHearing();
