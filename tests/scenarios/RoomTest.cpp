@@ -23,6 +23,15 @@ struct RoomTest : testing::Test {
             std::ranges::count_if(scenario.members(), [](const Member& each) { return each.room.isGameMaster(); }));
     }
 
+    /// Has `owner` place a civilian and leave the room, where the civilian outlasts it; gives the civilian's id.
+    QString civilianLeftBehindBy(Member& owner) {
+        const QString id = scenario.place(owner, UnitType::CIVILIAN, {204, 204}).id();
+        scenario.run(1);
+        scenario.quit(owner);
+        scenario.run(2);
+        return id;
+    }
+
     Scenario scenario{flatGrid(60, 60)};
 };
 
@@ -275,11 +284,7 @@ TEST_F(RoomTest, ANewcomerWhoFirstHearsOfACivilianFromItsLeaderTakesItsOwnersWor
 // know that Bob has left, to speak for his civilian in turn: Dan, who comes after, hears of it from her.
 TEST_F(RoomTest, ACommanderTellsOfTheCiviliansOfPlayersWhoLeftBeforeItCame) {
     Member& ann = scenario.join("Ann");
-    Member& bob = scenario.join("Bob");
-    const QString civilianID = scenario.place(bob, UnitType::CIVILIAN, {204, 204}).id();
-    scenario.run(1);
-    scenario.quit(bob);
-    scenario.run(2);
+    const QString civilianID = civilianLeftBehindBy(scenario.join("Bob"));
     Member& cat = scenario.join("Cat");
     scenario.run(3);
     ASSERT_NE(cat.units.find(UnitType::CIVILIAN, civilianID), nullptr);
@@ -297,10 +302,7 @@ TEST_F(RoomTest, WhoeverTakesOverWhileANewcomerHearsOfTheUnitsTellsItOfTheCivili
     Member& ann = scenario.join("Ann");
     Member& bob = scenario.join("Bob");
     Member& cat = scenario.join("Cat");
-    const QString civilianID = scenario.place(bob, UnitType::CIVILIAN, {204, 204}).id();
-    scenario.run(1);
-    scenario.quit(bob);
-    scenario.run(2);
+    const QString civilianID = civilianLeftBehindBy(bob);
 
     Member& dan = scenario.arrive("Dan");
     dan.line().delaySeconds = 0.2;
